@@ -1,0 +1,108 @@
+#include "app/DebugConsole.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+QPointer<QPlainTextEdit>& window()
+{
+    static QPointer<QPlainTextEdit> consoleWindow;
+    return consoleWindow;
+}
+
+void appendToWindow(const QString& message)
+{
+    if (QPlainTextEdit* console = window().data())
+        console->appendPlainText(message);
+}
+
+bool onGuiThread(const QCoreApplication* app)
+{
+    return QThread::currentThread() == app->thread();
+}
+
+} // namespace
+
+QByteArray debugConsoleLine(QtMsgType type, const QString& message)
+{
+    const char* colour = nullptr;
+    const char* prefix = nullptr;
+    switch (type) {
+    case QtDebugMsg:
+        colour = "\033[37m";
+        prefix = "[Debug]\t ";
+        break;
+    case QtInfoMsg:
+        colour = "\033[33m";
+        prefix = "[Info]\t ";
+        break;
+    case QtWarningMsg:
+        colour = "\033[32m";
+        prefix = "[Warning]\t ";
+        break;
+    case QtCriticalMsg:
+        colour = "\033[38;5;208m";
+        prefix = "[Critical] ";
+        break;
+    case QtFatalMsg:
+        colour = "\033[31m";
+        prefix = "[Fatal]\t ";
+        break;
+    }
+    if (!colour)
+        return QByteArray();
+    return (QString::fromLatin1(colour) + QString::fromLatin1(prefix) + message
+               + QStringLiteral("\033[0m\n"))
+        .toLocal8Bit();
+}
+
+void debugMessageHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const QByteArray line = debugConsoleLine(type, message);
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    std::fflush(stderr);
+
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app || QCoreApplication::closingDown())
+        return;
+    if (onGuiThread(app))
+        appendToWindow(message);
+    else
+        QMetaObject::invokeMethod(app, [message] { appendToWindow(message); }, Qt::QueuedConnection);
+}
+
+void installDebugConsole()
+{
+    qInstallMessageHandler(debugMessageHandler);
+    if (window() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return;
+    auto* console = new QPlainTextEdit;
+    QFont font("Courier");
+    font.setPointSize(12);
+    console->setFont(font);
+    console->setMinimumSize(800, 500);
+    console->setWindowTitle("Debug information");
+    console->setStyleSheet("QPlainTextEdit {   background-color: rgb(22, 22, 22);   "
+                           "color: rgb(212, 212, 212);   border: 1px solid rgb(60, 60, 60);}");
+    console->setMaximumBlockCount(kDebugConsoleMaximumLines);
+    window() = console;
+    qAddPostRoutine(releaseDebugConsole);
+}
+
+QPlainTextEdit* debugConsoleWindow()
+{
+    return window().data();
+}
+
+void releaseDebugConsole()
+{
+    delete window().data();
+    window() = nullptr;
+}

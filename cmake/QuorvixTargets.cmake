@@ -1,0 +1,22 @@
+# Compile options shared by every target of ours (not by build-time tools).
+
+set(QUORVIX_WARNINGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual)
+if(QUORVIX_WERROR)
+    list(APPEND QUORVIX_WARNINGS -Werror)
+endif()
+
+set(QUORVIX_SANITIZER_FLAGS)
+if(QUORVIX_SANITIZE)
+    set(QUORVIX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
+elseif(QUORVIX_TSAN)
+    set(QUORVIX_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+
+function(quorvix_configure_target target)
+    target_compile_options(${target} PRIVATE ${QUORVIX_WARNINGS})
+    if(QUORVIX_SANITIZER_FLAGS)
+        target_compile_options(${target} PRIVATE ${QUORVIX_SANITIZER_FLAGS})
+        target_link_options(${target} PRIVATE ${QUORVIX_SANITIZER_FLAGS})
+    endif()
+endfunction()

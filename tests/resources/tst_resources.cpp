@@ -1,0 +1,51 @@
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImageReader>
+#include <QTest>
+
+class TestResources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void iconsAreIconFilesWithEverySize_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("app") << ":/Icon/AppIcon.ico";
+        QTest::newRow("series") << ":/Icon/SeriesR.ico";
+    }
+    void iconsAreIconFilesWithEverySize()
+    {
+        QFETCH(QString, path);
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        QCOMPARE(reader.imageCount(), 7);
+        QList<int> sizes;
+        for (int i = 0; i < reader.imageCount(); ++i) {
+            QVERIFY(reader.jumpToImage(i));
+            const QImage image = reader.read();
+            QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+            QCOMPARE(image.width(), image.height());
+            sizes << image.width();
+            // The drawing is opaque in the middle and clear in the corner.
+            QCOMPARE(image.pixelColor(image.width() / 2, image.height() / 2).alpha(), 255);
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        }
+        QCOMPARE(sizes, (QList<int> { 16, 24, 32, 48, 64, 128, 256 }));
+        QVERIFY(!QIcon(path).isNull());
+    }
+
+    void fontsArePresent()
+    {
+        for (const char* name : { "SourceHanSansCN-Bold.ttf", "NotoSans-Bold.ttf", "NotoSans-ExtraBold.ttf",
+                 "NotoSans-ExtraLight.ttf", "NotoSans-Light.ttf", "NotoSans-Medium.ttf", "NotoSans-Regular.ttf" }) {
+            QFile file(QString(":/Font/") + name);
+            QVERIFY2(file.exists(), name);
+            QVERIFY2(file.size() > 100000, name);
+        }
+    }
+};
+
+QTEST_MAIN(TestResources)
+#include "tst_resources.moc"

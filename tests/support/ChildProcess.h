@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcessEnvironment>
+#include <QString>
+
+// Runs the current test program again as a child in a named mode, for
+// behaviour that only shows in a fresh process (locale, stderr bytes, exit).
+// The child's main sees the mode through childMode().
+struct ChildResult {
+    int exitCode = -1;
+    bool crashed = false;
+    QByteArray standardOutput;
+    QByteArray standardError;
+};
+
+ChildResult runChild(const QString& mode, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    int timeoutMs = 30000);
+
+// The mode this process was started in by runChild, or empty in the parent.
+QString childMode();
+
+// A QtTest main that runs childMain(mode) instead of the tests when started as a child.
+#define QUORVIX_TEST_MAIN_WITH_CHILD(TestClass, childMain)                   \
+    int main(int argc, char** argv)                                          \
+    {                                                                        \
+        if (!childMode().isEmpty())                                          \
+            return childMain(argc, argv, childMode());                       \
+        QApplication app(argc, argv);                                        \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                             \
+        TestClass test;                                                      \
+        QTEST_SET_MAIN_SOURCE_PATH                                           \
+        return QTest::qExec(&test, argc, argv);                              \
+    }
