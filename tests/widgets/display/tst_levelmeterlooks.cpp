@@ -1,0 +1,268 @@
+#include "support/Screenshot.h"
+#include "widgets/display/VolumeMeterS1M1.h"
+#include "widgets/display/VolumeMeterS1M2.h"
+#include "widgets/display/VolumeMeterS1M3.h"
+#include "widgets/display/VolumeMeterS1M4.h"
+#include "widgets/display/VolumeMeterS1M5.h"
+#include "widgets/display/VolumeMeterS1M6.h"
+#include "widgets/display/VolumeMeterS1M7.h"
+#include "widgets/display/VolumeMeterS1M8.h"
+#include "widgets/display/VolumeMeterS2M1.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QPaintEvent>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QColor kDark(60, 60, 60);
+const QColor kLit(246, 72, 71);
+
+// Collects the areas a widget paints.
+class PaintRecorder : public QObject
+{
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+void showAndSettle(QWidget& widget)
+{
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    QCoreApplication::processEvents();
+}
+
+QColor pixel(QWidget& widget, QPoint at)
+{
+    return widget.grab().toImage().pixelColor(at);
+}
+
+bool isDark(const QColor& colour)
+{
+    return colour == kDark;
+}
+
+} // namespace
+
+class TestLevelMeterLooks : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void columnLayouts()
+    {
+        VolumeMeterS1M1 meter;
+        meter.resize(100, 200);
+        showAndSettle(meter);
+        QCOMPARE(meter.readout(0).rect(), QRect(10, 0, 34, 20));
+        QCOMPARE(meter.lamp(0).rect(), QRect(10, 24, 34, 4));
+        QCOMPARE(meter.bar(0).barRect(), QRect(10, 30, 34, 166));
+        QCOMPARE(meter.bar(1).barRect(), QRect(10, 30, 34, 166));
+
+        VolumeMeterS1M6 mirrored;
+        mirrored.resize(100, 200);
+        showAndSettle(mirrored);
+        QCOMPARE(mirrored.bar(0).barRect(), QRect(56, 30, 34, 166));
+
+        meter.setHeightRatio(0, 0, 10, 0, 80, 0);
+        QCOMPARE(meter.lamp(0).rect(), QRect(10, 10, 34, 20));
+        QCOMPARE(meter.bar(0).barRect(), QRect(10, 30, 34, 160));
+        meter.setWidthRatio(0, 50, 0, 50);
+        QCOMPARE(meter.bar(0).barRect().x(), 0);
+        QCOMPARE(meter.bar(0).barRect().width(), 50);
+    }
+
+    void stereoAndGainedLayouts()
+    {
+        VolumeMeterS1M2 stereo;
+        stereo.resize(100, 200);
+        VolumeMeterS1M4 origin;
+        origin.resize(100, 300);
+        VolumeMeterS1M5 mirrored;
+        mirrored.resize(100, 300);
+        VolumeMeterS1M7 plain;
+        plain.resize(100, 300);
+        VolumeMeterS1M3 four;
+        four.resize(100, 300);
+        for (QWidget* widget : std::initializer_list<QWidget*> { &stereo, &origin, &mirrored, &plain, &four })
+            showAndSettle(*widget);
+        // margin 5, bar 18, gap 16, scale 22: 5 | 18 | 16 | 22 | 16 | 18 | 5
+        QCOMPARE(stereo.bar(0).barRect(), QRect(5, 30, 18, 166));
+        QCOMPARE(stereo.bar(1).barRect(), QRect(77, 30, 18, 166));
+        // scale 50 | gap 6 | origin 20 | gap 12 | gained 12; lamp 9, gap 6, bar 279
+        QCOMPARE(origin.lamp(0).rect(), QRect(56, 0, 20, 9));
+        QCOMPARE(origin.bar(0).barRect(), QRect(56, 15, 20, 279));
+        QCOMPARE(origin.bar(1).barRect(), QRect(88, 15, 12, 279));
+        QCOMPARE(mirrored.bar(1).barRect().x(), 0);
+        QCOMPARE(mirrored.bar(0).barRect().x(), 24);
+        // 20 bar | 15 gap | 30 scale | 15 gap | 20 bar, no outer margin
+        QCOMPARE(plain.bar(0).barRect(), QRect(0, 15, 20, 279));
+        QCOMPARE(plain.bar(1).barRect(), QRect(80, 15, 20, 279));
+        // 12 | 7 | 8 | 8 | 30 | 8 | 8 | 7 | 12 starting at 0
+        QCOMPARE(four.bar(0).barRect().x(), 0);
+        QCOMPARE(four.bar(1).barRect().x(), 19);
+        QCOMPARE(four.bar(3).barRect().x(), 73);
+        QCOMPARE(four.bar(2).barRect(), QRect(88, 15, 12, 279));
+    }
+
+    void verticalFillFollowsTheLevel_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("fillTop");
+        QTest::newRow("-30 dB") << -300 << 30 + 83;
+        QTest::newRow("0 dB") << 0 << 30;
+        QTest::newRow("-59 dB") << -590 << 30 + 163;
+    }
+    void verticalFillFollowsTheLevel()
+    {
+        QFETCH(int, level);
+        QFETCH(int, fillTop);
+        VolumeMeterS1M1 meter;
+        meter.resize(100, 200);
+        showAndSettle(meter);
+        meter.setVolume(level);
+        const int x = meter.bar(0).barRect().center().x();
+        QVERIFY(isDark(pixel(meter, QPoint(x, fillTop - 2))) || fillTop == 30);
+        QVERIFY(!isDark(pixel(meter, QPoint(x, fillTop + 1))));
+        QVERIFY(isDark(pixel(meter, QPoint(x, meter.bar(0).barRect().bottom()))));
+    }
+
+    void horizontalFillAndLamp()
+    {
+        VolumeMeterS2M1 meter;
+        meter.resize(300, 100);
+        showAndSettle(meter);
+        QCOMPARE(meter.bar(0).barRect(), QRect(6, 38, 270, 34));
+        QCOMPARE(meter.lamp(0).rect(), QRect(279, 38, 6, 34));
+        meter.setVolume(-300);
+        const QRect bar = meter.bar(0).barRect();
+        const int y = bar.center().y();
+        // -30 dB fills exactly half of the bar: 135 of 270 pixels.
+        QVERIFY(!isDark(pixel(meter, QPoint(bar.x() + 133, y))));
+        QVERIFY(isDark(pixel(meter, QPoint(bar.x() + 137, y))));
+        QVERIFY(isDark(pixel(meter, meter.lamp(0).rect().center())));
+        meter.setVolume(1);
+        QCOMPARE(pixel(meter, meter.lamp(0).rect().center()), kLit);
+    }
+
+    void ignoredAndRestingMetersDoNotPaint()
+    {
+        VolumeMeterS1M1 meter;
+        meter.resize(60, 300);
+        showAndSettle(meter);
+        meter.setVolume(-300);
+        QTRY_VERIFY(!meter.findChild<QTimer*>("mTimerMeter")->isActive());
+        QTest::qWait(50);
+        PaintRecorder recorder(&meter);
+        meter.setVolume(2);
+        meter.setVolume(-300);
+        meter.setVolume(-291);
+        QTest::qWait(200);
+        QCOMPARE(recorder.paints, 0);
+    }
+
+    void aLevelRepaintsOnlyItsBar()
+    {
+        VolumeMeterS1M4 meter;
+        meter.resize(100, 300);
+        showAndSettle(meter);
+        QTest::qWait(50);
+        PaintRecorder recorder(&meter);
+        meter.setVolume(-300, 0);
+        QTRY_VERIFY(recorder.paints > 0);
+        const QRegion bars = QRegion(meter.bar(0).barRect()) + meter.bar(1).barRect();
+        QCOMPARE(recorder.painted.subtracted(bars), QRegion());
+    }
+
+    void peakNumberRepaintsItsArea()
+    {
+        VolumeMeterS1M2 meter;
+        meter.resize(80, 300);
+        showAndSettle(meter);
+        QTest::qWait(50);
+        PaintRecorder recorder(&meter);
+        meter.setVolumeRight(-100);
+        QTRY_VERIFY(recorder.paints > 0);
+        QVERIFY(recorder.painted.intersects(meter.readout(1).rect()));
+        QVERIFY(recorder.painted.intersects(meter.bar(1).barRect()));
+        QVERIFY(!recorder.painted.intersects(meter.bar(0).barRect()));
+    }
+
+    // Every meter at a few levels; with QUORVIX_SCREENSHOT_DIR set the rows are
+    // saved for looking at.
+    void screenshots_data()
+    {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("second");
+        QTest::newRow("empty") << -600 << -600;
+        QTest::newRow("minus30") << -300 << -450;
+        QTest::newRow("minus5") << -50 << -120;
+        QTest::newRow("clip") << 1 << -20;
+    }
+    void screenshots()
+    {
+        QFETCH(int, level);
+        QFETCH(int, second);
+        QWidget row;
+        auto* layout = new QHBoxLayout(&row);
+        auto add = [&](QWidget* meter, int width) {
+            meter->setFixedSize(width, 240);
+            layout->addWidget(meter);
+        };
+        auto* s1m1 = new VolumeMeterS1M1;
+        auto* s1m6 = new VolumeMeterS1M6;
+        auto* s1m2 = new VolumeMeterS1M2;
+        auto* s1m3 = new VolumeMeterS1M3;
+        auto* s1m4 = new VolumeMeterS1M4;
+        auto* s1m5 = new VolumeMeterS1M5;
+        auto* s1m7 = new VolumeMeterS1M7;
+        auto* s1m8 = new VolumeMeterS1M8;
+        auto* s2m1 = new VolumeMeterS2M1;
+        add(s1m1, 50);
+        add(s1m6, 50);
+        add(s1m2, 80);
+        add(s1m3, 100);
+        add(s1m4, 60);
+        add(s1m5, 60);
+        add(s1m7, 80);
+        add(s1m8, 80);
+        layout->addWidget(s2m1);
+        s2m1->setFixedSize(200, 50);
+        s1m1->setVolume(level);
+        s1m1->setVolumeBack(second);
+        s1m6->setVolume(second);
+        s1m6->setVolumeBack(level);
+        s1m2->setVolumeLeft(level);
+        s1m2->setVolumeRight(second);
+        s1m3->setVolumeLeft(level, -6);
+        s1m3->setVolumeRight(second, 6);
+        s1m4->setVolume(level, -12);
+        s1m5->setVolume(second, 3);
+        s1m7->setVolumeLeft(level);
+        s1m7->setVolumeRight(second);
+        s1m8->setVolumeLeft(level);
+        s1m8->setVolumeRight(second);
+        s2m1->setVolume(level);
+        showAndSettle(row);
+        saveScreenshot(&row, QString("meters_%1").arg(QTest::currentDataTag()));
+        QVERIFY(!row.grab().isNull());
+    }
+};
+
+QTEST_MAIN(TestLevelMeterLooks)
+#include "tst_levelmeterlooks.moc"

@@ -1,0 +1,310 @@
+#include "widgets/display/LevelMeter.h"
+
+#include "app/GlobalFont.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kLampLit(246, 72, 71);
+const QColor kDark(60, 60, 60);
+const QColor kScaleColour(161, 161, 161);
+
+} // namespace
+
+LevelMeter::LevelMeter(QWidget* parent)
+    : QWidget(parent)
+    , mTimerMeter(this)
+{
+    mTimerMeter.setObjectName("mTimerMeter");
+    mTimerMeter.setInterval(kFallIntervalMs);
+    connect(&mTimerMeter, &QTimer::timeout, this, &LevelMeter::in_mTimerMeter_timeout, Qt::UniqueConnection);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+LevelMeter::~LevelMeter() = default;
+
+void LevelMeter::addBar(MeterChannel& bar)
+{
+    mBars.push_back(&bar);
+}
+
+void LevelMeter::addLamp(ClipLamp& lamp)
+{
+    mLamps.push_back(&lamp);
+}
+
+void LevelMeter::addReadout(PeakReadout& readout)
+{
+    mReadouts.push_back(&readout);
+}
+
+void LevelMeter::in_mTimerMeter_timeout()
+{
+    bool falling = false;
+    for (MeterChannel* bar : mBars) {
+        if (bar->tick())
+            update(bar->barRect());
+        falling = falling || bar->isFalling();
+    }
+    if (!falling)
+        mTimerMeter.stop();
+}
+
+bool LevelMeter::takeLevel(MeterChannel& bar, ClipLamp& lamp, int tenths)
+{
+    if (tenths > MeterChannel::kClipCode)
+        return false;
+    if (tenths == MeterChannel::kClipCode) {
+        lightLamp(lamp);
+        showLevel(bar, 0);
+    } else {
+        showLevel(bar, MeterChannel::wholeDecibels(tenths));
+    }
+    return true;
+}
+
+void LevelMeter::takeOriginAndGained(MeterChannel& origin, ClipLamp& originLamp, MeterChannel& gained,
+                                     ClipLamp& gainedLamp, int tenths, int gain)
+{
+    if (tenths > MeterChannel::kClipCode)
+        return;
+    const bool clipped = tenths == MeterChannel::kClipCode;
+    // The clip code enters the sum as +1 dB; 64 bits keep any gain from overflowing.
+    const long long level = clipped ? 1 : MeterChannel::wholeDecibels(tenths);
+    const long long sum = std::clamp(level + gain, (long long)gained.floor(), 1LL);
+    if (clipped)
+        lightLamp(originLamp);
+    if (sum == 1)
+        lightLamp(gainedLamp);
+    showLevel(origin, clipped ? 0 : int(level));
+    showLevel(gained, sum == 1 ? 0 : int(sum));
+}
+
+void LevelMeter::showLevel(MeterChannel& bar, int level)
+{
+    if (bar.show(level))
+        update(bar.barRect());
+    startFallIfNeeded();
+}
+
+void LevelMeter::resetBar(MeterChannel& bar)
+{
+    bar.reset();
+    startFallIfNeeded();
+}
+
+void LevelMeter::startFallIfNeeded()
+{
+    if (mTimerMeter.isActive())
+        return;
+    if (std::any_of(mBars.begin(), mBars.end(), [](const MeterChannel* bar) { return bar->isFalling(); }))
+        mTimerMeter.start();
+}
+
+void LevelMeter::lightLamp(ClipLamp& lamp)
+{
+    if (lamp.light())
+        update(lamp.rect());
+}
+
+void LevelMeter::endClipHold(ClipLamp& lamp)
+{
+    if (lamp.turnOff())
+        update(lamp.rect());
+}
+
+void LevelMeter::followPeak(PeakReadout& peak, int displayed)
+{
+    if (peak.follow(displayed))
+        update(peakArea(peak));
+}
+
+void LevelMeter::endPeakHold(PeakReadout& peak, int displayed)
+{
+    if (peak.endHold(displayed))
+        update(peakArea(peak));
+}
+
+QRect LevelMeter::peakArea(const PeakReadout& peak) const
+{
+    const QRect rect = peak.rect();
+    if (rect.isEmpty())
+        return QRect();
+    // The number is centred on its rectangle and may be wider or taller than it.
+    const QFontMetrics metrics(mFittedFont);
+    const int width = std::max(rect.width(), metrics.horizontalAdvance("-88") + 4);
+    const int baseline = rect.y() + rect.height();
+    const QRect text(rect.center().x() - width / 2 - 1, baseline - metrics.ascent() - 1, width + 2,
+                     metrics.ascent() + metrics.descent() + 2);
+    return text.united(rect);
+}
+
+void LevelMeter::setFont(const QFont& font)
+{
+    mFont = font;
+    refitFont();
+    update();
+}
+
+void LevelMeter::setBackgroundColor(const QColor& colour)
+{
+    mBackground = colour;
+    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
+    update();
+}
+
+void LevelMeter::setScaleLineHidden(bool hidden)
+{
+    mScaleLineHidden = hidden;
+    update();
+}
+
+void LevelMeter::relayout()
+{
+    layoutMeter(size());
+    refitFont();
+    update();
+}
+
+int LevelMeter::share(int length, int percent)
+{
+    return int(float(length) / 100.0f * float(percent));
+}
+
+LevelMeter::Column LevelMeter::stackColumn(int x, int width, int height, const std::array<int, 6>& ratios)
+{
+    std::array<int, 6> heights {};
+    for (size_t i = 0; i < ratios.size(); ++i)
+        heights[i] = share(height, ratios[i]);
+    int y = (height - heights[5] - heights[4] - heights[3] - heights[2] - heights[1] - heights[0]) / 2;
+    Column column;
+    column.text = QRect(x, y, width, heights[0]);
+    y += heights[0] + heights[1];
+    column.lamp = QRect(x, y, width, heights[2]);
+    y += heights[2] + heights[3];
+    column.bar = QRect(x, y, width, heights[4]);
+    return column;
+}
+
+LevelMeter::Column LevelMeter::stackColumn(int x, int width, int height, const std::array<int, 4>& ratios)
+{
+    return stackColumn(x, width, height, std::array<int, 6> { 0, 0, ratios[0], ratios[1], ratios[2], ratios[3] });
+}
+
+int LevelMeter::fittedPointSize() const
+{
+    return GlobalFont::instance().getSuitablePointSizeByWidth(mFont, mScale->widestLabel(), mScaleRect.width());
+}
+
+void LevelMeter::refitFont()
+{
+    // The fit depends only on the font and the scale's size, so it is made
+    // when either changes rather than at every paint.
+    mFittedFont = mFont;
+    mFittedFont.setPointSize(fittedPointSize());
+}
+
+void LevelMeter::resizeEvent(QResizeEvent*)
+{
+    layoutMeter(size());
+    refitFont();
+}
+
+void LevelMeter::paintEvent(QPaintEvent* event)
+{
+    mPaintRegion = event->region();
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(rect(), mBackground);
+    painter.save();
+    painter.setFont(mFittedFont);
+    paintMeter(painter);
+    painter.restore();
+}
+
+void LevelMeter::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint position = event->position().toPoint();
+    for (ClipLamp* lamp : mLamps) {
+        if (lamp->rect().contains(position)) {
+            endClipHold(*lamp);
+            return;
+        }
+    }
+}
+
+bool LevelMeter::needsPaint(const QRect& area) const
+{
+    return mPaintRegion.intersects(area);
+}
+
+void LevelMeter::paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius)
+{
+    if (!needsPaint(lamp.rect()))
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lamp.isLit() ? kLampLit : kDark);
+    painter.drawRoundedRect(lamp.rect(), radius, radius);
+}
+
+void LevelMeter::paintBarBackground(QPainter& painter, const QRect& bar, qreal radius)
+{
+    if (!needsPaint(bar))
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDark);
+    painter.drawRoundedRect(bar, radius, radius);
+}
+
+void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent)
+{
+    if (bar.displayed() == bar.floor() || !needsPaint(bar.barRect()))
+        return;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(mScale->gradient(bar.barRect(), translucent));
+    painter.drawRoundedRect(mScale->fillRect(bar.barRect(), bar.displayed()), radius, radius);
+}
+
+void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)
+{
+    if (!needsPaint(peakArea(peak)))
+        return;
+    const QRect rect = peak.rect();
+    const QString text = peak.text();
+    const int advance = painter.fontMetrics().horizontalAdvance(text);
+    painter.setPen(peak.colour());
+    painter.setBrush(Qt::NoBrush);
+    painter.drawText(QPoint(rect.x() + (rect.width() - advance) / 2, rect.y() + rect.height()), text);
+}
+
+void LevelMeter::paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks)
+{
+    QRect area = mScaleRect;
+    for (const Tick& tick : ticks)
+        area |= QRect(QPoint(std::min(tick.x, tick.x + tick.length), bar.top()),
+                      QPoint(std::max(tick.x, tick.x + tick.length), bar.bottom() + 2));
+    if (!needsPaint(area))
+        return;
+    painter.setPen(kScaleColour);
+    painter.setBrush(Qt::NoBrush);
+    const QFontMetrics metrics = painter.fontMetrics();
+    for (const MeterScale::Mark& mark : mScale->marks()) {
+        const qreal y = mScale->markY(bar, mark.decibels);
+        if (!mScaleLineHidden) {
+            const int lineY = int(std::floor(y + 1));
+            for (const Tick& tick : ticks)
+                painter.drawLine(tick.x, lineY, tick.x + tick.length, lineY);
+        }
+        const int x = mScaleRect.x() + (mScaleRect.width() - metrics.horizontalAdvance(mark.label)) / 2;
+        painter.drawText(QPointF(x, y), mark.label);
+    }
+}

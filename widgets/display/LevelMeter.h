@@ -1,0 +1,143 @@
+#pragma once
+
+#include "widgets/display/ClipLamp.h"
+#include "widgets/display/MeterChannel.h"
+#include "widgets/display/MeterScale.h"
+#include "widgets/display/PeakReadout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QRegion>
+#include <QTimer>
+#include <QWidget>
+
+#include <array>
+#include <initializer_list>
+#include <vector>
+
+class QPainter;
+
+// What every level meter shares: the level rules of its bars, lamps and peak
+// numbers, the fall timer, the clip lamps' double-click, the fitted scale font
+// and the drawing of lamps, bars, numbers and the vertical scale. Each meter
+// class adds its own bars, layout and setters.
+//
+// A meter repaints only the parts whose looks changed, and its fall timer runs
+// only while a bar is falling, so a meter at rest costs nothing.
+class LevelMeter : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~LevelMeter() override;
+
+    // What the meter shows, in the class's channel order.
+    int barCount() const { return int(mBars.size()); }
+    const MeterChannel& bar(int index) const { return *mBars.at(size_t(index)); }
+    int lampCount() const { return int(mLamps.size()); }
+    const ClipLamp& lamp(int index) const { return *mLamps.at(size_t(index)); }
+    int readoutCount() const { return int(mReadouts.size()); }
+    const PeakReadout& readout(int index) const { return *mReadouts.at(size_t(index)); }
+
+public slots:
+    // The fall: every falling bar drops by 1 dB.
+    void in_mTimerMeter_timeout();
+
+protected:
+    static constexpr int kFallIntervalMs = 20;
+
+    struct Tick
+    {
+        int x;
+        int length; // negative: leftward
+    };
+
+    explicit LevelMeter(QWidget* parent);
+
+    // The bars and lamps of the meter, in its channel order (the order in
+    // which a double-click looks for a lamp).
+    void addBar(MeterChannel& bar);
+    void addLamp(ClipLamp& lamp);
+    void addReadout(PeakReadout& readout);
+
+    // A device level in tenths of a dB for a bar with its own lamp: values
+    // above the clip code are refused (false); the clip code lights the lamp
+    // and shows 0 dB.
+    bool takeLevel(MeterChannel& bar, ClipLamp& lamp, int tenths);
+    // One channel twice: as it arrives (origin) and after the owner's gain in
+    // whole dB (gained). A sum of +1 dB or more lights the gained lamp and
+    // shows 0 dB; a sum below the floor shows an empty bar.
+    void takeOriginAndGained(MeterChannel& origin, ClipLamp& originLamp, MeterChannel& gained,
+                             ClipLamp& gainedLamp, int tenths, int gain);
+    // A level in whole dB: shown at once when higher, otherwise fallen to.
+    void showLevel(MeterChannel& bar, int level);
+    void resetBar(MeterChannel& bar);
+    void lightLamp(ClipLamp& lamp);
+    void endClipHold(ClipLamp& lamp);
+    void followPeak(PeakReadout& peak, int displayed);
+    void endPeakHold(PeakReadout& peak, int displayed);
+
+    // Setters that the meter classes publish as their own.
+    void setFont(const QFont& font);
+    void setBackgroundColor(const QColor& colour);
+    void setScaleLineHidden(bool hidden);
+
+    // The layout of the current size, then a full repaint (after a ratio change).
+    void relayout();
+    // Truncated share of a length by a whole percentage (length / 100 in single precision).
+    static int share(int length, int percent);
+
+    // A column of number, lamp and bar stacked from the top by percentages of
+    // height (number, gap, lamp, gap, bar, bottom margin), centred vertically.
+    struct Column
+    {
+        QRect text;
+        QRect lamp;
+        QRect bar;
+    };
+    static Column stackColumn(int x, int width, int height, const std::array<int, 6>& ratios);
+    // The same without a number: lamp, gap, bar, bottom margin.
+    static Column stackColumn(int x, int width, int height, const std::array<int, 4>& ratios);
+
+    // Sets the rectangles of bars, lamps, numbers and the scale for size.
+    virtual void layoutMeter(const QSize& size) = 0;
+    virtual void paintMeter(QPainter& painter) = 0;
+    // The scale font's point size: the largest at which the scale's widest
+    // label fits the scale's width.
+    virtual int fittedPointSize() const;
+
+    void setScale(const MeterScale& scale) { mScale = &scale; }
+    const MeterScale& scale() const { return *mScale; }
+    QRect scaleRect() const { return mScaleRect; }
+    void setScaleRect(const QRect& rect) { mScaleRect = rect; }
+    const QFont& meterFont() const { return mFont; }
+
+    // Drawing helpers; each draws only where the current paint event asks for.
+    bool needsPaint(const QRect& area) const;
+    void paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius);
+    void paintBarBackground(QPainter& painter, const QRect& bar, qreal radius);
+    void paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent = false);
+    void paintPeak(QPainter& painter, const PeakReadout& peak);
+    void paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    QRect peakArea(const PeakReadout& peak) const;
+    void startFallIfNeeded();
+    void refitFont();
+
+    QTimer mTimerMeter;
+    std::vector<MeterChannel*> mBars;
+    std::vector<ClipLamp*> mLamps;
+    std::vector<PeakReadout*> mReadouts;
+    const MeterScale* mScale = &MeterScale::sixty();
+    QRect mScaleRect;
+    QFont mFont;
+    QFont mFittedFont;
+    QColor mBackground { 22, 22, 22 };
+    bool mScaleLineHidden = false;
+    QRegion mPaintRegion;
+};
