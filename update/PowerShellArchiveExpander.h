@@ -1,0 +1,13 @@
+#pragma once
+
+#include "update/ArchiveExpander.h"
+
+// Zip archives through PowerShell on Windows. The script text is fixed; the
+// paths reach it as environment values, never pasted into the command.
+class PowerShellArchiveExpander : public ArchiveExpander
+{
+public:
+    bool list(const QString& archive, QStringList* entries, QString* error) override;
+    bool extract(const QString& archive, const QStringList& members, const QString& destination,
+        QString* error) override;
+};

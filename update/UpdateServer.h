@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+// Where the maker's update server is, and which addresses the updaters may use.
+class UpdateServer
+{
+public:
+    // The build's server address, unless QUORVIX_UPDATE_SERVER names another
+    // (a test server, or a mirror someone tries the program against).
+    static QString baseAddress();
+
+    // Updates come over HTTPS only; plain HTTP is accepted from this machine
+    // itself (loopback), where tests run their server.
+    static bool isAllowedAddress(const QUrl& url);
+};

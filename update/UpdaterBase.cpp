@@ -1,0 +1,299 @@
+#include "update/UpdaterBase.h"
+
+#include "update/DownloadTarget.h"
+#include "update/UpdateManifest.h"
+#include "update/UpdateServer.h"
+#include "update/UpdaterWorkerThread.h"
+
+#include <QDebug>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMutexLocker>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QThread>
+#include <QUrl>
+
+namespace {
+
+QString replyErrorText(const QNetworkReply* reply)
+{
+    return reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("Request timed out")
+                                                                  : reply->errorString();
+}
+
+} // namespace
+
+UpdaterBase::UpdaterBase(QObject* parent)
+    : QObject(parent)
+    , mNetwork(new QNetworkAccessManager(this))
+    , mTarget(std::make_unique<DownloadTarget>())
+{
+    mNetwork->setProxy(QNetworkProxy::NoProxy);
+    UpdaterWorkerThread::ensureStarted(QThread::currentThread()->priority());
+}
+
+UpdaterBase::~UpdaterBase()
+{
+    if (mDownloadReply)
+        mDownloadReply->abort();
+}
+
+QString UpdaterBase::getUpdateUrl()
+{
+    return UpdateServer::baseAddress() + "/Jsons/UpdaterSeriesR.json";
+}
+
+QString UpdaterBase::formatSize(qint64 bytes, bool perSecond)
+{
+    double size = double(bytes);
+    QString unit = "B";
+    if (size >= 1048576.0) {
+        size /= 1048576.0;
+        unit = "MB";
+    } else if (size >= 1024.0) {
+        size /= 1024.0;
+        unit = "KB";
+    }
+    return QString("%1 %2%3").arg(QString::number(size, 'f', 1), unit, perSecond ? "/s" : "");
+}
+
+QString UpdaterBase::currentVersion() const
+{
+    QMutexLocker lock(&mVersionMutex);
+    return mCurrentVersion;
+}
+
+void UpdaterBase::setCurrentVersion(const QString& version)
+{
+    QMutexLocker lock(&mVersionMutex);
+    mCurrentVersion = version;
+}
+
+// ---- Manifest ---------------------------------------------------------------
+
+bool UpdaterBase::fetchUpdateDataSync()
+{
+    const int request = ++mNextRequest;
+    bool result = false;
+    QEventLoop loop;
+    connect(this, &UpdaterBase::manifestHandled, &loop, [&](int handled, bool success) {
+        if (handled != request)
+            return;
+        result = success;
+        loop.quit();
+    });
+    QMetaObject::invokeMethod(this, "fetchManifest", Qt::QueuedConnection, Q_ARG(int, request));
+    loop.exec();
+    return result;
+}
+
+void UpdaterBase::fetchUpdateData()
+{
+    QMetaObject::invokeMethod(this, "fetchManifest", Qt::QueuedConnection, Q_ARG(int, 0));
+}
+
+void UpdaterBase::fetchManifest(int request)
+{
+    const QUrl url(getUpdateUrl());
+    if (!UpdateServer::isAllowedAddress(url)) {
+        qWarning() << "Error occurred during get json:" << "address is not https:" << url.toString();
+        emit manifestHandled(request, false);
+        if (request == 0)
+            emit sigFetchUpdateDataFinish(false);
+        return;
+    }
+    mNetwork->setTransferTimeout(kManifestTimeoutMs);
+    QNetworkReply* reply = mNetwork->get(QNetworkRequest(url));
+    connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kManifestSizeLimit)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kManifestSizeLimit)
+            reply->abort();
+    });
+    connect(reply, &QNetworkReply::finished, this, [this, reply, request] { onManifestFinished(reply, request); });
+}
+
+void UpdaterBase::onManifestFinished(QNetworkReply* reply, int request)
+{
+    bool success = false;
+    if (reply->error() != QNetworkReply::NoError) {
+        qWarning() << "Error occurred during get json:" << replyErrorText(reply);
+    } else {
+        const QJsonDocument document = QJsonDocument::fromJson(reply->readAll());
+        if (document.isObject()) {
+            UpdateManifest::replace(document.object());
+            success = true;
+        } else {
+            qWarning() << "Invalid json data";
+        }
+    }
+    reply->deleteLater();
+    emit manifestHandled(request, success);
+    if (request == 0)
+        emit sigFetchUpdateDataFinish(success);
+}
+
+// ---- Downloads --------------------------------------------------------------
+
+void UpdaterBase::download(const QString& url)
+{
+    QMetaObject::invokeMethod(this, "downloadFile", Qt::QueuedConnection, Q_ARG(QString, url));
+}
+
+void UpdaterBase::downloadFile(const QString& url)
+{
+    if (mDownloadReply) {
+        mDownloadReply->disconnect(this);
+        mDownloadReply->abort();
+        mDownloadReply->deleteLater();
+    }
+    mTarget->discard();
+    mDownloadFailed = false;
+    mContentLength = -1;
+    mSizeAtLastSpeed = 0;
+    mDownloadUrl = url;
+    emit sigProgress("DownloadState", "Start");
+
+    if (url.isEmpty()) {
+        qWarning() << "Url is empty";
+        emit sigProgress("DownloadState", "Failed");
+        return;
+    }
+    const QUrl address(url);
+    if (!UpdateServer::isAllowedAddress(address)) {
+        failDownload("address is not https:", url);
+        return;
+    }
+    const QString fileName = address.fileName(QUrl::FullyDecoded);
+    if (fileName.isEmpty()) {
+        failDownload("fileName is empty");
+        return;
+    }
+    if (!DownloadTarget::isSafeFileName(fileName)) {
+        failDownload("fileName is not a plain file name:", fileName);
+        return;
+    }
+    if (!mTarget->open(fileName)) {
+        qWarning() << "Failed to open file for writing:" << mTarget->filePath();
+        mTarget->discard();
+        emit sigProgress("DownloadState", "Failed");
+        return;
+    }
+
+    mNetwork->setTransferTimeout(kDownloadTimeoutMs);
+    mDownloadReply = mNetwork->get(QNetworkRequest(address));
+    mSpeedTimer.restart();
+    connect(mDownloadReply, &QNetworkReply::metaDataChanged, this, &UpdaterBase::onDownloadMetaData);
+    connect(mDownloadReply, &QNetworkReply::downloadProgress, this, &UpdaterBase::onDownloadProgress);
+    connect(mDownloadReply, &QNetworkReply::readyRead, this, &UpdaterBase::onDownloadReadyRead);
+    connect(mDownloadReply, &QNetworkReply::finished, this, &UpdaterBase::onDownloadFinished);
+}
+
+void UpdaterBase::onDownloadMetaData()
+{
+    bool known = false;
+    const qint64 length = mDownloadReply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+    if (!known || length <= 0) {
+        qWarning() << "Content-Length not available";
+        return;
+    }
+    mContentLength = length;
+    if (length > kDownloadSizeLimit) {
+        qWarning() << "Error occurred during download file:" << "file is larger than" << formatSize(kDownloadSizeLimit);
+        mDownloadFailed = true;
+        mDownloadReply->abort();
+        return;
+    }
+    emit sigProgress("DownloadFileSize", formatSize(length));
+}
+
+void UpdaterBase::onDownloadProgress(qint64 received, qint64 total)
+{
+    if (total <= 0) {
+        qWarning() << "bytesTotal not available";
+        return;
+    }
+    emit sigProgress("DownloadProgress", QString::number(received * 100 / total));
+    emit sigProgress("DownloadCompleted", formatSize(received));
+}
+
+void UpdaterBase::onDownloadReadyRead()
+{
+    if (mDownloadFailed)
+        return;
+    const qint64 elapsed = mSpeedTimer.elapsed();
+    if (!mTarget->append(mDownloadReply->readAll())) {
+        qWarning() << "Error occurred during download file:" << "cannot write" << mTarget->filePath();
+        mDownloadFailed = true;
+        mDownloadReply->abort();
+        return;
+    }
+    if (mTarget->size() > kDownloadSizeLimit) {
+        qWarning() << "Error occurred during download file:" << "file is larger than" << formatSize(kDownloadSizeLimit);
+        mDownloadFailed = true;
+        mDownloadReply->abort();
+        return;
+    }
+    if (elapsed >= 1000) {
+        const qint64 speed = (mTarget->size() - mSizeAtLastSpeed) * 1000 / elapsed;
+        mSpeedTimer.restart();
+        mSizeAtLastSpeed = mTarget->size();
+        emit sigProgress("DownloadSpeed", formatSize(speed, true));
+    }
+}
+
+void UpdaterBase::onDownloadFinished()
+{
+    QNetworkReply* reply = mDownloadReply;
+    mDownloadReply = nullptr;
+    mSizeAtLastSpeed = 0;
+    if (!mDownloadFailed && reply->error() != QNetworkReply::NoError) {
+        qWarning() << "Error occurred during download file:" << replyErrorText(reply);
+        mDownloadFailed = true;
+    }
+    if (!mDownloadFailed) {
+        const QByteArray rest = reply->readAll();
+        mDownloadFailed = !mTarget->append(rest) || !mTarget->finish();
+        if (mDownloadFailed)
+            qWarning() << "Error occurred during download file:" << "cannot write" << mTarget->filePath();
+    }
+    reply->deleteLater();
+    if (mDownloadFailed || !verifyDownload()) {
+        mTarget->discard();
+        emit sigProgress("DownloadState", "Failed");
+        return;
+    }
+    emit sigProgress("DownloadState", "Success");
+    installFile(mTarget->filePath());
+}
+
+bool UpdaterBase::verifyDownload()
+{
+    if (mContentLength > 0 && mTarget->size() != mContentLength) {
+        qWarning() << "Error occurred during download file:" << "received" << mTarget->size()
+                   << "bytes of" << mContentLength;
+        return false;
+    }
+    const QString expected = UpdateManifest::digestFor(mDownloadUrl);
+    if (!expected.isEmpty() && expected != mTarget->sha256()) {
+        qWarning() << "Error occurred during download file:" << "SHA256 does not match the manifest";
+        return false;
+    }
+    return true;
+}
+
+void UpdaterBase::failDownload(const QString& message, const QString& detail)
+{
+    if (detail.isEmpty())
+        qWarning() << "Error occurred during download file:" << message;
+    else
+        qWarning() << "Error occurred during download file:" << message << detail;
+    mTarget->discard();
+    emit sigProgress("DownloadState", "Failed");
+}

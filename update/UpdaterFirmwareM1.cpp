@@ -1,0 +1,133 @@
+#include "update/UpdaterFirmwareM1.h"
+
+#include "update/ArchiveExpander.h"
+#include "update/FirmwareDfu.h"
+#include "update/UpdaterWorkerThread.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+UpdaterFirmwareM1* UpdaterFirmwareM1::instance()
+{
+    static QPointer<UpdaterFirmwareM1> updater;
+    if (!updater && !UpdaterWorkerThread::isShutDown()) {
+        updater = new UpdaterFirmwareM1;
+        UpdaterWorkerThread::adopt(updater);
+    }
+    return updater;
+}
+
+UpdaterFirmwareM1::UpdaterFirmwareM1(QObject* parent)
+    : UpdaterBase(parent)
+    , mExpander(ArchiveExpander::create())
+{
+}
+
+UpdaterFirmwareM1::~UpdaterFirmwareM1() = default;
+
+void UpdaterFirmwareM1::setDfu(std::unique_ptr<FirmwareDfu> dfu)
+{
+    mDfu = std::move(dfu);
+}
+
+void UpdaterFirmwareM1::setArchiveExpander(std::unique_ptr<ArchiveExpander> expander)
+{
+    mExpander = std::move(expander);
+}
+
+void UpdaterFirmwareM1::setStallTimeout(int milliseconds)
+{
+    mStallTimeoutMs = milliseconds;
+}
+
+void UpdaterFirmwareM1::installFile(const QString& path)
+{
+    QMetaObject::invokeMethod(this, "updateFirmware", Qt::QueuedConnection, Q_ARG(QString, path));
+}
+
+// The image of a ".bin" is the file itself; a ".zip" named X.zip must hold
+// X.bin, which is taken out into a private folder of its own.
+QString UpdaterFirmwareM1::imageFor(const QString& path, QString* expandedFolder)
+{
+    const QFileInfo file(path);
+    if (path.endsWith(".bin"))
+        return path;
+    if (!path.endsWith(".zip"))
+        return QString();
+    QTemporaryDir folder(QDir(QDir::tempPath()).filePath("Quorvix-firmware-XXXXXX"));
+    if (!folder.isValid() || !mExpander)
+        return QString();
+    folder.setAutoRemove(false);
+    *expandedFolder = folder.path();
+    const QString member = file.completeBaseName() + ".bin";
+    QString error;
+    if (!mExpander->expandMembers(file.absoluteFilePath(), { member }, folder.path(), &error)) {
+        qWarning() << "UpdaterFirmwareM1::updateFirmware //cannot expand" << path << ":" << error;
+        return QString();
+    }
+    return QDir(folder.path()).filePath(member);
+}
+
+void UpdaterFirmwareM1::updateFirmware(const QString& path)
+{
+    bool success = false;
+    QString expandedFolder;
+    if (QFileInfo(path).isFile()) {
+        const QString image = imageFor(path, &expandedFolder);
+        success = !image.isEmpty() && runDfu(image);
+    }
+    if (!expandedFolder.isEmpty())
+        QDir(expandedFolder).removeRecursively();
+    mBytesAtLastSpeed = 0;
+    emitProgress("UpdateState", success ? "Success" : "Failed");
+}
+
+bool UpdaterFirmwareM1::runDfu(const QString& imagePath)
+{
+    if (!mDfu) {
+        qWarning() << "UpdaterFirmwareM1::updateFirmware //no DFU available";
+        return false;
+    }
+    if (!QFileInfo(imagePath).isFile() || mDfu->start(imagePath) == 0)
+        return false;
+    emitProgress("UpdateState", "Start");
+    emitProgress("UpdateFileSize", formatSize(mDfu->bytesTotal()));
+    mSpeedTimer.restart();
+    QElapsedTimer sinceProgress;
+    sinceProgress.start();
+    unsigned previous = 0;
+    unsigned lastBytes = 0;
+    unsigned percentage = 0;
+    while (true) {
+        percentage = mDfu->percentageComplete();
+        const unsigned bytes = mDfu->bytesCurrent();
+        if (percentage != previous) {
+            emitProgress("UpdateProgress", QString::number(percentage));
+            emitProgress("UpdateCompleted", formatSize(bytes));
+        }
+        if (percentage == 0 || percentage == 100)
+            break;
+        if (percentage != previous || bytes != lastBytes)
+            sinceProgress.restart();
+        else if (sinceProgress.elapsed() >= mStallTimeoutMs) {
+            qWarning() << "UpdaterFirmwareM1::updateFirmware //no progress for" << mStallTimeoutMs / 1000 << "s";
+            percentage = 0;
+            break;
+        }
+        lastBytes = bytes;
+        const qint64 elapsed = mSpeedTimer.elapsed();
+        if (elapsed >= 1000) {
+            const quint32 speed = quint32(quint64(bytes - mBytesAtLastSpeed) * 1000 / quint64(elapsed));
+            mBytesAtLastSpeed = bytes;
+            mSpeedTimer.restart();
+            emitProgress("UpdateSpeed", formatSize(speed, true));
+        }
+        QThread::msleep(10);
+        previous = percentage;
+    }
+    mDfu->terminate();
+    return percentage == 100;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QThread>
+
+class QObject;
+
+// The one thread on which every updater runs: network transfers, file
+// writes, archive expansion and the DFU loop.
+class UpdaterWorkerThread
+{
+public:
+    static QThread* thread();
+    // Starts the thread when it is not running yet.
+    static void ensureStarted(QThread::Priority priority = QThread::InheritPriority);
+    // Moves an updater onto the thread; it is deleted there by shutdown.
+    static void adopt(QObject* updater);
+    // Deletes the adopted updaters on their thread and stops it; called
+    // before the application object goes. Nothing can be adopted afterwards.
+    static void shutdown();
+    static bool isShutDown();
+};
