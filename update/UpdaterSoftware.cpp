@@ -88,7 +88,7 @@ QString UpdaterSoftware::unpackSetupProgram(const QString& archivePath, const QS
         return QString();
     }
     const QRegularExpression pattern(
-        QRegularExpression::wildcardToRegularExpression(mLauncher->setupPattern(), QRegularExpression::NonPathWildcardConversion),
+        QRegularExpression::wildcardToRegularExpression(mLauncher->setupPattern()),
         QRegularExpression::CaseInsensitiveOption);
     QStringList candidates;
     for (const QString& entry : entries) {

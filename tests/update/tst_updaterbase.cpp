@@ -160,7 +160,7 @@ private slots:
     void manifestFetchSync()
     {
         mServer.setBody("/Jsons/UpdaterSeriesR.json",
-            R"({"Software":{"Win":{"Version":"1.7.0","URL":"https://x.example/a.zip"}},"Device":{"R74":{"Version":"7402333700"}}})");
+            "{\"Software\":{\"Win\":{\"Version\":\"1.7.0\",\"URL\":\"https://x.example/a.zip\"}},\"Device\":{\"R74\":{\"Version\":\"7402333700\"}}}");
         QVERIFY(mUpdater->fetchUpdateDataSync());
         QCOMPARE(UpdateManifest::text({ "Software", "Win", "Version" }), QString("1.7.0"));
         QCOMPARE(UpdateManifest::text({ "Device", "R74", "Version" }), QString("7402333700"));
@@ -206,7 +206,7 @@ private slots:
 
     void manifestFetchAsync()
     {
-        mServer.setBody("/Jsons/UpdaterSeriesR.json", R"({"Device":{"R74":{"Version":"1"}}})");
+        mServer.setBody("/Jsons/UpdaterSeriesR.json", "{\"Device\":{\"R74\":{\"Version\":\"1\"}}}");
         QList<bool> results;
         QObject receiver;
         connect(mUpdater, &UpdaterBase::sigFetchUpdateDataFinish, &receiver, [&](bool ok) { results << ok; });
@@ -339,11 +339,13 @@ private slots:
         const QByteArray second = "second file";
         mServer.setBody("/files/second.bin", second);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^Error occurred during download file:"));
-        Recorder failed(mUpdater);
-        QCOMPARE(runDownload(mServer.url("/files/first.bin"), &failed).last().second, QString("Failed"));
+        {
+            Recorder failed(mUpdater);
+            QCOMPARE(runDownload(mServer.url("/files/first.bin"), &failed).last().second, QString("Failed"));
+            QCOMPARE(failed.installs.size(), 0);
+        }
         Recorder good(mUpdater);
         QCOMPARE(runDownload(mServer.url("/files/second.bin"), &good).last().second, QString("Success"));
-        QCOMPARE(failed.installs.size(), 0);
         QTRY_COMPARE(good.installs.size(), 1);
         QCOMPARE(good.installs.first().contents, second);
     }
