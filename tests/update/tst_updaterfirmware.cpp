@@ -130,7 +130,9 @@ private slots:
     {
         auto log = std::make_shared<ScriptedDfu::Log>();
         const QString image = writeFile("R74_FW_jump.bin");
-        const Pairs pairs = install(image, { { 1, 40 }, { 100, 4096 } }, log, 60000, 3 * 1024 * 1024);
+        Pairs pairs = install(image, { { 1, 40 }, { 100, 4096 } }, log, 60000, 3 * 1024 * 1024);
+        // A speed report needs a second of transfer; a slow machine may get one in.
+        pairs.removeIf([](const auto& pair) { return pair.first == "UpdateSpeed"; });
         const Pairs expected {
             { "UpdateState", "Start" },
             { "UpdateFileSize", "3.0 MB" },
