@@ -1,0 +1,55 @@
+#include "device/DeviceBase.h"
+
+#include "device/HidLink.h"
+
+#include <QScopeGuard>
+
+DeviceBase::DeviceBase(QObject* parent)
+    : QThread(parent)
+{
+}
+
+DeviceBase::~DeviceBase()
+{
+    stopThreads();
+    HidLink::instance().close();
+}
+
+void DeviceBase::setVidPid(int vendorId, int productId)
+{
+    mVendorId = vendorId;
+    mProductId = productId;
+}
+
+void DeviceBase::startThreads()
+{
+    mStopped = false;
+    start(QThread::InheritPriority);
+    mSender.start(QThread::InheritPriority);
+}
+
+void DeviceBase::stopThreads()
+{
+    mStopped = true;
+    mSender.enqueue(QByteArray(SenderExitMarker));
+    wait();
+    mExitFence.observeExit();
+    mSender.join();
+}
+
+void DeviceBase::sendBytes(const QByteArray& report)
+{
+    mSender.enqueue(report);
+}
+
+void DeviceBase::run()
+{
+    const auto markExit = qScopeGuard([this] { mExitFence.markExit(); });
+    while (!mStopped.load()) {
+        if (readFrame() == -1) {
+            mStopped = true;
+            emit deviceDisconnected();
+            return;
+        }
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "device/Sender.h"
+
+#include <QString>
+#include <QThread>
+
+#include <atomic>
+
+// A device link: this thread reads reports from the HID device, the embedded
+// Sender writes the queued ones. Created halted; started once after the HID
+// device has been opened; halted and destroyed when the connection ends.
+class DeviceBase : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit DeviceBase(QObject* parent = nullptr);
+    // Halts both threads, then closes the HID device.
+    ~DeviceBase() override;
+
+    void setVidPid(int vendorId, int productId);
+    int vendorId() const { return mVendorId; }
+    int productId() const { return mProductId; }
+    // The firmware version (digits only) that the model expects.
+    const QString& firmwareReference() const { return mFirmwareReference; }
+
+    void startThreads();
+    // Sets the stop flag, queues the exit marker behind the pending reports
+    // and waits for the reader, then for the Sender.
+    void stopThreads();
+    bool isStopped() const { return mStopped.load(); }
+
+    // Queues one outgoing report; safe from any thread.
+    void sendBytes(const QByteArray& report);
+    Sender& sender() { return mSender; }
+
+    // One read of the HID device: -1 when the read failed, 0 when nothing
+    // was accepted, 1 after a frame was handed on.
+    virtual int readFrame() = 0;
+
+signals:
+    // The HID device failed a read; the reader has ended.
+    void deviceDisconnected();
+
+protected:
+    void run() override;
+    void setFirmwareReference(const QString& reference) { mFirmwareReference = reference; }
+
+private:
+    int mVendorId = 0;
+    int mProductId = 0;
+    QString mFirmwareReference;
+    std::atomic<bool> mStopped { true };
+    Sender mSender;
+    ThreadExitFence mExitFence;
+};

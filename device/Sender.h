@@ -1,0 +1,44 @@
+#pragma once
+
+#include "device/ThreadExitFence.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QThread>
+
+#include <condition_variable>
+#include <mutex>
+
+// Appended to the Sender's queue, these bytes end the Sender thread; no
+// 16-byte report can equal them.
+inline constexpr char SenderExitMarker[] = "--##--<<__EXIT__>>--##--";
+
+// The write thread of a device object: writes queued reports to the HID
+// device in the order they were queued, without pacing or acknowledgement.
+class Sender : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit Sender(QObject* parent = nullptr);
+
+    // Appends one report to the queue; safe from any thread.
+    void enqueue(const QByteArray& report);
+    // Waits for the thread to end (at once when it never ran).
+    void join();
+
+signals:
+    // A write failed; the handle is closed and the Sender has ended.
+    void sendFailed();
+
+protected:
+    void run() override;
+
+private:
+    QByteArray takeNext();
+
+    QList<QByteArray> mQueue;
+    std::mutex mMutex;
+    std::condition_variable mQueued;
+    ThreadExitFence mExitFence;
+};

@@ -1,0 +1,268 @@
+#include "device/DeviceR74.h"
+#include "device/HidLink.h"
+#include "support/FakeHidTransport.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <memory>
+#include <thread>
+
+namespace {
+
+constexpr int kWait = 20000;
+// Halting waits for at most one read; the rest is room for a loaded machine.
+constexpr int kHaltMargin = 2000;
+
+QByteArray incoming(int id, int value)
+{
+    // The device answers with the payload, without the report ID.
+    return DeviceType1::encodeFrame(DeviceType1::makeFrame(id, value)).mid(1) + '\0';
+}
+
+int writtenValue(const QByteArray& report)
+{
+    return int((quint32(quint8(report[8])) << 24) | (quint32(quint8(report[9])) << 16) | (quint32(quint8(report[10])) << 8)
+        | quint32(quint8(report[11])));
+}
+
+// Counts a signal as the GUI thread receives it (queued from the link's
+// threads), so the count is only ever touched by the GUI thread.
+template <typename Sender, typename Signal>
+std::shared_ptr<int> countOnGuiThread(Sender* sender, Signal signal, QObject* receiver)
+{
+    auto count = std::make_shared<int>(0);
+    QObject::connect(sender, signal, receiver, [count] { ++*count; });
+    return count;
+}
+
+} // namespace
+
+class TestLinkThreads : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeHidTransport* fake = nullptr;
+    std::unique_ptr<DeviceR74> device;
+
+    void startDevice()
+    {
+        QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
+        device = std::make_unique<DeviceR74>();
+        device->startThreads();
+    }
+
+private slots:
+    void init()
+    {
+        fake = FakeHidTransport::install();
+    }
+
+    void cleanup()
+    {
+        device.reset();
+        QVERIFY2(fake->faults().isEmpty(), qPrintable(fake->faults().join("; ")));
+        HidLink::instance().setTransport(nullptr);
+    }
+
+    void theDeviceKnowsItsModel()
+    {
+        DeviceR74 r74;
+        QCOMPARE(r74.vendorId(), DeviceR74::VendorId);
+        QCOMPARE(r74.productId(), DeviceR74::ProductId);
+        QCOMPARE(r74.firmwareReference(), QString("7402333622"));
+        QVERIFY(r74.isStopped());
+    }
+
+    void tenThousandFramesArriveInOrder()
+    {
+        startDevice();
+        constexpr int count = 10000;
+        for (int i = 0; i < count; ++i)
+            device->sendFrame(DeviceType1::makeFrame(0x3100 | (i % 20 + 1), i));
+        QVERIFY(fake->waitForWrites(count, kWait));
+        const QList<QByteArray> writes = fake->writes();
+        QCOMPARE(writes.size(), count);
+        for (int i = 0; i < count; ++i) {
+            QCOMPARE(writes[i].size(), 16);
+            QCOMPARE(writtenValue(writes[i]), i);
+        }
+    }
+
+    void receivedFramesReachTheGuiThreadInOrder()
+    {
+        startDevice();
+        QList<int> values;
+        QList<QThread*> threads;
+        connect(device.get(), &DeviceType1::newFrameReceived, this, [&](DeviceType1::FrameInfo frame) {
+            values << frame.value;
+            threads << QThread::currentThread();
+        });
+        fake->queueIncoming(incoming(0x2104, 35));
+        fake->queueIncoming(QByteArray::fromHex("22 33 20 01 01 21 04 00 00 00 07 00 66 77 00 00"));
+        fake->queueIncoming(incoming(0x6303, -1));
+        fake->queueIncoming(incoming(0x1101, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(values.size(), 3, kWait);
+        QCOMPARE(values, QList<int>({ 35, -1, 3 }));
+        QCOMPARE(threads, QList<QThread*>(3, thread()));
+    }
+
+    void haltingASilentDeviceTakesAtMostOneRead()
+    {
+        startDevice();
+        QVERIFY(fake->waitUntilReadInside(kWait));
+        QElapsedTimer timer;
+        timer.start();
+        device->stopThreads();
+        QVERIFY2(timer.elapsed() < HidLink::ReadTimeoutMs + kHaltMargin, qPrintable(QString::number(timer.elapsed())));
+        QVERIFY(device->isStopped());
+        QVERIFY(device->isFinished());
+        QVERIFY(device->sender().isFinished());
+        QVERIFY(HidLink::instance().isOpen()); // halting alone keeps the handle
+        device.reset();
+        QVERIFY(!HidLink::instance().isOpen());
+    }
+
+    void pendingFramesGoOutBeforeTheExitMarker()
+    {
+        startDevice();
+        fake->holdWrites(true);
+        for (int i = 0; i < 5; ++i)
+            device->sendFrame(DeviceType1::makeFrame(0x1124, i));
+        QVERIFY(fake->waitUntilWriteInside(kWait));
+        std::thread release([this] {
+            QThread::msleep(50);
+            fake->holdWrites(false);
+        });
+        device->stopThreads();
+        release.join();
+        QCOMPARE(fake->writeCount(), 5);
+    }
+
+    void theExitMarkerEndsTheSenderUnwritten()
+    {
+        startDevice();
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+        device->sendBytes(QByteArray(SenderExitMarker));
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 2));
+        QVERIFY(device->sender().wait(kWait));
+        QCOMPARE(fake->writes().size(), 1);
+        QCOMPARE(writtenValue(fake->writes().at(0)), 1);
+        // Sixteen bytes that begin like the marker are an ordinary report.
+        QCOMPARE(QByteArray(SenderExitMarker).size(), 24);
+    }
+
+    void aWriteFailureEndsTheSenderAndTheNextReadReportsTheLoss()
+    {
+        startDevice();
+        const auto sendFailed = countOnGuiThread(&device->sender(), &Sender::sendFailed, this);
+        const auto disconnected = countOnGuiThread(device.get(), &DeviceBase::deviceDisconnected, this);
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+        QVERIFY(fake->waitForWrites(1, kWait));
+        fake->failNextWrite();
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 2));
+        QTRY_COMPARE_WITH_TIMEOUT(*sendFailed, 1, kWait);
+        QVERIFY(device->sender().wait(kWait));
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 3));
+        QTRY_COMPARE_WITH_TIMEOUT(*disconnected, 1, kWait);
+        QVERIFY(device->wait(kWait));
+        QVERIFY(device->isStopped());
+        QVERIFY(!HidLink::instance().isOpen());
+        device.reset();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(*sendFailed, 1);
+        QCOMPARE(*disconnected, 1);
+        QCOMPARE(fake->writeCount(), 1);
+        QCOMPARE(fake->closeCount(), 1);
+    }
+
+    void theFirstReportWithoutAHandleFailsTheSender()
+    {
+        DeviceR74 r74;
+        const auto sendFailed = countOnGuiThread(&r74.sender(), &Sender::sendFailed, this);
+        const auto disconnected = countOnGuiThread(&r74, &DeviceBase::deviceDisconnected, this);
+        r74.startThreads();
+        r74.sendFrame(DeviceType1::makeFrame(0x1101, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(*sendFailed, 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(*disconnected, 1, kWait);
+        QVERIFY(fake->events().isEmpty());
+    }
+
+    void aFailingReadClosesTheHandleWithoutDeadlock_data()
+    {
+        QTest::addColumn<bool>("writeInside");
+        QTest::newRow("alone") << false;
+        QTest::newRow("while a write is inside") << true;
+    }
+    void aFailingReadClosesTheHandleWithoutDeadlock()
+    {
+        QFETCH(bool, writeInside);
+        startDevice();
+        const auto disconnected = countOnGuiThread(device.get(), &DeviceBase::deviceDisconnected, this);
+        if (writeInside) {
+            fake->holdWrites(true);
+            device->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+            QVERIFY(fake->waitUntilWriteInside(kWait));
+        }
+        fake->failNextRead();
+        if (writeInside) {
+            QTRY_VERIFY_WITH_TIMEOUT(fake->events().contains("read-end"), kWait);
+            QCOMPARE(fake->closeCount(), 0);
+            fake->holdWrites(false);
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(*disconnected, 1, kWait);
+        QVERIFY(device->wait(kWait));
+        QCOMPARE(fake->closeCount(), 1);
+        QVERIFY(!HidLink::instance().isOpen());
+        device.reset();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(*disconnected, 1);
+    }
+
+    void closingWhileAReadIsBlockedWaitsForIt()
+    {
+        startDevice();
+        const auto disconnected = countOnGuiThread(device.get(), &DeviceBase::deviceDisconnected, this);
+        fake->holdReads(true);
+        QVERIFY(fake->waitUntilReadInside(kWait));
+        std::thread closer([] { HidLink::instance().close(); });
+        QTest::qWait(50);
+        QCOMPARE(fake->closeCount(), 0);
+        fake->holdReads(false);
+        closer.join();
+        QCOMPARE(fake->closeCount(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(*disconnected, 1, kWait); // the next read finds no handle
+        const QStringList events = fake->events();
+        QVERIFY(events.indexOf("close") > events.lastIndexOf("read-end"));
+    }
+
+    void destroyingAnUnstartedDeviceReturnsAtOnceAndCloses()
+    {
+        QVERIFY(HidLink::instance().open(1, 2));
+        QElapsedTimer timer;
+        timer.start();
+        {
+            DeviceR74 r74;
+            r74.sendFrame(DeviceType1::makeFrame(0x1101, 1));
+        }
+        QVERIFY2(timer.elapsed() < HidLink::ReadTimeoutMs + kHaltMargin, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(fake->closeCount(), 1);
+        QCOMPARE(fake->writeCount(), 0);
+        QVERIFY(!fake->events().contains("read-begin"));
+    }
+
+    void destroyingARunningDeviceHaltsAndCloses()
+    {
+        startDevice();
+        device->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+        QVERIFY(fake->waitForWrites(1, kWait));
+        QVERIFY(fake->waitUntilReadInside(kWait));
+        device.reset();
+        QCOMPARE(fake->closeCount(), 1);
+        QCOMPARE(fake->events().last(), QString("close"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkThreads)
+#include "tst_linkthreads.moc"
