@@ -1,0 +1,423 @@
+#include "widgets/display/Chart.h"
+
+#include "support/Screenshot.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QSplineSeries>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QValueAxis>
+
+namespace {
+
+using Points = QList<QPointF>;
+
+// A chart that lets the test put a series into its scrolling maps, which no
+// operation of the chart itself fills.
+class ScrollingChart : public Chart
+{
+public:
+    using Chart::Chart;
+
+    QLineSeries* addScrollingLine(const QString& name, QTimer* timer)
+    {
+        auto* series = new QLineSeries;
+        chart()->addSeries(series);
+        timer->setProperty("Binding", name);
+        mScrollingLineSeries.insert(name, { series, timer });
+        connect(timer, &QTimer::timeout, this, &Chart::in_ScrollLineSeriesTimers_timeout);
+        return series;
+    }
+};
+
+QPoint viewPosition(Chart& chart, const QPointF& value)
+{
+    QAbstractSeries* anchor = chart.chart()->series().first();
+    return chart.chart()->mapToPosition(value, anchor).toPoint();
+}
+
+Points guidePoints(const QLineSeries* guide)
+{
+    return guide->points();
+}
+
+// The chart's own texts belong to the chart item; the labels stand alone.
+int labelsInScene(const Chart& chart)
+{
+    int count = 0;
+    const QList<QGraphicsItem*> items = chart.scene()->items();
+    for (const QGraphicsItem* item : items)
+        count += qgraphicsitem_cast<const QGraphicsTextItem*>(item) && !item->parentItem() ? 1 : 0;
+    return count;
+}
+
+} // namespace
+
+class TestChart : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mDir;
+    QString mImage; // 16 x 16
+    QString mWideImage; // 20 x 12
+
+    // A shown 400 x 300 dynamics chart with one handle "H" at (-24, -24).
+    void showWithHandle(Chart& chart)
+    {
+        chart.initCompressorAxes();
+        chart.addLineSeries("Green", QColor(67, 207, 124), 2.0, 1);
+        chart.addHandle("H", QPointF(-24, -24), mImage);
+        chart.resize(400, 300);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    }
+
+    void drag(Chart& chart, const QPointF& from, const QPointF& to)
+    {
+        QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, viewPosition(chart, from));
+        QTest::mouseMove(chart.viewport(), viewPosition(chart, to));
+        QTest::mouseRelease(chart.viewport(), Qt::LeftButton, {}, viewPosition(chart, to));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mDir.isValid());
+        QImage image(16, 16, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(QColor(67, 207, 124));
+        painter.setPen(Qt::white);
+        painter.drawEllipse(QRectF(2.5, 2.5, 11, 11));
+        painter.end();
+        mImage = mDir.filePath("handle.png");
+        QVERIFY(image.save(mImage));
+        mWideImage = mDir.filePath("wide.png");
+        QVERIFY(image.scaled(20, 12).save(mWideImage));
+    }
+
+    void namedSeries()
+    {
+        Chart chart;
+        chart.addLineSeries("Early", Qt::red, 1, 1); // no axes yet: nothing to attach to
+        QVERIFY(!chart.lineSeries("Early"));
+
+        chart.initCompressorAxes();
+        chart.addLineSeries("Green", QColor(67, 207, 124), 2.0, 1);
+        chart.addLineSeries("Green", Qt::red, 5.0, 2);
+        chart.addLineSeries("", Qt::red, 1, 1);
+        chart.addLineSeries("Gray", QColor(142, 142, 142), 1.5, 2);
+        chart.addSplineSeries("Green", Qt::blue, 0.5, 1); // another kind, another name space
+        QCOMPARE(chart.chart()->series().size(), 3);
+
+        QLineSeries* green = chart.lineSeries("Green");
+        QVERIFY(green);
+        QCOMPARE(green->pen().color(), QColor(67, 207, 124));
+        QCOMPARE(green->pen().widthF(), 2.0);
+        QCOMPARE(green->attachedAxes().size(), 2);
+        QCOMPARE(chart.lineSeries("Gray")->pen().style(), Qt::DashLine);
+        QCOMPARE(chart.lineSeries("Gray")->pen().widthF(), 1.5);
+        QCOMPARE(chart.splineSeries("Green")->pen().color(), QColor(Qt::blue));
+
+        const Points points = { { -48, -48 }, { -30, -30 }, { 0, -22.5 } };
+        chart.setLineSeriesPoints("Green", points);
+        QCOMPARE(green->points(), points);
+        chart.setLineSeriesPoints("green", { { 0, 0 } });
+        chart.setSplineSeriesPoints("Gray", { { 0, 0 } });
+        QCOMPARE(green->points(), points);
+        QVERIFY(chart.lineSeries("Gray")->points().isEmpty());
+        chart.setSplineSeriesPoints("Green", points);
+        QCOMPARE(chart.splineSeries("Green")->points(), points);
+
+        chart.setSplineSeriesVisible("Green", false);
+        QVERIFY(!chart.splineSeries("Green")->isVisible());
+        chart.setSplineSeriesVisible("Nothing", false);
+    }
+
+    void handles()
+    {
+        Chart chart;
+        chart.initCompressorAxes();
+        chart.addHandle("Missing", QPointF(-10, -10), mDir.filePath("no-such.png"));
+        QVERIFY(!chart.handle("Missing"));
+        chart.setHandlePosition("Missing", QPointF(0, 0));
+        chart.setHandleLocked("Missing", true);
+        chart.setHandleVisible("Missing", false);
+        chart.setHandleGuideVisible("Missing", false);
+        QVERIFY(chart.chart()->series().isEmpty());
+
+        chart.addHandle("", QPointF(-10, -10), mImage);
+        chart.addHandle("H", QPointF(-24, -12), mWideImage);
+        chart.addHandle("H", QPointF(-1, -1), mImage);
+        QCOMPARE(chart.chart()->series().size(), 3);
+        const Chart::Handle* handle = chart.handle("H");
+        QVERIFY(handle);
+        QCOMPARE(handle->marker->points(), Points({ { -24, -12 } }));
+        QCOMPARE(handle->marker->markerSize(), 20.0);
+        QCOMPARE(chart.chart()->series().last(), handle->marker); // drawn on top of its guides
+        QCOMPARE(handle->marker->property("LockX").toBool(), false);
+        QCOMPARE(handle->marker->property("LockY").toBool(), false);
+        QCOMPARE(guidePoints(handle->horizontalGuide), Points({ { -48, -12 }, { 0, -12 } }));
+        QCOMPARE(guidePoints(handle->verticalGuide), Points({ { -24, -48 }, { -24, 0 } }));
+        QCOMPARE(handle->horizontalGuide->pen().style(), Qt::DashLine);
+
+        QSignalSpy moved(&chart, &Chart::handleMovement);
+        chart.setHandlePosition("H", QPointF(-60, 3.5)); // neither snapped nor clamped
+        QCOMPARE(handle->marker->points(), Points({ { -60, 3.5 } }));
+        QCOMPARE(guidePoints(handle->horizontalGuide), Points({ { -48, 3.5 }, { 0, 3.5 } }));
+        QCOMPARE(guidePoints(handle->verticalGuide), Points({ { -60, -48 }, { -60, 0 } }));
+        QCOMPARE(moved.size(), 0);
+
+        chart.setHandleLocked("H", true);
+        QVERIFY(handle->marker->property("LockX").toBool() && handle->marker->property("LockY").toBool());
+        chart.setHandleGuideVisible("H", false);
+        QVERIFY(!handle->horizontalGuide->isVisible() && !handle->verticalGuide->isVisible());
+        QVERIFY(handle->marker->isVisible());
+        chart.setHandleVisible("H", false);
+        QVERIFY(!handle->marker->isVisible());
+    }
+
+    void dragging_data()
+    {
+        QTest::addColumn<bool>("lockX");
+        QTest::addColumn<bool>("lockY");
+        QTest::addColumn<QPointF>("expected");
+        QTest::newRow("free") << false << false << QPointF(-10, -31);
+        QTest::newRow("LockX keeps y") << true << false << QPointF(-10, -24);
+        QTest::newRow("LockY keeps x") << false << true << QPointF(-24, -31);
+        QTest::newRow("both locks") << true << true << QPointF(-24, -24);
+    }
+    void dragging()
+    {
+        QFETCH(bool, lockX);
+        QFETCH(bool, lockY);
+        QFETCH(QPointF, expected);
+        Chart chart;
+        showWithHandle(chart);
+        const Chart::Handle* handle = chart.handle("H");
+        handle->marker->setProperty("LockX", lockX);
+        handle->marker->setProperty("LockY", lockY);
+        QSignalSpy moved(&chart, &Chart::handleMovement);
+
+        drag(chart, QPointF(-24, -24), QPointF(-10.3, -30.6));
+        QCOMPARE(handle->marker->at(0), expected);
+        QCOMPARE(guidePoints(handle->horizontalGuide), Points({ { -48, expected.y() }, { 0, expected.y() } }));
+        QCOMPARE(guidePoints(handle->verticalGuide), Points({ { expected.x(), -48 }, { expected.x(), 0 } }));
+        if (lockX && lockY) {
+            QCOMPARE(moved.size(), 0);
+        } else {
+            QCOMPARE(moved.size(), 1);
+            QCOMPARE(moved.first().at(0).toString(), QString("H"));
+            QCOMPARE(moved.first().at(1).toPointF(), expected);
+        }
+
+        // Released: moving the mouse again moves nothing.
+        QTest::mouseMove(chart.viewport(), viewPosition(chart, QPointF(-40, -40)));
+        QCOMPARE(handle->marker->at(0), expected);
+    }
+
+    void draggingBeyondThePlotClamps()
+    {
+        Chart chart;
+        showWithHandle(chart);
+        QSignalSpy moved(&chart, &Chart::handleMovement);
+        const QPoint start = viewPosition(chart, QPointF(-24, -24));
+        QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, start);
+        QTest::mouseMove(chart.viewport(), QPoint(chart.width() + 80, -80));
+        const Chart::Handle* handle = chart.handle("H");
+        QCOMPARE(handle->marker->at(0), QPointF(0, 0));
+        QTest::mouseMove(chart.viewport(), QPoint(-80, chart.height() + 80));
+        QCOMPARE(handle->marker->at(0), QPointF(-48, -48));
+        QCOMPARE(guidePoints(handle->verticalGuide), Points({ { -48, -48 }, { -48, 0 } }));
+        QTest::mouseMove(chart.viewport(), QPoint(-90, chart.height() + 90)); // still clamped: no news
+        QCOMPARE(moved.size(), 2);
+        QTest::mouseRelease(chart.viewport(), Qt::LeftButton, {}, QPoint(0, 0));
+    }
+
+    void pressPicksTheFirstNameAndSkipsHiddenHandles()
+    {
+        Chart chart;
+        showWithHandle(chart);
+        chart.addHandle("a", QPointF(-24, -24), mImage);
+        chart.addHandle("Z", QPointF(-24, -24), mImage);
+        chart.addHandle("b", QPointF(-36, -36), mImage);
+        chart.setHandleVisible("b", false);
+        QSignalSpy moved(&chart, &Chart::handleMovement);
+
+        drag(chart, QPointF(-24, -24), QPointF(-20, -20)); // "H" and "Z" sort before "a"
+        drag(chart, QPointF(-24, -24), QPointF(-30, -20)); // now "Z" is first on that spot
+        drag(chart, QPointF(-36, -36), QPointF(-40, -40)); // "b" is hidden
+        QCOMPARE(moved.size(), 2);
+        QCOMPARE(moved.at(0).at(0).toString(), QString("H"));
+        QCOMPARE(moved.at(1).at(0).toString(), QString("Z"));
+        QCOMPARE(chart.handle("b")->marker->at(0), QPointF(-36, -36));
+        QCOMPARE(chart.handle("a")->marker->at(0), QPointF(-24, -24));
+    }
+
+    void handleOnTheFrequencyAxis()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Combined", Qt::white, 2.0, 1);
+        chart.addHandle("Band", QPointF(1000, 6), mImage);
+        QCOMPARE(guidePoints(chart.handle("Band")->horizontalGuide), Points({ { 20, 6 }, { 22000, 6 } }));
+        chart.resize(500, 300);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        QSignalSpy moved(&chart, &Chart::handleMovement);
+        drag(chart, QPointF(1000, 6), QPointF(4000.2, -3.2));
+        QCOMPARE(moved.size(), 1);
+        const QPointF point = chart.handle("Band")->marker->at(0);
+        QCOMPARE(point.y(), -3.0);
+        QVERIFY2(std::abs(point.x() - 4000) < 40 && point.x() == std::round(point.x()), qPrintable(QString::number(point.x())));
+        QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, viewPosition(chart, point));
+        QTest::mouseMove(chart.viewport(), QPoint(-50, -50));
+        QCOMPARE(chart.handle("Band")->marker->at(0), QPointF(20, 20));
+    }
+
+    void axisSetUps()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.initEqualizerAxes(); // replaces, does not pile up
+        const QList<QAbstractAxis*> bottom = chart.chart()->axes(Qt::Horizontal);
+        const QList<QAbstractAxis*> left = chart.chart()->axes(Qt::Vertical);
+        QCOMPARE(bottom.size(), 1);
+        QCOMPARE(left.size(), 1);
+        const auto* frequency = qobject_cast<QLogValueAxis*>(bottom.first());
+        QVERIFY(frequency);
+        QCOMPARE(frequency->min(), 20.0);
+        QCOMPARE(frequency->max(), 22000.0);
+        QCOMPARE(frequency->alignment(), Qt::AlignBottom);
+        const auto* level = qobject_cast<QValueAxis*>(left.first());
+        QVERIFY(level);
+        QCOMPARE(level->min(), -20.0);
+        QCOMPARE(level->max(), 20.0);
+        QCOMPARE(level->tickCount(), 5);
+        QVERIFY(chart.axisLabels().isEmpty());
+
+        chart.initCompressorAxes();
+        QCOMPARE(chart.chart()->axes().size(), 2);
+        const auto* input = qobject_cast<QValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+        QVERIFY(input);
+        QCOMPARE(input->min(), -48.0);
+        QVERIFY(!input->labelsVisible());
+        QCOMPARE(input->gridLinePen().color(), QColor(45, 45, 45));
+        QCOMPARE(chart.axisLabels().size(), 9);
+        QCOMPARE(labelsInScene(chart), 9);
+        QCOMPARE(chart.axisLabels().at(3).textItem->toPlainText(), QString("-0"));
+
+        QFont font = chart.font();
+        font.setPointSize(17);
+        chart.setFont(font);
+        QCOMPARE(input->labelsFont().pointSize(), 17);
+        QCOMPARE(chart.axisLabels().first().textItem->font().pointSize(), 17);
+
+        chart.clearAxisLabels();
+        QVERIFY(chart.axisLabels().isEmpty());
+        QCOMPARE(labelsInScene(chart), 0);
+    }
+
+    void labelsArePlacedOnEveryPaint()
+    {
+        Chart chart;
+        chart.initCompressorAxes();
+        chart.resize(400, 300);
+        chart.grab();
+        const QFontMetrics metrics(chart.axisLabels().first().textItem->font());
+        const int fh = metrics.height();
+        const QRectF area = chart.chart()->plotArea();
+        auto at = [&](double fraction, double along) { return along * fraction; };
+
+        // Vertical "-24", bottom-aligned inside: at the left edge, fh/5 above its value.
+        const Chart::AxisLabel& vertical = chart.axisLabels().at(7);
+        QCOMPARE(vertical.textItem->toPlainText(), QString("-24"));
+        QCOMPARE(vertical.textItem->pos().x(), area.left());
+        QVERIFY(std::abs(vertical.textItem->pos().y() - (area.top() + at(0.5, area.height()) - fh / 5)) < 0.5);
+
+        // Horizontal "-12", right-aligned inside: above the bottom edge by fh + fh/5.
+        const Chart::AxisLabel& horizontal = chart.axisLabels().at(0);
+        QCOMPARE(horizontal.textItem->toPlainText(), QString("-12"));
+        QVERIFY(std::abs(horizontal.textItem->pos().x() - (area.left() + at(0.75, area.width()))) < 0.5);
+        QVERIFY(std::abs(horizontal.textItem->pos().y() - (area.bottom() - fh - fh / 5)) < 0.5);
+
+        chart.resize(600, 400);
+        chart.grab();
+        QCOMPARE(vertical.textItem->pos().x(), chart.chart()->plotArea().left());
+    }
+
+    void scrollingSeries()
+    {
+        ScrollingChart chart;
+        chart.initCompressorAxes();
+        chart.in_ScrollLineSeriesTimers_timeout(); // not sent by a timer: nothing happens
+
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setInterval(1);
+        QLineSeries* series = chart.addScrollingLine("Level", &timer);
+        series->replace({ { -49.5, -30 }, { -20, -10 } });
+        series->setProperty("StepValue", 0.5);
+        series->setProperty("StepCount", 0);
+        series->setProperty("StepCountMax", 2);
+        series->setProperty("NewData", -6.0);
+        series->setProperty("DefaultData", -90.0);
+        series->setProperty("ParamChange", true);
+        series->setProperty("StepValueNew", 0.25);
+        series->setProperty("RefreshFreNew", 50.0);
+
+        timer.start();
+        QTRY_COMPARE(series->property("StepCount").toInt(), 1);
+        QCOMPARE(series->points(), Points({ { -50, -30 }, { -20.5, -10 } }));
+
+        timer.start();
+        QTRY_COMPARE(series->property("ParamChange").toBool(), false);
+        QCOMPARE(series->points(), Points({ { -21, -10 }, { 1, -6 } }));
+        QCOMPARE(series->property("StepCount").toInt(), 0);
+        QCOMPARE(series->property("NewData").toDouble(), -90.0);
+        QCOMPARE(series->property("StepValue").toDouble(), 0.25);
+        QCOMPARE(series->property("StepCountMax").toInt(), 4);
+        QCOMPARE(timer.interval(), 5);
+    }
+
+    void looks()
+    {
+        Chart dynamics;
+        dynamics.initCompressorAxes();
+        dynamics.addLineSeries("Green", QColor(67, 207, 124), 2.0, 1);
+        dynamics.addLineSeries("Gray", QColor(142, 142, 142), 2.0, 1);
+        dynamics.addHandle("H", QPointF(-40, -40), mImage);
+        dynamics.setLineSeriesPoints("Green", { { -48, -48 }, { -40, -40 } });
+        dynamics.setLineSeriesPoints("Gray", { { -40, -40 }, { -30, -30 }, { 0, -22.5 } });
+        dynamics.resize(300, 300);
+        saveScreenshot(&dynamics, "chart_dynamics");
+
+        Chart equaliser;
+        equaliser.initEqualizerAxes();
+        equaliser.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, 1);
+        equaliser.addSplineSeries("Band", QColor(90, 160, 255), 2.0, 2);
+        Points combined, band;
+        for (double f = 20; f <= 22000; f *= 1.05) {
+            const double x = std::log10(f / 1000);
+            combined.append({ f, 6 * std::exp(-x * x * 8) - 4 * std::exp(-(x + 1.3) * (x + 1.3) * 6) });
+            band.append({ f, 6 * std::exp(-x * x * 8) });
+        }
+        equaliser.setSplineSeriesPoints("Combined", combined);
+        equaliser.setSplineSeriesPoints("Band", band);
+        equaliser.resize(500, 260);
+        saveScreenshot(&equaliser, "chart_equaliser");
+        QVERIFY(true);
+    }
+};
+
+QTEST_MAIN(TestChart)
+#include "tst_chart.moc"
