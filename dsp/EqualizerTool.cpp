@@ -16,6 +16,11 @@ namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
 const QStringList kTypeWords = { "PK", "LP", "HP", "LSC", "HSC" };
+// In the order of EqualizerTool::namedCurves; the first six lie on the grid from the start.
+const QStringList kCurveNames = { "Target", "TargetRaw", "TargetCompensated", "Source", "SourceRaw",
+    "SourceCompensated", "Combined", "FilteredRaw", "FilteredRawAlignment", "FilteredCompensated",
+    "FilteredCompensatedAlignment" };
+constexpr std::size_t kCurvesOnTheGrid = 6;
 
 QString shortNumber(double value)
 {
@@ -67,15 +72,21 @@ EqualizerTool::EqualizerTool(unsigned fmin, unsigned fmax, unsigned count, bool 
     if (debug)
         qWarning() << "EqualizerTool::EqualizerTool //SampleCount Request[" << count << "] Actual[" << mGrid.size() << "]";
 
-    const QPointF origin(double(fmin), 0.0);
-    for (Curve* curve : { &mTarget, &mTargetRaw, &mTargetCompensated, &mSource, &mSourceRaw, &mSourceCompensated,
-             &mCombined, &mFilteredRaw, &mFilteredRawAlignment, &mFilteredCompensated,
-             &mFilteredCompensatedAlignment })
-        curve->fill(origin, mGrid.size());
-    for (Curve* curve : { &mTarget, &mTargetRaw, &mTargetCompensated, &mSource, &mSourceRaw, &mSourceCompensated }) {
-        for (int i = 0; i < mGrid.size(); ++i)
-            (*curve)[i].setX(mGrid.at(i));
+    const auto curves = namedCurves();
+    for (std::size_t k = 0; k < curves.size(); ++k) {
+        Curve& curve = *curves[k];
+        curve.fill(QPointF(fmin, 0.0), mGrid.size());
+        if (k < kCurvesOnTheGrid) {
+            for (int i = 0; i < mGrid.size(); ++i)
+                curve[i].setX(mGrid.at(i));
+        }
     }
+}
+
+std::array<EqualizerTool::Curve*, 11> EqualizerTool::namedCurves()
+{
+    return { &mTarget, &mTargetRaw, &mTargetCompensated, &mSource, &mSourceRaw, &mSourceCompensated, &mCombined,
+        &mFilteredRaw, &mFilteredRawAlignment, &mFilteredCompensated, &mFilteredCompensatedAlignment };
 }
 
 void EqualizerTool::buildGrid(unsigned fmin, unsigned fmax, unsigned count)
@@ -166,15 +177,9 @@ void EqualizerTool::setPreamp(double preamp)
 
 EqualizerTool::Curve* EqualizerTool::curveByName(const QString& name)
 {
-    static const QStringList names = { "Target", "TargetRaw", "TargetCompensated", "Source", "SourceRaw",
-        "SourceCompensated", "Combined", "FilteredRaw", "FilteredRawAlignment", "FilteredCompensated",
-        "FilteredCompensatedAlignment" };
-    Curve* const curves[] = { &mTarget, &mTargetRaw, &mTargetCompensated, &mSource, &mSourceRaw,
-        &mSourceCompensated, &mCombined, &mFilteredRaw, &mFilteredRawAlignment, &mFilteredCompensated,
-        &mFilteredCompensatedAlignment };
-    const int index = names.indexOf(name);
+    const qsizetype index = kCurveNames.indexOf(name);
     if (index >= 0)
-        return curves[index];
+        return namedCurves()[std::size_t(index)];
     const auto band = mBandCurves.find(name);
     return band == mBandCurves.end() ? nullptr : &band.value();
 }

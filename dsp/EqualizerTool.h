@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <array>
 #include <complex>
 #include <vector>
 
@@ -89,6 +90,7 @@ protected:
     static QString dialogFilter(FileOperation operation);
 
 private:
+    std::array<Curve*, 11> namedCurves();
     Curve* curveByName(const QString& name);
     bool pathFromDialog(FileOperation operation, QString& path);
     void buildGrid(unsigned fmin, unsigned fmax, unsigned count);
