@@ -1,0 +1,375 @@
+#include "app/ApplicationFonts.h"
+#include "app/GlobalFont.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+#include "widgets/display/FramelessWindow.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+const QRect kStart(200, 200, 400, 300);
+
+// Drives the window the way the window system does: hover moves carry the
+// pointer's window and global positions, presses and releases go to the window.
+class Pointer
+{
+public:
+    explicit Pointer(QWidget* window)
+        : mWindow(window)
+    {
+    }
+
+    void hover(QPointF local)
+    {
+        mGlobal = mWindow->mapToGlobal(local);
+        sendHover(local);
+    }
+    void press(Qt::MouseButton button = Qt::LeftButton)
+    {
+        QMouseEvent event(QEvent::MouseButtonPress, local(), local(), mGlobal, button, button, Qt::NoModifier);
+        QApplication::sendEvent(mWindow, &event);
+    }
+    // Moves the pointer by delta from where it is, in global coordinates.
+    void moveBy(QPointF delta)
+    {
+        mGlobal += delta;
+        sendHover(local());
+    }
+    void release()
+    {
+        QMouseEvent event(
+            QEvent::MouseButtonRelease, local(), local(), mGlobal, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(mWindow, &event);
+    }
+    void drag(QPointF from, QPointF delta)
+    {
+        hover(from);
+        press();
+        moveBy(delta);
+        release();
+    }
+
+private:
+    QPointF local() const { return mGlobal - QPointF(mWindow->mapToGlobal(QPoint(0, 0))); }
+    void sendHover(QPointF local)
+    {
+        QHoverEvent event(QEvent::HoverMove, local, mGlobal, local);
+        QApplication::sendEvent(mWindow, &event);
+    }
+
+    QWidget* mWindow;
+    QPointF mGlobal;
+};
+
+void showAt(FramelessWindow& window, const QRect& geometry)
+{
+    window.setMinimumSize(200, 150);
+    window.setGeometry(geometry);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), geometry);
+}
+
+QPushButton* titleButton(const FramelessWindow& window, const char* name)
+{
+    return window.findChild<QPushButton*>(name);
+}
+
+} // namespace
+
+class TestFramelessWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(GlobalFont::instance().load(applicationFontPaths()));
+    }
+
+    void dragOnTheBodyMovesForTheWholeGesture()
+    {
+        FramelessWindow window;
+        showAt(window, kStart);
+        Pointer pointer(&window);
+        pointer.hover({ 200, 150 });
+        pointer.press();
+        pointer.moveBy({ 30, 20 });
+        QCOMPARE(window.pos(), QPoint(230, 220));
+        // Crossing an edge zone mid-gesture changes nothing: still a move.
+        pointer.moveBy({ 150, 0 });
+        QCOMPARE(window.geometry(), QRect(380, 220, 400, 300));
+        pointer.release();
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+    }
+
+    void dragWithTheRealMouseMoves()
+    {
+        FramelessWindow window;
+        showAt(window, kStart);
+        QTest::mouseMove(&window, { 200, 150 });
+        QTest::mousePress(&window, Qt::LeftButton, {}, { 200, 150 });
+        QTest::mouseMove(&window, { 240, 160 });
+        QTRY_COMPARE(window.pos(), QPoint(240, 210));
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, window.mapFromGlobal(QCursor::pos()));
+    }
+
+    void notMovableStaysPut()
+    {
+        FramelessWindow window;
+        window.setMovable(false);
+        showAt(window, kStart);
+        Pointer(&window).drag({ 200, 150 }, { 40, 40 });
+        QCOMPARE(window.geometry(), kStart);
+    }
+
+    void moveRoundsHalvesAwayFromZero()
+    {
+        FramelessWindow window;
+        showAt(window, kStart);
+        Pointer pointer(&window);
+        pointer.hover({ 200, 150 });
+        pointer.press();
+        pointer.moveBy({ 10.5, -10.5 });
+        QCOMPARE(window.pos(), QPoint(211, 190));
+        pointer.release();
+        window.move(-100, -100);
+        pointer.hover({ 200, 150 });
+        pointer.press();
+        pointer.moveBy({ -0.5, 0.5 });
+        QCOMPARE(window.pos(), QPoint(-101, -100));
+        pointer.release();
+    }
+
+    void resizeFromEdges_data()
+    {
+        QTest::addColumn<QPointF>("from");
+        QTest::addColumn<QPointF>("delta");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QRect>("geometry");
+        QTest::newRow("left") << QPointF(5, 150) << QPointF(50, 0) << int(Qt::SizeHorCursor) << QRect(250, 200, 350, 300);
+        QTest::newRow("left past the minimum") << QPointF(5, 150) << QPointF(300, 0) << int(Qt::SizeHorCursor)
+                                               << QRect(400, 200, 200, 300);
+        QTest::newRow("right") << QPointF(395, 150) << QPointF(40, 0) << int(Qt::SizeHorCursor) << QRect(200, 200, 440, 300);
+        QTest::newRow("right past the minimum") << QPointF(395, 150) << QPointF(-300, 0) << int(Qt::SizeHorCursor)
+                                                << QRect(200, 200, 200, 300);
+        QTest::newRow("top") << QPointF(200, 5) << QPointF(0, 30) << int(Qt::SizeVerCursor) << QRect(200, 230, 400, 270);
+        QTest::newRow("top past the minimum") << QPointF(200, 5) << QPointF(0, 250) << int(Qt::SizeVerCursor)
+                                              << QRect(200, 350, 400, 150);
+        QTest::newRow("bottom") << QPointF(200, 295) << QPointF(0, 25) << int(Qt::SizeVerCursor) << QRect(200, 200, 400, 325);
+        QTest::newRow("bottom past the minimum") << QPointF(200, 295) << QPointF(0, -200) << int(Qt::SizeVerCursor)
+                                                 << QRect(200, 200, 400, 150);
+        QTest::newRow("top left") << QPointF(5, 5) << QPointF(-20, -10) << int(Qt::SizeFDiagCursor)
+                                  << QRect(180, 190, 420, 310);
+        QTest::newRow("bottom right") << QPointF(395, 295) << QPointF(30, 10) << int(Qt::SizeFDiagCursor)
+                                      << QRect(200, 200, 430, 310);
+        QTest::newRow("top right") << QPointF(395, 5) << QPointF(10, 20) << int(Qt::SizeBDiagCursor)
+                                   << QRect(200, 220, 410, 280);
+        QTest::newRow("bottom left") << QPointF(5, 295) << QPointF(10, 20) << int(Qt::SizeBDiagCursor)
+                                     << QRect(210, 200, 390, 320);
+        QTest::newRow("zone edge is not an edge") << QPointF(30, 150) << QPointF(10, 0) << int(Qt::ArrowCursor)
+                                                  << QRect(210, 200, 400, 300);
+    }
+    void resizeFromEdges()
+    {
+        QFETCH(QPointF, from);
+        QFETCH(QPointF, delta);
+        QFETCH(int, cursor);
+        QFETCH(QRect, geometry);
+        FramelessWindow window;
+        showAt(window, kStart);
+        Pointer pointer(&window);
+        pointer.hover(from);
+        QCOMPARE(int(window.cursor().shape()), cursor);
+        pointer.press();
+        pointer.moveBy(delta);
+        QCOMPARE(window.geometry(), geometry);
+        pointer.release();
+    }
+
+    void notResizableMovesFromAnEdge()
+    {
+        FramelessWindow window;
+        window.setResizable(false);
+        showAt(window, kStart);
+        Pointer(&window).drag({ 395, 150 }, { 40, 0 });
+        QCOMPARE(window.geometry(), QRect(240, 200, 400, 300));
+    }
+
+    void aspectLockResizesOnlyFromTheCorner()
+    {
+        FramelessWindow window;
+        window.setAspectRatioLocked(true);
+        showAt(window, kStart);
+        Pointer pointer(&window);
+        pointer.hover({ 395, 150 });
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        pointer.press();
+        pointer.moveBy({ 40, 0 });
+        pointer.release();
+        QCOMPARE(window.geometry(), QRect(240, 200, 400, 300));
+
+        pointer.hover({ 395, 295 });
+        QCOMPARE(window.cursor().shape(), Qt::SizeFDiagCursor);
+        pointer.press();
+        pointer.moveBy({ 5, 60 });
+        pointer.release();
+        // width = height x 200 / 150
+        QCOMPARE(window.geometry(), QRect(240, 200, 480, 360));
+    }
+
+    void aspectLockWithoutMinimumHeightResizesFreely()
+    {
+        FramelessWindow window;
+        window.setAspectRatioLocked(true);
+        showAt(window, kStart);
+        window.setMinimumSize(200, 0);
+        Pointer(&window).drag({ 395, 295 }, { 5, 60 });
+        QCOMPARE(window.geometry(), QRect(200, 200, 405, 360));
+    }
+
+    void shadowWidthSetsTheResizeZone()
+    {
+        FramelessWindow window;
+        window.setShadowWidth(5);
+        showAt(window, kStart);
+        Pointer pointer(&window);
+        pointer.hover({ 16, 150 });
+        QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
+        pointer.hover({ 14, 150 });
+        QCOMPARE(window.cursor().shape(), Qt::SizeHorCursor);
+    }
+
+    void closeButtonAndEscapeEndExec_data()
+    {
+        QTest::addColumn<int>("closeResult");
+        QTest::addColumn<bool>("escape");
+        QTest::addColumn<int>("result");
+        QTest::newRow("close, result 0") << 0 << false << 0;
+        QTest::newRow("close, result 1") << 1 << false << 1;
+        QTest::newRow("escape") << 1 << true << 0;
+    }
+    void closeButtonAndEscapeEndExec()
+    {
+        QFETCH(int, closeResult);
+        QFETCH(bool, escape);
+        QFETCH(int, result);
+        FramelessWindow window;
+        window.setCloseResult(closeResult);
+        window.resize(400, 300);
+        QSignalSpy clicked(&window, &FramelessWindow::buttonClicked);
+        ModalAnswers answers;
+        answers.then(escape ? ModalAnswers::key(Qt::Key_Escape) : ModalAnswers::closeButton());
+        QCOMPARE(window.exec(), result);
+        QVERIFY(answers.allGiven());
+        QCOMPARE(clicked.count(), escape ? 0 : 1);
+        if (!escape)
+            QCOMPARE(clicked.first().first().value<FramelessWindow::WindowButtonType>(), FramelessWindow::Close);
+    }
+
+    void overriddenDoneDecides()
+    {
+        class HidingWindow : public FramelessWindow
+        {
+        public:
+            int seen = -1;
+            void done(int result) override { seen = result; }
+        };
+        HidingWindow window;
+        window.setCloseResult(7);
+        showAt(window, kStart);
+        QTest::mouseClick(titleButton(window, "closeButton"), Qt::LeftButton);
+        QCOMPARE(window.seen, 7);
+        QVERIFY(window.isVisible());
+    }
+
+    void titleButtonsArePlacedFromTheRight()
+    {
+        FramelessWindow window;
+        window.setContentWidget(new QWidget);
+        showAt(window, kStart);
+        QPushButton* minimize = titleButton(window, "minimizeButton");
+        QPushButton* close = titleButton(window, "closeButton");
+        QVERIFY(minimize->isHidden());
+        window.setWindowButtons(FramelessWindow::Minimize | FramelessWindow::Close);
+        QVERIFY(!minimize->isHidden() && !close->isHidden());
+        const int h = close->parentWidget()->height();
+        const int w = close->parentWidget()->width();
+        const int b = int(h * 0.9);
+        const int g = int(h * 0.1);
+        QCOMPARE(close->geometry(), QRect(w - b - g, (h - b) / 2, b, b));
+        QCOMPARE(minimize->geometry(), QRect(w - 2 * (b + g), (h - b) / 2, b, b));
+        // The title stays centred whatever buttons show.
+        const QLabel* title = window.findChild<QLabel*>();
+        QCOMPARE(title->geometry().left(), w - title->geometry().right() - 1);
+        window.setWindowButtons(0);
+        QVERIFY(close->isHidden());
+    }
+
+    void titleBarModeOneHidesTitleAndBorder()
+    {
+        FramelessWindow window;
+        window.setTitleBarMode(1);
+        showAt(window, kStart);
+        QVERIFY(titleButton(window, "closeButton")->parentWidget()->isHidden());
+        QCOMPARE(window.findChild<QFrame*>("contentWidget")->styleSheet(), QString());
+        QCOMPARE(window.styleSheet(), QString("QWidget{background:transparent;}"));
+    }
+
+    void titleBarModeZeroPaintsTheWindow()
+    {
+        FramelessWindow window;
+        window.setContentWidget(new QWidget);
+        showAt(window, kStart);
+        const int h = titleButton(window, "closeButton")->parentWidget()->height();
+        QCOMPARE(window.styleSheet(), QString("QWidget{background:#1f1f1f;border-radius:%1px;}").arg(int(h * 0.2)));
+    }
+
+    void contentWidgetIsReplacedNotNulled()
+    {
+        FramelessWindow window;
+        QPointer<QWidget> first = new QLabel("first");
+        window.setContentWidget(first);
+        window.setContentWidget(nullptr);
+        QCOMPARE(window.contentWidget(), first.data());
+        window.setContentWidget(first);
+        QCOMPARE(window.contentWidget(), first.data());
+        auto* second = new QLabel("second");
+        window.setContentWidget(second);
+        QCOMPARE(window.contentWidget(), second);
+        QTRY_VERIFY(first.isNull());
+    }
+
+    void reparentingKeepsAFramelessDialog()
+    {
+        QWidget owner;
+        FramelessWindow window;
+        window.setParent(&owner);
+        QCOMPARE(window.parentWidget(), &owner);
+        QVERIFY(window.isWindow());
+        QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    void screenshot()
+    {
+        FramelessWindow window;
+        window.setWindowButtons(FramelessWindow::Minimize | FramelessWindow::Close);
+        auto* content = new QLabel("content");
+        content->setAlignment(Qt::AlignCenter);
+        content->setStyleSheet("color: white;");
+        window.setContentWidget(content);
+        window.resize(400, 300);
+        saveScreenshot(&window, "FramelessWindow");
+    }
+};
+
+QTEST_MAIN(TestFramelessWindow)
+#include "tst_framelesswindow.moc"

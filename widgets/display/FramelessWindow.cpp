@@ -1,0 +1,326 @@
+#include "widgets/display/FramelessWindow.h"
+
+#include "app/GlobalFont.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHoverEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QPushButton* makeTitleButton(QWidget* parent, const QString& name)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(name);
+    button->setMinimumSize(1, 1);
+    button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    return button;
+}
+
+Qt::CursorShape cursorForEdges(int edges)
+{
+    switch (edges) {
+    case 1:
+    case 2:
+        return Qt::SizeHorCursor;
+    case 4:
+    case 8:
+        return Qt::SizeVerCursor;
+    case 5:
+    case 10:
+        return Qt::SizeFDiagCursor;
+    case 6:
+    case 9:
+        return Qt::SizeBDiagCursor;
+    default:
+        return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+FramelessWindow::FramelessWindow(QWidget* parent)
+    : QDialog(parent)
+{
+    buildTree();
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAttribute(Qt::WA_Hover);
+    mMinimizeButton->hide();
+    connect(mMinimizeButton, &QPushButton::clicked, this, [this] {
+        showMinimized();
+        emit buttonClicked(Minimize);
+    });
+    connect(mCloseButton, &QPushButton::clicked, this, [this] {
+        QPointer<FramelessWindow> self(this);
+        done(mCloseResult);
+        if (self)
+            emit buttonClicked(Close);
+    });
+    updateStyle();
+}
+
+FramelessWindow::~FramelessWindow() = default;
+
+void FramelessWindow::buildTree()
+{
+    mOuterLayout = new QVBoxLayout(this);
+    mContentFrame = new QFrame(this);
+    mContentFrame->setObjectName("contentWidget");
+    mOuterLayout->addWidget(mContentFrame);
+    mFrameLayout = new QVBoxLayout(mContentFrame);
+    mFrameLayout->setContentsMargins(0, 0, 0, 0);
+    mFrameLayout->setSpacing(0);
+    mContentLayout = new QVBoxLayout;
+    mContentLayout->setContentsMargins(0, 0, 0, 0);
+    mContentLayout->setSpacing(0);
+    mShadow = new QGraphicsDropShadowEffect(this);
+    mContentFrame->setGraphicsEffect(mShadow);
+    mTitleBar = new QWidget(mContentFrame);
+    mTitleLabel = new QLabel(mTitleBar);
+    mTitleLabel->setAlignment(Qt::AlignCenter);
+    mMinimizeButton = makeTitleButton(mTitleBar, "minimizeButton");
+    mCloseButton = makeTitleButton(mTitleBar, "closeButton");
+    mFrameLayout->addWidget(mTitleBar, mTitleStretch);
+    mFrameLayout->addLayout(mContentLayout, mContentStretch);
+    mContentFrame->installEventFilter(this);
+}
+
+void FramelessWindow::setContentWidget(QWidget* widget)
+{
+    if (!widget || widget == mContentWidget)
+        return;
+    if (mContentWidget) {
+        mContentLayout->removeWidget(mContentWidget);
+        mContentWidget->deleteLater();
+    }
+    mContentWidget = widget;
+    mContentLayout->addWidget(widget);
+}
+
+void FramelessWindow::setStretch(int titleStretch, int contentStretch)
+{
+    mTitleStretch = titleStretch;
+    mContentStretch = contentStretch;
+    mFrameLayout->setStretch(0, titleStretch);
+    mFrameLayout->setStretch(1, contentStretch);
+}
+
+void FramelessWindow::setAspectRatioLocked(bool locked)
+{
+    mAspectRatioLocked = locked;
+    mAllowedEdges = locked ? (RightEdge | BottomEdge) : 0;
+}
+
+void FramelessWindow::setShadowWidth(int width)
+{
+    mShadowWidth = width;
+    mResizeZone = width + 10;
+    mOuterLayout->setContentsMargins(width, width, width, width);
+    mShadow->setBlurRadius(width);
+}
+
+void FramelessWindow::setTitleBarColor(const QColor& color)
+{
+    mTitleBarColor = color;
+    updateStyle();
+}
+
+void FramelessWindow::setTitleColor(const QColor& color)
+{
+    mTitleColor = color;
+    updateStyle();
+}
+
+void FramelessWindow::setWindowButtons(int mask)
+{
+    mWindowButtons = mask;
+    mMinimizeButton->setVisible(mask & Minimize);
+    mCloseButton->setVisible(mask & Close);
+    updateTitleBar();
+}
+
+void FramelessWindow::setTitleBarMode(int mode)
+{
+    mTitleBarMode = mode;
+    if (mode == 0) {
+        mTitleBar->show();
+    } else if (mode == 1) {
+        mTitleBar->hide();
+        mContentFrame->setStyleSheet(QString());
+    }
+}
+
+void FramelessWindow::setParent(QWidget* parent)
+{
+    QDialog::setParent(parent);
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+}
+
+void FramelessWindow::moveWindow(const QPointF& delta)
+{
+    const QPointF target = QPointF(mPressGeometry.topLeft()) + delta;
+    move(qRound(target.x()), qRound(target.y()));
+}
+
+bool FramelessWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::HoverMove) {
+        const auto* hover = static_cast<QHoverEvent*>(event);
+        if (!mPressed) {
+            updateCursorShape(hover->position());
+        } else {
+            const QPointF delta = hover->globalPosition() - mPressPosition;
+            if (mResizing)
+                resizeWindow(delta);
+            else if (mMovable)
+                moveWindow(delta);
+        }
+    }
+    return QDialog::event(event);
+}
+
+void FramelessWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        mPressed = true;
+        mPressPosition = event->globalPosition();
+        mPressGeometry = geometry();
+        mResizing = mHoverEdges != 0 && mResizable;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void FramelessWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    mPressed = false;
+    mResizing = false;
+    mHoverEdges = 0;
+    unsetCursor();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void FramelessWindow::resizeEvent(QResizeEvent*)
+{
+    updateTitleBar();
+}
+
+void FramelessWindow::showEvent(QShowEvent*)
+{
+    updateTitleBar();
+}
+
+int FramelessWindow::edgesAt(const QPointF& pos) const
+{
+    const double zone = mResizeZone;
+    int edges = 0;
+    if (pos.x() < zone)
+        edges |= LeftEdge;
+    if (pos.x() > width() - zone)
+        edges |= RightEdge;
+    if (pos.y() < zone)
+        edges |= TopEdge;
+    if (pos.y() > height() - zone)
+        edges |= BottomEdge;
+    if (mAllowedEdges != 0 && edges != mAllowedEdges)
+        edges = 0;
+    return edges;
+}
+
+void FramelessWindow::updateCursorShape(const QPointF& pos)
+{
+    if (!mResizable)
+        return;
+    mHoverEdges = edgesAt(pos);
+    setCursor(cursorForEdges(mHoverEdges));
+}
+
+void FramelessWindow::resizeWindow(const QPointF& delta)
+{
+    QRect r = mPressGeometry;
+    if (mHoverEdges & LeftEdge) {
+        const int left = std::min(r.right() - minimumWidth() + 1, int(r.left() + delta.x()));
+        r.setLeft(left);
+        move(left, r.y());
+    }
+    if (mHoverEdges & RightEdge)
+        r.setRight(int(r.right() + delta.x()));
+    if (mHoverEdges & TopEdge) {
+        const int top = std::min(r.bottom() - minimumHeight() + 1, int(r.top() + delta.y()));
+        r.setTop(top);
+        move(r.x(), top);
+    }
+    if (mHoverEdges & BottomEdge)
+        r.setBottom(int(r.bottom() + delta.y()));
+    if (r.width() < minimumWidth())
+        r.setWidth(minimumWidth());
+    if (r.height() < minimumHeight())
+        r.setHeight(minimumHeight());
+    if (mAspectRatioLocked && mAllowedEdges != 0 && minimumHeight() > 0)
+        r.setWidth(r.height() * minimumWidth() / minimumHeight());
+    resize(r.size());
+}
+
+void FramelessWindow::updateTitleBar()
+{
+    if (!mTitleBar || !mTitleLabel)
+        return;
+    const int h = mTitleBar->height();
+    const int w = mTitleBar->width();
+    const int buttonHeight = int(h * 0.9);
+    const int gap = int(h * 0.1);
+    const int buttonWidth = mCloseButton->minimumHeight() > 0
+        ? mCloseButton->minimumWidth() * buttonHeight / mCloseButton->minimumHeight()
+        : buttonHeight;
+    const int y = (h - buttonHeight) / 2;
+    int x = w;
+    if ((mWindowButtons & Close) && !mCloseButton->isHidden()) {
+        x = w - buttonWidth - gap;
+        mCloseButton->setGeometry(x, y, buttonWidth, buttonHeight);
+    }
+    if ((mWindowButtons & Minimize) && !mMinimizeButton->isHidden()) {
+        x -= gap + buttonWidth;
+        mMinimizeButton->setGeometry(x, y, buttonWidth, buttonHeight);
+    }
+    const int used = w - x;
+    mTitleLabel->setGeometry(used, 0, w - 2 * used, h);
+    if (mTitleLabel->height() > 0) {
+        QFont font = mTitleLabel->font();
+        font.setPixelSize(GlobalFont::instance().getSuitablePixelSize(font, mTitleLabel->height()) * 90 / 100);
+        mTitleLabel->setFont(font);
+    }
+    mCornerRadius = int(h * 0.2);
+    if (mTitleBarMode == 0) {
+        const QString style = QString("QWidget{background:%1;border-radius:%2px;}")
+                                  .arg(mWindowColor.name())
+                                  .arg(mCornerRadius);
+        if (styleSheet() != style)
+            setStyleSheet(style);
+    }
+}
+
+void FramelessWindow::updateStyle()
+{
+    setStyleSheet("QWidget{background:transparent;}");
+    mContentFrame->setStyleSheet("QFrame#contentWidget{border:1px solid rgb(70,70,70);}");
+    mMinimizeButton->setStyleSheet(
+        "QPushButton { border: none; background: transparent; image: url(:/Icon/min.svg); }");
+    mCloseButton->setStyleSheet(
+        "QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }");
+    mTitleBar->setStyleSheet(
+        QString("background: %1; color: %2;").arg(mTitleBarColor.name(), mTitleColor.name()));
+    mTitleLabel->setFont(mTitleFont);
+    mTitleLabel->setStyleSheet(QString("background:transparent; color: %1;").arg(mTitleColor.name()));
+    mShadow->setBlurRadius(mShadowWidth);
+    mShadow->setColor(mShadowColor);
+    mShadow->setOffset(mShadowOffsetX, mShadowOffsetY);
+    mShadow->setEnabled(mShadowEnabled);
+    mOuterLayout->setContentsMargins(mShadowWidth, mShadowWidth, mShadowWidth, mShadowWidth);
+}

@@ -1,0 +1,123 @@
+#pragma once
+
+#include <QColor>
+#include <QDialog>
+#include <QFont>
+#include <QPointF>
+#include <QRect>
+
+class QFrame;
+class QGraphicsDropShadowEffect;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// A top-level dialog without a system frame that draws its own: a drop shadow
+// around a bordered frame holding a title bar over one content widget. It can
+// be dragged by any area that does not take the press itself, resized from
+// its edges and corners, and locked to the aspect ratio of its minimum size.
+class FramelessWindow : public QDialog
+{
+    Q_OBJECT
+
+public:
+    enum WindowButtonType {
+        Minimize = 1,
+        Close = 2,
+    };
+    Q_ENUM(WindowButtonType)
+
+    enum Edge {
+        LeftEdge = 1,
+        RightEdge = 2,
+        TopEdge = 4,
+        BottomEdge = 8,
+    };
+
+    explicit FramelessWindow(QWidget* parent = nullptr);
+    ~FramelessWindow() override;
+
+    void setContentWidget(QWidget* widget);
+    QWidget* contentWidget() const { return mContentWidget; }
+    void setCloseResult(int result) { mCloseResult = result; }
+    int closeResult() const { return mCloseResult; }
+    void setStretch(int titleStretch, int contentStretch);
+    void setMovable(bool movable) { mMovable = movable; }
+    bool isMovable() const { return mMovable; }
+    void setResizable(bool resizable) { mResizable = resizable; }
+    bool isResizable() const { return mResizable; }
+    void setAspectRatioLocked(bool locked);
+    void setShadowWidth(int width);
+    int shadowWidth() const { return mShadowWidth; }
+    void setTitleBarColor(const QColor& color);
+    void setTitleColor(const QColor& color);
+    void setWindowButtons(int mask);
+    void setTitleBarMode(int mode);
+    int titleBarMode() const { return mTitleBarMode; }
+    void setParent(QWidget* parent);
+
+    virtual void moveWindow(const QPointF& delta);
+
+signals:
+    void buttonClicked(FramelessWindow::WindowButtonType button);
+
+protected:
+    bool event(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    void updateTitleBar();
+    void updateStyle();
+
+    QWidget* titleBar() const { return mTitleBar; }
+    QLabel* titleLabel() const { return mTitleLabel; }
+    QFrame* contentFrame() const { return mContentFrame; }
+    QColor windowBackgroundColor() const { return mWindowColor; }
+    void setWindowBackgroundColor(const QColor& color) { mWindowColor = color; }
+
+private:
+    void buildTree();
+    void updateCursorShape(const QPointF& pos);
+    void resizeWindow(const QPointF& delta);
+    int edgesAt(const QPointF& pos) const;
+
+    int mTitleBarMode = 0;
+    QColor mTitleColor { 161, 161, 161 };
+    QColor mTitleBarColor { 31, 31, 31 };
+    QColor mWindowColor { 31, 31, 31 };
+    QFont mTitleFont;
+    int mShadowWidth = 20;
+    int mShadowOffsetX = 0;
+    int mShadowOffsetY = 0;
+    QColor mShadowColor { 31, 31, 31, 255 };
+    bool mShadowEnabled = true;
+    bool mMovable = true;
+    bool mResizable = true;
+    bool mAspectRatioLocked = false;
+    int mWindowButtons = Close;
+    int mTitleStretch = 1;
+    int mContentStretch = 10;
+    int mCloseResult = 0;
+    int mCornerRadius = 0;
+
+    QVBoxLayout* mOuterLayout = nullptr;
+    QFrame* mContentFrame = nullptr;
+    QVBoxLayout* mFrameLayout = nullptr;
+    QWidget* mContentWidget = nullptr;
+    QVBoxLayout* mContentLayout = nullptr;
+    QGraphicsDropShadowEffect* mShadow = nullptr;
+    QWidget* mTitleBar = nullptr;
+    QLabel* mTitleLabel = nullptr;
+    QPushButton* mMinimizeButton = nullptr;
+    QPushButton* mCloseButton = nullptr;
+
+    bool mPressed = false;
+    bool mResizing = false;
+    QPointF mPressPosition;
+    QRect mPressGeometry;
+    int mHoverEdges = 0;
+    int mAllowedEdges = 0;
+    int mResizeZone = 30;
+};
