@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "update/UpdaterWorkerThread.h"
+
 #include <memory>
 
 class DownloadTarget;
@@ -46,6 +48,19 @@ signals:
     void manifestHandled(int request, bool success);
 
 protected:
+    // The process-wide updater of a kind, made on first use on the updater
+    // thread; none once that thread has been shut down.
+    template <typename Updater>
+    static Updater* sharedInstance()
+    {
+        static QPointer<Updater> updater;
+        if (!updater && !UpdaterWorkerThread::isShutDown()) {
+            updater = new Updater;
+            UpdaterWorkerThread::adopt(updater);
+        }
+        return updater;
+    }
+
     void emitProgress(const QString& key, const QString& value) { emit sigProgress(key, value); }
 
 private slots:

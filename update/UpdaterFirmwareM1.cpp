@@ -2,7 +2,6 @@
 
 #include "update/ArchiveExpander.h"
 #include "update/FirmwareDfu.h"
-#include "update/UpdaterWorkerThread.h"
 
 #include <QDebug>
 #include <QDir>
@@ -12,12 +11,7 @@
 
 UpdaterFirmwareM1* UpdaterFirmwareM1::instance()
 {
-    static QPointer<UpdaterFirmwareM1> updater;
-    if (!updater && !UpdaterWorkerThread::isShutDown()) {
-        updater = new UpdaterFirmwareM1;
-        UpdaterWorkerThread::adopt(updater);
-    }
-    return updater;
+    return sharedInstance<UpdaterFirmwareM1>();
 }
 
 UpdaterFirmwareM1::UpdaterFirmwareM1(QObject* parent)

@@ -2,7 +2,6 @@
 
 #include "update/ArchiveExpander.h"
 #include "update/InstallerLauncher.h"
-#include "update/UpdaterWorkerThread.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -22,12 +21,7 @@ void exitApplication()
 
 UpdaterSoftware* UpdaterSoftware::instance()
 {
-    static QPointer<UpdaterSoftware> updater;
-    if (!updater && !UpdaterWorkerThread::isShutDown()) {
-        updater = new UpdaterSoftware;
-        UpdaterWorkerThread::adopt(updater);
-    }
-    return updater;
+    return sharedInstance<UpdaterSoftware>();
 }
 
 UpdaterSoftware::UpdaterSoftware(QObject* parent)

@@ -1,3 +1,4 @@
+#include "support/UpdaterRun.h"
 #include "support/ZipWriter.h"
 #include "update/FirmwareDfu.h"
 #include "update/UpdaterFirmwareM1.h"
@@ -13,7 +14,7 @@
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
+using Pairs = ProgressPairs;
 
 struct DfuPoll {
     unsigned percentage;
@@ -86,19 +87,7 @@ private:
         auto* updater = new UpdaterFirmwareM1;
         updater->setDfu(std::make_unique<ScriptedDfu>(std::move(polls), size, log));
         updater->setStallTimeout(stallMs);
-        UpdaterWorkerThread::adopt(updater);
-        Pairs pairs;
-        QObject receiver;
-        connect(updater, &UpdaterBase::sigProgress, &receiver,
-            [&](const QString& key, const QString& value) { pairs << qMakePair(key, value); });
-        updater->installFile(path);
-        const bool ended = QTest::qWaitFor([&] {
-            return !pairs.isEmpty() && pairs.last().first == "UpdateState" && pairs.last().second != "Start";
-        }, 20000);
-        QMetaObject::invokeMethod(updater, "deleteLater", Qt::QueuedConnection);
-        if (!ended)
-            pairs << qMakePair(QString("UpdateState"), QString("no answer"));
-        return pairs;
+        return runInstall(updater, path);
     }
 
     QString writeFile(const QString& name, const QByteArray& data = "image")

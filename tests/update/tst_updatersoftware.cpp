@@ -1,3 +1,4 @@
+#include "support/UpdaterRun.h"
 #include "support/ZipWriter.h"
 #include "update/InstallerLauncher.h"
 #include "update/ShellInstallerLauncher.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
+using Pairs = ProgressPairs;
 using Entries = QList<QPair<QString, QByteArray>>;
 
 struct LaunchLog {
@@ -73,20 +74,8 @@ private:
             updater->setInstallerLauncher(std::move(launcher));
         auto exitCount = std::make_shared<std::atomic<int>>(0);
         updater->setExitRequest([exitCount] { ++*exitCount; });
-        UpdaterWorkerThread::adopt(updater);
-        Pairs pairs;
-        QObject receiver;
-        connect(updater, &UpdaterBase::sigProgress, &receiver,
-            [&](const QString& key, const QString& value) { pairs << qMakePair(key, value); });
-        updater->installFile(archive);
-        const bool ended = QTest::qWaitFor([&] {
-            return !pairs.isEmpty() && pairs.last().first == "UpdateState" && pairs.last().second != "Start";
-        }, 20000);
-        QTest::qWait(20);
+        const Pairs pairs = runInstall(updater, archive);
         *exits = *exitCount;
-        QMetaObject::invokeMethod(updater, "deleteLater", Qt::QueuedConnection);
-        if (!ended)
-            pairs << qMakePair(QString("UpdateState"), QString("no answer"));
         return pairs;
     }
 
