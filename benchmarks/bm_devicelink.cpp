@@ -3,6 +3,7 @@
 // stay far above that so that the bus is always the bottleneck.
 
 #include "device/DeviceR74.h"
+#include "device/DeviceR74ParameterMap.h"
 #include "device/HidLink.h"
 #include "device/HidTransport.h"
 
@@ -10,6 +11,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -65,6 +67,22 @@ public:
     }
 };
 
+// Times sendOne (one frame each) on the caller's thread while a running
+// Sender drains the queue, then lets the Sender catch up untimed.
+void measureCallerSide(benchmark::State& state, const std::function<void(DeviceR74&)>& sendOne)
+{
+    InstantTransport* transport = installInstantTransport();
+    {
+        SendingDevice device;
+        device.startThreads();
+        for (auto _ : state)
+            sendOne(device);
+        state.SetItemsProcessed(state.iterations());
+        waitForWrites(*transport, state.iterations());
+    }
+    HidLink::instance().setTransport(nullptr);
+}
+
 } // namespace
 
 static void BM_EncodeFrame(benchmark::State& state)
@@ -80,17 +98,8 @@ BENCHMARK(BM_EncodeFrame);
 // drains the queue on its own thread.
 static void BM_SendFrameCallerSide(benchmark::State& state)
 {
-    InstantTransport* transport = installInstantTransport();
-    {
-        SendingDevice device;
-        device.startThreads();
-        int value = 0;
-        for (auto _ : state)
-            device.sendFrame(DeviceType1::makeFrame(0x3104, ++value));
-        state.SetItemsProcessed(state.iterations());
-        waitForWrites(*transport, state.iterations());
-    }
-    HidLink::instance().setTransport(nullptr);
+    int value = 0;
+    measureCallerSide(state, [&value](DeviceR74& device) { device.sendFrame(DeviceType1::makeFrame(0x3104, ++value)); });
 }
 BENCHMARK(BM_SendFrameCallerSide)->UseRealTime();
 
@@ -139,3 +148,49 @@ static void BM_ReadFrame(benchmark::State& state)
     HidLink::instance().setTransport(nullptr);
 }
 BENCHMARK(BM_ReadFrame);
+
+// The parameter tables: attribute triples to frames, without queueing. A
+// mix of the kinds the pages send, from cheap integers to decibel
+// conversions and band parameters.
+static void BM_MapTriples(benchmark::State& state)
+{
+    using Map = DeviceR74ParameterMap;
+    using MapFunction = Map::Frames (*)(const QString&, const QString&, const QString&);
+    struct Triple {
+        MapFunction map;
+        QString objectName;
+        QString attribute;
+        QString value;
+    };
+    const QList<Triple> triples {
+        { &Map::systemFrames, "MainWindow", "HeartBeat", "1" },
+        { &Map::inputFrames, "Input_OTGIN", "GAIN", "-12.5" },
+        { &Map::inputFrames, "Input_IN1", "Save_GAIN", "35" },
+        { &Map::mixerFrames, "Mixer_PB910", "MixE_GainMRCR", "16817052" },
+        { &Map::loopbackFrames, "Loopback_LB78", "GAINRight", "-6" },
+        { &Map::outputFrames, "Output_OTGOUT", "MUTE", "1" },
+        { &Map::othersFrames, "SettingsDevice", "FirmwareSelected", "Pro audio mode" },
+        { &Map::effectFrames, "Effect_Reverb", "Width", "0.57" },
+        { &Map::equalizerFrames, "EQ_HP@10", "Q", "0.707" },
+        { &Map::compressorFrames, "Compressor", "Ratio", "2.5" },
+    };
+    qsizetype next = 0;
+    for (auto _ : state) {
+        const Triple& triple = triples[next];
+        benchmark::DoNotOptimize(triple.map(triple.objectName, triple.attribute, triple.value));
+        next = (next + 1) % triples.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_MapTriples);
+
+// A slot as the pages call it: mapping, encoding and queueing for a running
+// Sender.
+static void BM_SlotToQueue(benchmark::State& state)
+{
+    const QString objectName("Mixer_PB34");
+    const QString attribute("MixC_GainMRCR");
+    const QString value("33554432");
+    measureCallerSide(state, [&](DeviceR74& device) { device.in_fieldMixer_attributeChanged(objectName, attribute, value); });
+}
+BENCHMARK(BM_SlotToQueue)->UseRealTime();
