@@ -1,0 +1,163 @@
+#include "app/WorkspaceFiles.h"
+
+#include "app/WorkspaceChecksum.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSaveFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace {
+
+QMap<QString, QString> contents(const QSettings& settings)
+{
+    QMap<QString, QString> values;
+    const QStringList keys = settings.allKeys();
+    for (const QString& key : keys)
+        values.insert(key, WorkspaceChecksum::valueText(settings.value(key)));
+    return values;
+}
+
+// Unbuffered, so that a short write shows in the count.
+bool writeWhole(QFileDevice& file, const QByteArray& bytes)
+{
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
+}
+
+bool replaceAtomically(const QString& target, const QByteArray& bytes)
+{
+    const QFileInfo old(target);
+    QDir().mkpath(old.absolutePath());
+    QSaveFile file(target);
+    if (!writeWhole(file, bytes))
+        return false;
+    if (old.exists()) {
+        const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
+        file.setFileTime(later, QFileDevice::FileModificationTime);
+    }
+    return file.commit();
+}
+
+} // namespace
+
+WorkspaceFiles::WorkspaceFiles() = default;
+WorkspaceFiles::~WorkspaceFiles() = default;
+
+bool WorkspaceFiles::isTooLarge(const QString& file)
+{
+    return QFileInfo(file).size() > kMaximumSize;
+}
+
+bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
+{
+    if (first.isEmpty() || second.isEmpty())
+        return false;
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.exists() && b.exists())
+        return a.canonicalFilePath() == b.canonicalFilePath();
+    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+}
+
+QString WorkspaceFiles::problem(const QString& file)
+{
+    if (QFileInfo(file).size() == 0)
+        return QStringLiteral("file is empty");
+    const QSettings settings(file, QSettings::IniFormat);
+    if (settings.status() == QSettings::FormatError)
+        return QStringLiteral("file is not valid INI");
+    if (!settings.contains(kDeviceNameKey))
+        return QStringLiteral("file has no header");
+    return QString();
+}
+
+void WorkspaceFiles::stampCreation(QSettings& settings)
+{
+    // The user is the name of the home folder, not an account lookup.
+    settings.setValue(kCreateUserKey, QDir::home().dirName());
+    settings.setValue(kCreateDateKey, QDateTime::currentDateTime().toString(kDateFormat));
+}
+
+void WorkspaceFiles::copyKeys(const QString& source, QSettings& target)
+{
+    const QSettings in(source, QSettings::IniFormat);
+    const QStringList keys = in.allKeys();
+    for (const QString& key : keys)
+        target.setValue(key, in.value(key));
+}
+
+void WorkspaceFiles::remove(const QString& file)
+{
+    QFile::remove(file);
+    const QSettings forget(file, QSettings::IniFormat);
+}
+
+QString WorkspaceFiles::privateFolder()
+{
+    if (!mPrivateFolder) {
+        mPrivateFolder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Quorvix-workspace-XXXXXX"));
+        // QTemporaryDir already makes it owner-only; insist on it.
+        if (mPrivateFolder->isValid())
+            QFile::setPermissions(mPrivateFolder->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    return mPrivateFolder->isValid() ? mPrivateFolder->path() : QString();
+}
+
+QString WorkspaceFiles::workingCopyPath(const QString& file)
+{
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : folder + u'/' + QFileInfo(file).fileName();
+}
+
+bool WorkspaceFiles::write(const QString& target, const std::function<void(QSettings&)>& compose)
+{
+    if (target.isEmpty())
+        return false;
+    // Staged in the private folder, or beside the target when there is none.
+    QString folder = privateFolder();
+    if (folder.isEmpty()) {
+        folder = QFileInfo(target).absolutePath();
+        QDir().mkpath(folder);
+    }
+    // Random names, so the INI store has no cache of them.
+    QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
+    QTemporaryFile readBack(folder + QStringLiteral("/.staging-XXXXXX.ini"));
+    if (!composed.open() || !readBack.open())
+        return false;
+    composed.close();
+    readBack.close();
+    QMap<QString, QString> expected;
+    {
+        QSettings settings(composed.fileName(), QSettings::IniFormat);
+        compose(settings);
+        expected = contents(settings);
+        settings.sync();
+        if (settings.status() != QSettings::NoError)
+            return false;
+    }
+    QFile composedFile(composed.fileName());
+    const QByteArray bytes = composedFile.open(QIODevice::ReadOnly) ? composedFile.readAll() : QByteArray();
+    QFile readBackFile(readBack.fileName());
+    if (!writeWhole(readBackFile, bytes))
+        return false;
+    readBackFile.close();
+    return contents(QSettings(readBack.fileName(), QSettings::IniFormat)) == expected && replaceAtomically(target, bytes);
+}
+
+bool WorkspaceFiles::copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit)
+{
+    if (!QFileInfo(source).isFile() || isTooLarge(source))
+        return false;
+    return write(target, [&](QSettings& settings) {
+        copyKeys(source, settings);
+        if (edit)
+            edit(settings);
+    });
+}

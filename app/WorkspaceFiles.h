@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QSettings;
+class QTemporaryDir;
+
+// What the workspace store does to whole workspace files: the header, the
+// checks before a file is read, and writing a file anew.
+//
+// A file is written anew in three steps: the INI store composes the new
+// content in a staging file (in the private folder, or beside the target when
+// there is none); the content is read back from its bytes and must equal what
+// was composed (the INI store does not notice a short write, so a full disk
+// could otherwise cut a file short); the bytes then replace the target
+// atomically (QSaveFile: a temporary file beside it, then a rename). After any
+// failure the old target is intact.
+//
+// The INI store keeps parsed files cached and takes a file for unchanged while
+// its size and millisecond time stamp are; so a replaced file is given a time
+// stamp later than the one it replaces, and a removed file is shown to the
+// store once more so that it forgets the old content.
+class WorkspaceFiles
+{
+public:
+    static constexpr const char* kDeviceNameKey = "ConfigFileHeader/DeviceName";
+    static constexpr const char* kCreateUserKey = "ConfigFileHeader/CreateUser";
+    static constexpr const char* kCreateDateKey = "ConfigFileHeader/CreateDate";
+    static constexpr const char* kDateFormat = "yyyy-MM-dd HH:mm:ss";
+    // Far above any real workspace (a few tens of kilobytes); a larger file is
+    // not a workspace and is never parsed.
+    static constexpr qint64 kMaximumSize = 4 * 1024 * 1024;
+
+    WorkspaceFiles();
+    ~WorkspaceFiles();
+
+    WorkspaceFiles(const WorkspaceFiles&) = delete;
+    WorkspaceFiles& operator=(const WorkspaceFiles&) = delete;
+
+    static bool isTooLarge(const QString& file);
+    static bool isSameFile(const QString& first, const QString& second);
+    // Why the file cannot be read as a workspace as it stands ("file is
+    // empty", "file is not valid INI", "file has no header"), or empty text.
+    static QString problem(const QString& file);
+    // The user name and the date of this moment, as a new or copied file carries them.
+    static void stampCreation(QSettings& settings);
+    static void copyKeys(const QString& source, QSettings& target);
+    static void remove(const QString& file);
+
+    // Where the working copy of file goes: the private folder, owner-only and
+    // under a name nobody can predict, removed with this object. Empty when
+    // the folder cannot be made.
+    QString workingCopyPath(const QString& file);
+
+    // Writes target anew with what compose puts into an empty settings object.
+    bool write(const QString& target, const std::function<void(QSettings&)>& compose);
+    // Writes target anew with the keys of source, changed by edit. False when
+    // source is missing or too large.
+    bool copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit = {});
+
+private:
+    QString privateFolder();
+
+    std::unique_ptr<QTemporaryDir> mPrivateFolder;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QAnyStringView>
+#include <QString>
+#include <QVariant>
+
+class QSettings;
+class WorkspaceSubject;
+
+// Mix-in of every widget that keeps values in the open workspace, each in an
+// INI group of its own name (the widget's name, for example "Input_IN1").
+class WorkspaceObserver
+{
+public:
+    explicit WorkspaceObserver(const QString& groupName = QString());
+    virtual ~WorkspaceObserver();
+
+    WorkspaceObserver(const WorkspaceObserver&) = delete;
+    WorkspaceObserver& operator=(const WorkspaceObserver&) = delete;
+
+    // Stores the value in the observer's group of the open workspace; nothing
+    // before the observer is registered or while no workspace is open.
+    virtual void saveValue(QAnyStringView key, const QVariant& value);
+    // The stored value, an invalid QVariant when the key is missing (so the
+    // observer falls back to its own default), or the integer 0 before the
+    // observer is registered or while no workspace is open.
+    virtual QVariant loadValue(QAnyStringView key);
+    // Reads all the observer's values and applies them.
+    virtual void loadFromWorkspace() = 0;
+
+    const QString& groupName() const { return mGroupName; }
+
+private:
+    friend class WorkspaceSubject;
+
+    QSettings* openSettings() const;
+
+    // The subject's open-settings member, so that the observer always reaches
+    // the file open now; null until the observer is first registered.
+    QSettings* const* mSubjectLink = nullptr;
+    QString mGroupName;
+};

@@ -1,0 +1,471 @@
+#include "app/WorkspaceSubject.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceChecksum.h"
+#include "app/WorkspaceFiles.h"
+#include "app/WorkspaceName.h"
+#include "app/WorkspaceObserver.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool gSubjectAlive = false;
+
+void warn(const char* method, const char* message)
+{
+    qWarning("WorkspaceSubject::%s //%s", method, message);
+}
+
+void warnProblem(const char* method, const QString& file)
+{
+    const QString problem = WorkspaceFiles::problem(file);
+    if (!problem.isEmpty())
+        warn(method, qPrintable(problem));
+}
+
+QDateTime creationDate(const QString& file)
+{
+    if (WorkspaceFiles::isTooLarge(file))
+        return QDateTime();
+    const QSettings settings(file, QSettings::IniFormat);
+    return QDateTime::fromString(settings.value(WorkspaceFiles::kCreateDateKey).toString(), WorkspaceFiles::kDateFormat);
+}
+
+// A missing or unreadable date sorts before every valid one.
+bool isEarlier(const QDateTime& first, const QDateTime& second)
+{
+    if (!first.isValid() || !second.isValid())
+        return !first.isValid() && second.isValid();
+    return first < second;
+}
+
+bool isBeforeIgnoringCase(const QString& first, const QString& second)
+{
+    const int order = first.compare(second, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : first < second;
+}
+
+void removeChecksumGroup(QSettings& settings)
+{
+    settings.remove(QStringLiteral("ExportCheckSum"));
+}
+
+} // namespace
+
+WorkspaceSubject& WorkspaceSubject::instance()
+{
+    static WorkspaceSubject subject;
+    return subject;
+}
+
+bool WorkspaceSubject::exists()
+{
+    return gSubjectAlive;
+}
+
+WorkspaceSubject::WorkspaceSubject()
+{
+    // The remembered workspace goes to the settings store, which needs the
+    // organisation and application names first.
+    AppSettingsSubject::instance();
+    // The INI store's process-wide caches must outlive this subject, whose
+    // destruction after main still closes the open workspace: made first,
+    // they are destroyed last.
+    const QSettings settingsStore;
+    gSubjectAlive = true;
+}
+
+WorkspaceSubject::~WorkspaceSubject()
+{
+    gSubjectAlive = false;
+    // In mode 1 the working copy goes, with its unsaved changes; in mode 0 the
+    // values are already in the workspace file.
+    closeWorkspace();
+}
+
+WorkspaceSubject& WorkspaceSubject::setWorkspaceInfo(const QString& deviceName, const QString& folder, const QString& prefix)
+{
+    mDeviceName = deviceName;
+    mFolder = folder;
+    mPrefix = prefix;
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::addObserver(WorkspaceObserver* observer)
+{
+    if (observer) {
+        observer->mSubjectLink = &mSettings;
+        mObservers.append(observer);
+    }
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::addObservers(const QList<WorkspaceObserver*>& observers)
+{
+    for (WorkspaceObserver* observer : observers)
+        addObserver(observer);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::clearObservers()
+{
+    mObservers.clear();
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeObserver(WorkspaceObserver* observer)
+{
+    mObservers.removeAll(observer);
+    return *this;
+}
+
+bool WorkspaceSubject::hasInfo(const char* method) const
+{
+    if (!mDeviceName.isEmpty() && !mFolder.isEmpty() && !mPrefix.isEmpty())
+        return true;
+    warn(method, "workspace info is empty");
+    return false;
+}
+
+bool WorkspaceSubject::acceptsName(const char* method, const QString& name) const
+{
+    if (WorkspaceName::isValid(name))
+        return true;
+    warn(method, "workspace name is not allowed");
+    return false;
+}
+
+QString WorkspaceSubject::workspacePath(const QString& name) const
+{
+    return mFolder + QDir::separator() + mPrefix + name + QStringLiteral(".ini");
+}
+
+QString WorkspaceSubject::headerDeviceName() const
+{
+    return mPrefix.chopped(std::min<qsizetype>(1, mPrefix.size()));
+}
+
+QString WorkspaceSubject::rememberedWorkspaceKey() const
+{
+    return mDeviceName + u'/' + mPrefix + QStringLiteral("Workspace");
+}
+
+bool WorkspaceSubject::stampDeviceName(const QString& file)
+{
+    const bool exists = QFileInfo::exists(file);
+    return mFiles.write(file, [&](QSettings& settings) {
+        if (exists)
+            WorkspaceFiles::copyKeys(file, settings);
+        settings.setValue(WorkspaceFiles::kDeviceNameKey, headerDeviceName());
+    });
+}
+
+WorkspaceSubject& WorkspaceSubject::createWorkspace(const QString& name)
+{
+    if (hasInfo("createWorkspace") && acceptsName("createWorkspace", name))
+        createFile(workspacePath(name), headerDeviceName());
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeWorkspace(const QString& name)
+{
+    if (hasInfo("removeWorkspace") && acceptsName("removeWorkspace", name))
+        removeFile(workspacePath(name));
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::modifyWorkspace(const QString& name, int mode)
+{
+    if (!hasInfo("modifyWorkspace") || !acceptsName("modifyWorkspace", name))
+        return *this;
+    const QString file = workspacePath(name);
+    if (WorkspaceFiles::isTooLarge(file)) {
+        warn("modifyWorkspace", "file is too large");
+        return *this;
+    }
+    if (QFileInfo::exists(file))
+        warnProblem("modifyWorkspace", file);
+    QSettings().setValue(rememberedWorkspaceKey(), name);
+    // Creates a workspace that does not exist yet, holding only this key.
+    if (!stampDeviceName(file))
+        warn("modifyWorkspace", "failed to write file");
+    return modifyFile(file, mode);
+}
+
+WorkspaceSubject& WorkspaceSubject::modifyWorkspacePreprocessing(int mode)
+{
+    if (hasInfo("modifyWorkspacePreprocessing"))
+        modifyFilePreprocessing(mode);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::saveWorkspace()
+{
+    if (hasInfo("saveWorkspace"))
+        saveFile();
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::clearWorkspace()
+{
+    if (hasInfo("clearWorkspace"))
+        clearFile();
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::workspaceSaveAs(const QString& name)
+{
+    if (hasInfo("workspaceSaveAs") && acceptsName("workspaceSaveAs", name))
+        fileSaveAs(workspacePath(name));
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::importWorkspace(const QString& file, const QString& workspaceName)
+{
+    if (!hasInfo("importWorkspace"))
+        return *this;
+    if (file.isEmpty() || workspaceName.isEmpty()) {
+        warn("importWorkspace", "file or workspaceName is empty");
+        return *this;
+    }
+    if (!acceptsName("importWorkspace", workspaceName))
+        return *this;
+    if (WorkspaceFiles::isTooLarge(file)) {
+        warn("importWorkspace", "file is too large");
+        return *this;
+    }
+    if (!verifyFile(file)) {
+        warn("importWorkspace", "file failed verification");
+        return *this;
+    }
+    if (!mFiles.copy(file, workspacePath(workspaceName), removeChecksumGroup))
+        warn("importWorkspace", "failed to copy file to target folder");
+    return *this;
+}
+
+bool WorkspaceSubject::isOpenWorkspaceName(const QString& name) const
+{
+    return name.isEmpty() || mPrefix + name == QFileInfo(mCurrentFile).completeBaseName();
+}
+
+bool WorkspaceSubject::isFileInUse(const QString& file) const
+{
+    return WorkspaceFiles::isSameFile(file, mCurrentFile) || WorkspaceFiles::isSameFile(file, mWorkingFile);
+}
+
+WorkspaceSubject& WorkspaceSubject::exportWorkspace(const QString& file, const QString& name)
+{
+    if (!hasInfo("exportWorkspace"))
+        return *this;
+    if (file.isEmpty()) {
+        warn("exportWorkspace", "file is empty");
+        return *this;
+    }
+    if (!acceptsName("exportWorkspace", name))
+        return *this;
+    const bool exportsOpenWorkspace = isOpenWorkspaceName(name);
+    const QString source = exportsOpenWorkspace ? mWorkingFile : workspacePath(name);
+    if (isFileInUse(file) || WorkspaceFiles::isSameFile(file, source)) {
+        warn("exportWorkspace", "target is the workspace file itself");
+        return *this;
+    }
+    if (exportsOpenWorkspace) {
+        // Through the working file, so that the export carries the unsaved changes.
+        if (!isOpen())
+            warn("exportWorkspace", "no workspace is open");
+        else
+            saveOpenWorkspaceAs(file, true);
+        return *this;
+    }
+    const auto stampAndSign = [](QSettings& settings) {
+        WorkspaceFiles::stampCreation(settings);
+        WorkspaceChecksum::write(settings);
+    };
+    if (!mFiles.copy(source, file, stampAndSign))
+        warn("exportWorkspace", "failed to copy file to target folder");
+    return *this;
+}
+
+QStringList WorkspaceSubject::getWorkspaceList() const
+{
+    if (mFolder.isEmpty() || mPrefix.isEmpty())
+        return {};
+    std::vector<std::pair<QString, QDateTime>> workspaces;
+    const QFileInfoList files = QDir(mFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::NoSort);
+    for (const QFileInfo& info : files) {
+        const QString fileName = info.fileName();
+        if (!fileName.startsWith(mPrefix) || !fileName.endsWith(QStringLiteral(".ini")))
+            continue;
+        const QString name = info.completeBaseName().mid(mPrefix.size());
+        // A name that every operation would refuse cannot be opened either.
+        if (WorkspaceName::isValid(name))
+            workspaces.emplace_back(name, creationDate(info.filePath()));
+    }
+    std::sort(workspaces.begin(), workspaces.end(),
+        [](const auto& first, const auto& second) { return isBeforeIgnoringCase(first.first, second.first); });
+    std::stable_sort(workspaces.begin(), workspaces.end(),
+        [](const auto& first, const auto& second) { return isEarlier(first.second, second.second); });
+    QStringList names;
+    for (const auto& workspace : workspaces)
+        names << workspace.first;
+    return names;
+}
+
+WorkspaceSubject& WorkspaceSubject::createFile(const QString& file, const QString& deviceName)
+{
+    if (file.isEmpty()) {
+        warn("createFile", "file is empty");
+        return *this;
+    }
+    const bool written = mFiles.write(file, [&deviceName](QSettings& settings) {
+        settings.setValue(WorkspaceFiles::kDeviceNameKey, deviceName);
+        WorkspaceFiles::stampCreation(settings);
+    });
+    if (!written)
+        warn("createFile", "failed to write file");
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::removeFile(const QString& file)
+{
+    if (file.isEmpty())
+        warn("removeFile", "file is empty");
+    else if (QFileInfo::exists(file))
+        WorkspaceFiles::remove(file);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::modifyFile(const QString& file, int mode)
+{
+    if (!QFileInfo(file).isFile()) {
+        warn("modifyFile", "file does not exist");
+        return *this;
+    }
+    if (WorkspaceFiles::isTooLarge(file)) {
+        warn("modifyFile", "file is too large");
+        return *this;
+    }
+    warnProblem("modifyFile", file);
+    closeWorkspace();
+    mCurrentFile = file;
+    if (openCurrentFile("modifyFile", mode))
+        reloadObservers();
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::modifyFilePreprocessing(int mode)
+{
+    if (!isOpen() || mode == mWorkingMode)
+        return *this;
+    mSettings->sync();
+    if (mWorkingMode == 1 && !mFiles.copy(mWorkingFile, mCurrentFile)) {
+        warn("modifyFilePreprocessing", "failed to copy file from temp folder");
+        return *this;
+    }
+    closeWorkspace();
+    openCurrentFile("modifyFilePreprocessing", mode);
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::saveFile()
+{
+    if (!isOpen())
+        return *this;
+    mSettings->sync();
+    if (mWorkingMode == 1 && !mFiles.copy(mWorkingFile, mCurrentFile))
+        warn("saveFile", "failed to copy file from temp folder");
+    return *this;
+}
+
+WorkspaceSubject& WorkspaceSubject::clearFile()
+{
+    if (!isOpen())
+        return *this;
+    const char* const headerKeys[] = { WorkspaceFiles::kDeviceNameKey, WorkspaceFiles::kCreateUserKey, WorkspaceFiles::kCreateDateKey };
+    QStringList header;
+    for (const char* key : headerKeys)
+        header << mSettings->value(key).toString();
+    mSettings->clear();
+    for (int index = 0; index < header.size(); ++index)
+        mSettings->setValue(headerKeys[index], header.at(index));
+    return saveFile();
+}
+
+WorkspaceSubject& WorkspaceSubject::fileSaveAs(const QString& file)
+{
+    saveOpenWorkspaceAs(file, false);
+    return *this;
+}
+
+bool WorkspaceSubject::saveOpenWorkspaceAs(const QString& file, bool withChecksum)
+{
+    if (!isOpen())
+        return false;
+    mSettings->sync();
+    if (file.isEmpty()) {
+        warn("fileSaveAs", "file is empty");
+        return false;
+    }
+    const auto stamp = [withChecksum](QSettings& settings) {
+        WorkspaceFiles::stampCreation(settings);
+        if (withChecksum)
+            WorkspaceChecksum::write(settings);
+    };
+    if (!mFiles.copy(mWorkingFile, file, stamp)) {
+        warn("fileSaveAs", "failed to copy file to target folder");
+        return false;
+    }
+    return true;
+}
+
+bool WorkspaceSubject::verifyFile(const QString& file) const
+{
+    return WorkspaceChecksum::verify(file, headerDeviceName());
+}
+
+void WorkspaceSubject::closeWorkspace()
+{
+    if (!isOpen())
+        return;
+    delete std::exchange(mSettings, nullptr);
+    if (mWorkingMode == 1)
+        WorkspaceFiles::remove(mWorkingFile);
+}
+
+// In mode 1 through a fresh working copy; without one, no workspace is open.
+bool WorkspaceSubject::openCurrentFile(const char* method, int mode)
+{
+    mWorkingMode = mode;
+    mWorkingFile = mCurrentFile;
+    if (mode == 1) {
+        mWorkingFile = mFiles.workingCopyPath(mCurrentFile);
+        if (mWorkingFile.isEmpty() || !mFiles.copy(mCurrentFile, mWorkingFile)) {
+            warn(method, "failed to copy file to temp folder");
+            return false;
+        }
+    }
+    mSettings = new QSettings(mWorkingFile, QSettings::IniFormat);
+    return true;
+}
+
+void WorkspaceSubject::reloadObservers()
+{
+    const QString objectName = QStringLiteral("Workspace");
+    emit attributeChanged(objectName, QStringLiteral("ModifyFile"), mWorkingFile);
+    emit attributeChanged(objectName, QStringLiteral("LoadSettings"), QStringLiteral("1"));
+    // An observer may leave while loading: walk a snapshot, skipping any that left.
+    const QList<WorkspaceObserver*> snapshot = mObservers;
+    for (WorkspaceObserver* observer : snapshot) {
+        if (mObservers.contains(observer))
+            observer->loadFromWorkspace();
+    }
+    emit attributeChanged(objectName, QStringLiteral("LoadSettings"), QStringLiteral("0"));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "app/WorkspaceFiles.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class QSettings;
+class WorkspaceObserver;
+
+// The process-wide workspace store. A workspace is one named preset of a mode
+// page, kept as an INI file in the mode's folder and named with the mode's
+// prefix. The subject holds the open workspace, creates, copies, imports,
+// exports, removes and lists workspace files, and reloads every registered
+// observer when a workspace is opened.
+//
+// Working mode 0 edits the workspace file in place; mode 1 edits a working
+// copy in a private folder, and only a save writes it back.
+//
+// The operations by name (ending in Workspace) refuse to run until the
+// workspace info is set, and refuse names that WorkspaceName rejects.
+class WorkspaceSubject : public QObject
+{
+    Q_OBJECT
+
+public:
+    static WorkspaceSubject& instance();
+    // True while the process-wide subject exists (false before first use and
+    // after static destruction), so that late observers can tell.
+    static bool exists();
+
+    ~WorkspaceSubject() override;
+
+    WorkspaceSubject& setWorkspaceInfo(const QString& deviceName, const QString& folder, const QString& prefix);
+
+    WorkspaceSubject& addObserver(WorkspaceObserver* observer);
+    WorkspaceSubject& addObservers(const QList<WorkspaceObserver*>& observers);
+    WorkspaceSubject& clearObservers();
+    WorkspaceSubject& removeObserver(WorkspaceObserver* observer);
+    const QList<WorkspaceObserver*>& observers() const { return mObservers; }
+
+    WorkspaceSubject& createWorkspace(const QString& name);
+    WorkspaceSubject& removeWorkspace(const QString& name);
+    WorkspaceSubject& modifyWorkspace(const QString& name, int mode);
+    WorkspaceSubject& modifyWorkspacePreprocessing(int mode);
+    WorkspaceSubject& saveWorkspace();
+    WorkspaceSubject& clearWorkspace();
+    WorkspaceSubject& workspaceSaveAs(const QString& name);
+    WorkspaceSubject& importWorkspace(const QString& file, const QString& workspaceName);
+    WorkspaceSubject& exportWorkspace(const QString& file, const QString& name);
+    // The names of the folder's workspaces, oldest "CreateDate" first (files
+    // without a valid date before all others), by name regardless of case
+    // among equal dates.
+    QStringList getWorkspaceList() const;
+
+    WorkspaceSubject& createFile(const QString& file, const QString& deviceName);
+    WorkspaceSubject& removeFile(const QString& file);
+    WorkspaceSubject& modifyFile(const QString& file, int mode);
+    WorkspaceSubject& modifyFilePreprocessing(int mode);
+    WorkspaceSubject& saveFile();
+    WorkspaceSubject& clearFile();
+    WorkspaceSubject& fileSaveAs(const QString& file);
+    // True when the file is an export of the mode page now shown, unchanged.
+    bool verifyFile(const QString& file) const;
+
+    bool isOpen() const { return mSettings != nullptr; }
+    const QString& currentFile() const { return mCurrentFile; }
+    const QString& workingFile() const { return mWorkingFile; }
+    int workingMode() const { return mWorkingMode; }
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+private:
+    WorkspaceSubject();
+
+    bool hasInfo(const char* method) const;
+    bool acceptsName(const char* method, const QString& name) const;
+    QString workspacePath(const QString& name) const;
+    QString headerDeviceName() const;
+    QString rememberedWorkspaceKey() const;
+    bool stampDeviceName(const QString& file);
+
+    void closeWorkspace();
+    bool openCurrentFile(const char* method, int mode);
+    void reloadObservers();
+    bool saveOpenWorkspaceAs(const QString& file, bool withChecksum);
+    bool isOpenWorkspaceName(const QString& name) const;
+    bool isFileInUse(const QString& file) const;
+
+    // The open settings object on the working file; null when no workspace is open.
+    QSettings* mSettings = nullptr;
+    QList<WorkspaceObserver*> mObservers;
+    QString mCurrentFile;
+    QString mWorkingFile;
+    QString mFolder;
+    QString mPrefix;
+    QString mDeviceName;
+    int mWorkingMode = 0;
+    // Writes every file anew, and keeps the working copies of mode 1.
+    WorkspaceFiles mFiles;
+};

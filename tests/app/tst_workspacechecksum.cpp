@@ -1,0 +1,125 @@
+#include "app/WorkspaceChecksum.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// The fixture's digest, computed outside the program over its covered lines:
+//   ConfigFileHeader/CreateDate=2024-03-01 12:00:00
+//   ConfigFileHeader/CreateUser=tester
+//   ConfigFileHeader/DeviceName=R74_Live
+//   Input_IN1/Gain=5
+//   Input_IN1/Name=Vocal 人声
+//   Input_IN1/Visible=IN1, IN2
+//   _Marker/on=true
+//   input_in1/gain=7
+// each ended by "\n", in UTF-8, through sha256sum.
+const QString kFixtureDigest = QStringLiteral("d4a4569d25c50b25a0fbaad9790b328060b7c59aac27e28d823335e677ed7e50");
+
+QString fixturePath()
+{
+    return qEnvironmentVariable("QUORVIX_SOURCE_DIR") + "/tests/app/data/R74_Live_Fixture.ini";
+}
+
+QByteArray fixtureText()
+{
+    QFile file(fixturePath());
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("the checksum fixture is missing");
+    return file.readAll();
+}
+
+} // namespace
+
+class TestWorkspaceChecksum : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mFolder;
+
+private slots:
+    void fixtureDigest()
+    {
+        QSettings fixture(fixturePath(), QSettings::IniFormat);
+        QCOMPARE(WorkspaceChecksum::compute(fixture), kFixtureDigest);
+    }
+
+    void verification_data()
+    {
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QString>("deviceName");
+        QTest::addColumn<bool>("verifies");
+        const QString live = "R74_Live";
+        QTest::newRow("on its own page") << QByteArray() << QByteArray() << live << true;
+        QTest::newRow("on another page") << QByteArray() << QByteArray() << "R74_Mble" << false;
+        QTest::newRow("value changed") << QByteArray("Gain=5") << QByteArray("Gain=6") << live << false;
+        QTest::newRow("list item changed") << QByteArray("IN1, IN2") << QByteArray("IN1, IN3") << live << false;
+        QTest::newRow("key renamed") << QByteArray("Gain=5") << QByteArray("Level=5") << live << false;
+        QTest::newRow("group renamed") << QByteArray("[_Marker]") << QByteArray("[_marker]") << live << false;
+        QTest::newRow("key added") << QByteArray("on=true") << QByteArray("on=true\noff=false") << live << false;
+        QTest::newRow("key removed") << QByteArray("gain=7\n") << QByteArray() << live << false;
+        QTest::newRow("user changed") << QByteArray("=tester") << QByteArray("=someone") << live << false;
+        QTest::newRow("digest in upper case") << kFixtureDigest.toLatin1() << kFixtureDigest.toUpper().toLatin1() << live << false;
+        QTest::newRow("digest shortened") << kFixtureDigest.toLatin1() << kFixtureDigest.chopped(1).toLatin1() << live << false;
+        QTest::newRow("without device name") << QByteArray("DeviceName=R74_Live\n") << QByteArray() << QString() << false;
+        const QByteArray checksumSection = "[ExportCheckSum]\nExportCheckSum=" + kFixtureDigest.toLatin1() + "\n\n";
+        const QByteArray markerSection = "[_Marker]\non=true\n\n";
+        QTest::newRow("sections swapped")
+            << checksumSection + markerSection << markerSection + checksumSection << live << true;
+        QTest::newRow("lines reordered") << QByteArray("Visible=IN1, IN2\nGain=5") << QByteArray("Gain=5\nVisible=IN1, IN2") << live << true;
+        QTest::newRow("comment changed") << QByteArray("; An exported") << QByteArray("; A changed") << live << true;
+        QTest::newRow("key named ExportCheckSum in a group") << QByteArray("never covered") << QByteArray("anything") << live << true;
+    }
+    void verification()
+    {
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QString, deviceName);
+        QFETCH(bool, verifies);
+        QByteArray text = fixtureText();
+        if (!from.isEmpty()) {
+            QVERIFY2(text.contains(from), from.constData());
+            text.replace(from, to);
+        }
+        // A file of its own per row: the INI store caches parsed files by path.
+        const QString path = mFolder.filePath(QString("%1.ini").arg(QTest::currentDataTag()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        file.close();
+        QCOMPARE(WorkspaceChecksum::verify(path, deviceName), verifies);
+    }
+
+    void missingFileFails()
+    {
+        QVERIFY(!WorkspaceChecksum::verify(mFolder.filePath("missing.ini"), "R74_Live"));
+        QVERIFY(!WorkspaceChecksum::verify(mFolder.filePath("missing.ini"), QString()));
+    }
+
+    void valueText_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("text") << QVariant("Mix B") << "Mix B";
+        QTest::newRow("int") << QVariant(42) << "42";
+        QTest::newRow("bool") << QVariant(true) << "true";
+        QTest::newRow("float") << QVariant(1.5f) << "1.5";
+        QTest::newRow("list") << QVariant(QStringList { "IN1", "IN2" }) << "IN1, IN2";
+        QTest::newRow("one item") << QVariant(QStringList { "IN1" }) << "IN1";
+        QTest::newRow("nothing") << QVariant() << "";
+    }
+    void valueText()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(QString, text);
+        QCOMPARE(WorkspaceChecksum::valueText(value), text);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceChecksum)
+#include "tst_workspacechecksum.moc"
