@@ -1,0 +1,124 @@
+#include "ButtonArtwork.h"
+
+#include "widgets/controls/PushButtonGroupPictureSet.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+
+const QColor ButtonArtwork::kUnlitFill(60, 60, 60);
+
+namespace {
+
+const QColor kUnlitText(161, 161, 161);
+const QColor kLitText(229, 229, 229);
+const QString kFamily = "Noto Sans";
+
+QString labelOf(const QString& button)
+{
+    static const QHash<QString, QString> labels {
+        { "Mic1", "Mic 1" },
+        { "Mic35", "Mic-3.5" },
+        { "MicHP", "Mic-HP" },
+    };
+    return labels.value(button, button);
+}
+
+QFont labelFont(qreal pixelSize)
+{
+    QFont font(kFamily);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(qMax(1, qRound(pixelSize)));
+    return font;
+}
+
+// The largest label that keeps a margin inside the button.
+QFont fittedFont(const QString& text, const QSizeF& room)
+{
+    qreal size = room.height() * 0.55;
+    const qreal width = QFontMetricsF(labelFont(size)).horizontalAdvance(text);
+    if (width > room.width() * 0.72)
+        size *= room.width() * 0.72 / width;
+    return labelFont(size);
+}
+
+// The polarity sign: a circle crossed by a rising stroke.
+void drawPolarity(QPainter& painter, const QRectF& area, const QColor& colour)
+{
+    const qreal radius = area.height() * 0.24;
+    const QPointF middle = area.center();
+    QPen pen(colour, area.height() * 0.075);
+    pen.setCapStyle(Qt::RoundCap);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(middle, radius, radius);
+    const qreal reach = radius * 1.35;
+    painter.drawLine(middle + QPointF(-reach, reach), middle + QPointF(reach, -reach));
+}
+
+void drawButton(QPainter& painter, const QRectF& area, const QString& button, bool lit)
+{
+    const qreal radius = area.height() * 0.22;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(lit ? ButtonArtwork::litColour(button) : ButtonArtwork::kUnlitFill);
+    painter.drawRoundedRect(area, radius, radius);
+
+    const QColor textColour = lit ? kLitText : kUnlitText;
+    if (button == "ANTI") {
+        drawPolarity(painter, area, textColour);
+        return;
+    }
+    const QString text = labelOf(button);
+    painter.setPen(textColour);
+    painter.setFont(fittedFont(text, area.size()));
+    painter.drawText(area, Qt::AlignCenter, text);
+}
+
+} // namespace
+
+bool ButtonArtwork::fontAvailable()
+{
+    return QFontInfo(labelFont(20)).family() == kFamily;
+}
+
+QColor ButtonArtwork::litColour(const QString& button)
+{
+    static const QHash<QString, QColor> colours {
+        { "48V", QColor(234, 78, 80) },
+        { "AUTO", QColor(129, 171, 84) },
+        { "DUCKING", QColor(97, 173, 194) },
+        { "EQ", QColor(214, 132, 44) },
+        { "SOLO", QColor(217, 169, 61) },
+        { "MUTE", QColor(149, 40, 37) },
+        { "ANTI", QColor(104, 188, 212) },
+        { "BYPASS", QColor(180, 110, 40) },
+    };
+    // Selector entries and effect types share the selection blue.
+    return colours.value(button, QColor(0, 126, 168));
+}
+
+QImage ButtonArtwork::picture(const PushButtonGroupPictureSet& set, int mask)
+{
+    QImage image(set.designSize * kScale, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    for (int i = 0; i < set.buttons.size(); ++i)
+        drawButton(painter, set.buttonArea(i, image.size()), set.buttons.at(i), mask & (1 << i));
+    return image;
+}
+
+QImage ButtonArtwork::indicator(bool lit)
+{
+    QImage image(20, 60, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(lit ? QPen(QColor(120, 230, 140), 2) : QPen(QColor(90, 90, 90), 2));
+    painter.setBrush(lit ? QColor(46, 196, 86) : QColor(18, 18, 18));
+    painter.drawRoundedRect(QRectF(image.rect()).adjusted(1, 1, -1, -1), 6, 6);
+    return image;
+}

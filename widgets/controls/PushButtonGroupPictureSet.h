@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+// One numbered set of push-button group pictures: the buttons of the group,
+// where they sit on the picture (the stretch factors of the group's layout)
+// and which picture is drawn for which combination of lit buttons. The group
+// widgets lay their buttons out from it and pick their frame pictures from it;
+// the build-time picture generator draws the pictures from it, so the two
+// always agree. Bit i of a mask stands for buttons[i] (top to bottom).
+//
+// Stored only in code (no Qt object), so that the generator can compile it
+// without the rest of the program.
+class PushButtonGroupPictureSet {
+public:
+    struct Picture {
+        int mask;
+        int number;
+    };
+
+    int number = 0;
+    QSize designSize;
+    QSize minimumSize;
+    // Stretch factors of the frame grid (spacer, button column, spacer); empty
+    // when the button column fills the frame.
+    QList<int> frameRows;
+    QList<int> frameColumns;
+    // Stretch factors of the button column: buttons and gaps alternating.
+    QList<int> columnRows;
+    QStringList buttons;
+    QList<Picture> pictures;
+
+    static const QList<PushButtonGroupPictureSet>& all();
+    // nullptr when no set has that number.
+    static const PushButtonGroupPictureSet* find(int number);
+    static QString resourcePath(int set, int picture);
+
+    // The picture number drawn for a mask, -1 when the set has none.
+    int pictureFor(int mask) const;
+    // Where button `index` sits on a picture of `size`, from the stretch factors.
+    QRectF buttonArea(int index, const QSizeF& size) const;
+};
