@@ -48,8 +48,9 @@ void LevelMeter::in_mTimerMeter_timeout()
 {
     bool falling = false;
     for (MeterChannel* bar : mBars) {
+        const int before = bar->displayed();
         if (bar->tick())
-            update(bar->barRect());
+            update(changedArea(*bar, before));
         falling = falling || bar->isFalling();
     }
     if (!falling)
@@ -88,8 +89,9 @@ void LevelMeter::takeOriginAndGained(MeterChannel& origin, ClipLamp& originLamp,
 
 void LevelMeter::showLevel(MeterChannel& bar, int level)
 {
+    const int before = bar.displayed();
     if (bar.show(level))
-        update(bar.barRect());
+        update(changedArea(bar, before));
     startFallIfNeeded();
 }
 
@@ -129,6 +131,22 @@ void LevelMeter::endPeakHold(PeakReadout& peak, int displayed)
 {
     if (peak.endHold(displayed))
         update(peakArea(peak));
+}
+
+QRect LevelMeter::changedArea(const MeterChannel& bar, int before) const
+{
+    // Only the rows between the old and the new top of the fill change, with
+    // room for the rounded corners of the fill's top.
+    const QRect rect = bar.barRect();
+    const int margin = rect.width() / 3 + 2;
+    const int oldTop = mScale->fillRect(rect, before).top();
+    const int newTop = mScale->fillRect(rect, bar.displayed()).top();
+    // A fill shorter than its corners gets smaller corners all round.
+    if (rect.bottom() - std::max(oldTop, newTop) < 2 * margin)
+        return rect;
+    const int top = std::max(rect.top(), std::min(oldTop, newTop) - margin);
+    const int bottom = std::min(rect.bottom(), std::max(oldTop, newTop) + margin);
+    return QRect(rect.left(), top, rect.width(), bottom - top + 1);
 }
 
 QRect LevelMeter::peakArea(const PeakReadout& peak) const
@@ -208,6 +226,26 @@ void LevelMeter::refitFont()
     // when either changes rather than at every paint.
     mFittedFont = mFont;
     mFittedFont.setPointSize(fittedPointSize());
+    mLabels.clear();
+    mAscent = QFontMetricsF(mFittedFont).ascent();
+}
+
+const LevelMeter::Label& LevelMeter::labelOf(const QString& text)
+{
+    auto found = mLabels.find(text);
+    if (found == mLabels.end()) {
+        Label label { QStaticText(text), QFontMetrics(mFittedFont).horizontalAdvance(text) };
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.prepare(QTransform(), mFittedFont);
+        found = mLabels.insert(text, label);
+    }
+    return *found;
+}
+
+void LevelMeter::drawLabel(QPainter& painter, const Label& label, const QPointF& baseline)
+{
+    // A static text is placed by its top left corner.
+    painter.drawStaticText(QPointF(baseline.x(), baseline.y() - mAscent), label.text);
 }
 
 void LevelMeter::resizeEvent(QResizeEvent*)
@@ -279,32 +317,34 @@ void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)
     if (!needsPaint(peakArea(peak)))
         return;
     const QRect rect = peak.rect();
-    const QString text = peak.text();
-    const int advance = painter.fontMetrics().horizontalAdvance(text);
+    const Label& label = labelOf(peak.text());
     painter.setPen(peak.colour());
     painter.setBrush(Qt::NoBrush);
-    painter.drawText(QPoint(rect.x() + (rect.width() - advance) / 2, rect.y() + rect.height()), text);
+    drawLabel(painter, label, QPointF(rect.x() + (rect.width() - label.advance) / 2, rect.y() + rect.height()));
 }
 
 void LevelMeter::paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks)
 {
-    QRect area = mScaleRect;
-    for (const Tick& tick : ticks)
-        area |= QRect(QPoint(std::min(tick.x, tick.x + tick.length), bar.top()),
-                      QPoint(std::max(tick.x, tick.x + tick.length), bar.bottom() + 2));
-    if (!needsPaint(area))
-        return;
     painter.setPen(kScaleColour);
     painter.setBrush(Qt::NoBrush);
-    const QFontMetrics metrics = painter.fontMetrics();
-    for (const MeterScale::Mark& mark : mScale->marks()) {
-        const qreal y = mScale->markY(bar, mark.decibels);
-        if (!mScaleLineHidden) {
-            const int lineY = int(std::floor(y + 1));
-            for (const Tick& tick : ticks)
+    if (!mScaleLineHidden) {
+        for (const Tick& tick : ticks) {
+            const QRect area(QPoint(std::min(tick.x, tick.x + tick.length) - 1, bar.top()),
+                             QPoint(std::max(tick.x, tick.x + tick.length) + 1, bar.bottom() + 2));
+            if (!needsPaint(area))
+                continue;
+            for (const MeterScale::Mark& mark : mScale->marks()) {
+                const int lineY = int(std::floor(mScale->markY(bar, mark.decibels) + 1));
                 painter.drawLine(tick.x, lineY, tick.x + tick.length, lineY);
+            }
         }
-        const int x = mScaleRect.x() + (mScaleRect.width() - metrics.horizontalAdvance(mark.label)) / 2;
-        painter.drawText(QPointF(x, y), mark.label);
+    }
+    if (!needsPaint(mScaleRect))
+        return;
+    const QVector<MeterScale::Mark>& marks = mScale->marks();
+    for (int i = 0; i < marks.size(); ++i) {
+        const Label& label = labelOf(marks.at(i).label);
+        const int x = mScaleRect.x() + (mScaleRect.width() - label.advance) / 2;
+        drawLabel(painter, label, QPointF(x, mScale->markY(bar, marks.at(i).decibels)));
     }
 }

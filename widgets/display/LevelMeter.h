@@ -7,6 +7,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QStaticText>
 #include <QRegion>
 #include <QTimer>
 #include <QWidget>
@@ -124,6 +126,17 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
+    // The scale's labels and the peak numbers, laid out once per fitted font.
+    struct Label
+    {
+        QStaticText text;
+        int advance;
+    };
+    const Label& labelOf(const QString& text);
+    void drawLabel(QPainter& painter, const Label& label, const QPointF& baseline);
+    // What a change of the displayed level from before repaints.
+    virtual QRect changedArea(const MeterChannel& bar, int before) const;
+
 private:
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
@@ -140,4 +153,6 @@ private:
     QColor mBackground { 22, 22, 22 };
     bool mScaleLineHidden = false;
     QRegion mPaintRegion;
+    QHash<QString, Label> mLabels;
+    qreal mAscent = 0;
 };

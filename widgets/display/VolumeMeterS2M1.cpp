@@ -88,29 +88,50 @@ void VolumeMeterS2M1::paintMeter(QPainter& painter)
         gradient.setColorAt(0.7, QColor(0x0f, 0x96, 0x40));
         gradient.setColorAt(0.85, QColor(0xa7, 0x7d, 0x43));
         gradient.setColorAt(1, QColor(0xf6, 0x48, 0x47));
-        const int fillWidth = int(std::lround(float(mLevel.displayed() + 60) * float(bar.width()) / 60.0f));
-        const QRect fill(bar.x(), bar.y(), fillWidth, bar.height());
+        const QRect fill(bar.x(), bar.y(), fillWidth(mLevel.displayed()), bar.height());
         painter.setBrush(gradient);
         painter.drawRoundedRect(fill, fill.height() / 4, fill.height() / 4);
     }
     paintHorizontalScale(painter);
 }
 
+int VolumeMeterS2M1::fillWidth(int level) const
+{
+    return int(std::lround(float(level + 60) * float(mLevel.barRect().width()) / 60.0f));
+}
+
+QRect VolumeMeterS2M1::changedArea(const MeterChannel& bar, int before) const
+{
+    const QRect rect = bar.barRect();
+    const int margin = rect.height() / 4 + 2;
+    const int oldRight = rect.x() + fillWidth(before);
+    const int newRight = rect.x() + fillWidth(bar.displayed());
+    // A fill shorter than its corners gets smaller corners all round.
+    if (std::min(oldRight, newRight) - rect.left() < 2 * margin)
+        return rect;
+    const int left = std::max(rect.left(), std::min(oldRight, newRight) - margin);
+    const int right = std::min(rect.right(), std::max(oldRight, newRight) + margin);
+    return QRect(left, rect.top(), right - left + 1, rect.height());
+}
+
 void VolumeMeterS2M1::paintHorizontalScale(QPainter& painter)
 {
     const QRect bar = mLevel.barRect();
-    const QRect scaleArea = scaleRect().united(QRect(bar.x(), bar.bottom(), width(), scaleRect().top() - bar.bottom()));
-    if (!needsPaint(scaleArea))
-        return;
-    const QFontMetrics metrics = painter.fontMetrics();
     const int tickLength = rounded(0.25 * bar.height());
-    const int baseline = rounded(scaleRect().top() + (scaleRect().height() + metrics.height()) / 2.0);
+    const bool ticks = needsPaint(QRect(bar.x() - 1, bar.bottom(), bar.width() + 2, tickLength + 2));
+    const bool labels = needsPaint(scaleRect());
+    if (!ticks && !labels)
+        return;
+    const int baseline = rounded(scaleRect().top() + (scaleRect().height() + painter.fontMetrics().height()) / 2.0);
     painter.setPen(QColor(161, 161, 161));
     painter.setBrush(Qt::NoBrush);
-    for (const char* label : { "-60", "-36", "-24", "-12", "-6", "0" }) {
-        const int decibels = QString(label).toInt();
-        const int x = rounded(bar.x() + (decibels + 60) * bar.width() / 60.0);
-        painter.drawLine(x, bar.bottom(), x, bar.bottom() + tickLength);
-        painter.drawText(QPoint(rounded(x - metrics.horizontalAdvance(label) / 2.0), baseline), label);
+    for (const char* text : { "-60", "-36", "-24", "-12", "-6", "0" }) {
+        const int x = rounded(bar.x() + (QString(text).toInt() + 60) * bar.width() / 60.0);
+        if (ticks)
+            painter.drawLine(x, bar.bottom(), x, bar.bottom() + tickLength);
+        if (labels) {
+            const Label& label = labelOf(text);
+            drawLabel(painter, label, QPointF(rounded(x - label.advance / 2.0), baseline));
+        }
     }
 }

@@ -23,9 +23,11 @@ protected:
     void layoutMeter(const QSize& size) override;
     void paintMeter(QPainter& painter) override;
     int fittedPointSize() const override;
+    QRect changedArea(const MeterChannel& bar, int before) const override;
 
 private:
     void paintHorizontalScale(QPainter& painter);
+    int fillWidth(int level) const;
 
     MeterChannel mLevel { -60 };
     ClipLamp mLamp;

@@ -14,7 +14,10 @@
 #include <QPaintEvent>
 #include <QTest>
 
+#include <QScreen>
+
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -50,6 +53,20 @@ void showAndSettle(QWidget& widget)
 QColor pixel(QWidget& widget, QPoint at)
 {
     return widget.grab().toImage().pixelColor(at);
+}
+
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
 }
 
 bool isDark(const QColor& colour)
@@ -201,6 +218,74 @@ private slots:
         QVERIFY(recorder.painted.intersects(meter.readout(1).rect()));
         QVERIFY(recorder.painted.intersects(meter.bar(1).barRect()));
         QVERIFY(!recorder.painted.intersects(meter.bar(0).barRect()));
+    }
+
+    // What the meters repaint piece by piece adds up to what a full paint shows.
+    void partialRepaintsMatchAFullPaint_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : { "S1M1", "S1M6", "S1M2", "S1M3", "S1M4", "S1M5", "S1M7", "S1M8", "S2M1" })
+            QTest::newRow(kind) << QString(kind);
+    }
+    void partialRepaintsMatchAFullPaint()
+    {
+        QFETCH(QString, kind);
+        std::unique_ptr<LevelMeter> meter;
+        std::function<void(int)> feed;
+        if (kind == "S1M1" || kind == "S1M6") {
+            auto* m = kind == "S1M1" ? new VolumeMeterS1M1 : new VolumeMeterS1M6;
+            feed = [m](int level) {
+                m->setVolume(level);
+                m->setVolumeBack(level - 70);
+            };
+            meter.reset(m);
+        } else if (kind == "S1M2") {
+            auto* m = new VolumeMeterS1M2;
+            feed = [m](int level) {
+                m->setVolumeLeft(level);
+                m->setVolumeRight(level - 40);
+            };
+            meter.reset(m);
+        } else if (kind == "S1M3") {
+            auto* m = new VolumeMeterS1M3;
+            feed = [m](int level) {
+                m->setVolumeLeft(level, -6);
+                m->setVolumeRight(level, 4);
+            };
+            meter.reset(m);
+        } else if (kind == "S1M4" || kind == "S1M5") {
+            auto* m = kind == "S1M4" ? new VolumeMeterS1M4 : new VolumeMeterS1M5;
+            feed = [m](int level) { m->setVolume(level, -9); };
+            meter.reset(m);
+        } else if (kind == "S1M7" || kind == "S1M8") {
+            auto* m = kind == "S1M7" ? new VolumeMeterS1M7 : new VolumeMeterS1M8;
+            feed = [m](int level) {
+                m->setVolumeLeft(level);
+                m->setVolumeRight(level - 25);
+            };
+            meter.reset(m);
+        } else {
+            auto* m = new VolumeMeterS2M1;
+            feed = [m](int level) { m->setVolume(level); };
+            meter.reset(m);
+        }
+        meter->resize(kind == "S2M1" ? QSize(260, 50) : QSize(70, 260));
+        showAndSettle(*meter);
+        for (int level : { -300, -120, -450, 1, -80, -700, -33, -210, -5, -590, -560, -600, -20 }) {
+            feed(level);
+            for (int i = 0; i < 7; ++i) {
+                meter->in_mTimerMeter_timeout();
+                QCoreApplication::processEvents();
+            }
+        }
+        // The offscreen screen grabs what the window holds; grab() paints anew.
+        const QImage shown = meter->screen()->grabWindow(meter->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage painted = meter->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), painted.size());
+        // A horizontal gradient painted from another span start may differ in
+        // the last bits of a colour channel.
+        const int difference = largestChannelDifference(shown, painted);
+        QVERIFY2(difference <= (kind == "S2M1" ? 3 : 0), qPrintable(QString::number(difference)));
     }
 
     // Every meter at a few levels; with QUORVIX_SCREENSHOT_DIR set the rows are

@@ -1,0 +1,142 @@
+// A mode page shows up to about forty meters, each fed by device level reports
+// at 50 Hz. These cases run such a page for a second of wall time per
+// iteration and report the process's CPU time as a share of one core.
+// Offscreen by default; under Xvfb: xvfb-run ./quorvix_bench -platform xcb
+
+#include "widgets/display/VolumeMeterS1M1.h"
+#include "widgets/display/VolumeMeterS1M4.h"
+#include "widgets/display/VolumeMeterS1M5.h"
+#include "widgets/display/VolumeMeterS1M8.h"
+
+#include <QEvent>
+#include <QEventLoop>
+#include <QGridLayout>
+#include <QTimer>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+double processCpuSeconds()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+class PaintCounter : public QObject
+{
+public:
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+enum class Feed { Music, Constant, None };
+
+// Forty meters as the strips of a page hold them: ten mono meters with a
+// number, ten origin/gained pairs, and ten stereo meters.
+struct MeterPage
+{
+    QWidget window;
+    std::vector<std::function<void(int)>> feeds;
+    PaintCounter counter;
+
+    MeterPage()
+    {
+        auto* grid = new QGridLayout(&window);
+        for (int i = 0; i < 10; ++i) {
+            auto* mono = new VolumeMeterS1M1;
+            auto* origin = new VolumeMeterS1M4;
+            auto* mirrored = new VolumeMeterS1M5;
+            auto* stereo = new VolumeMeterS1M8;
+            int column = 0;
+            for (QWidget* meter : std::initializer_list<QWidget*> { mono, origin, mirrored, stereo }) {
+                meter->setFixedSize(36, 280);
+                meter->installEventFilter(&counter);
+                grid->addWidget(meter, i / 5, (i % 5) * 4 + column++);
+            }
+            feeds.push_back([mono](int level) { mono->setVolume(level); });
+            feeds.push_back([origin](int level) { origin->setVolume(level, -6); });
+            feeds.push_back([mirrored](int level) { mirrored->setVolume(level, 3); });
+            feeds.push_back([stereo](int level) {
+                stereo->setVolumeLeft(level);
+                stereo->setVolumeRight(level - 30);
+            });
+        }
+        window.show();
+    }
+};
+
+void runPage(benchmark::State& state, Feed feed)
+{
+    MeterPage page;
+    std::mt19937 random(74);
+    std::uniform_int_distribution<int> jitter(-60, 60);
+    std::vector<int> levels(page.feeds.size(), -250);
+    QTimer reports;
+    reports.setInterval(20);
+    reports.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&reports, &QTimer::timeout, [&] {
+        for (size_t i = 0; i < page.feeds.size(); ++i) {
+            if (feed == Feed::Music)
+                levels[i] = std::clamp(levels[i] + jitter(random), -600, -10);
+            page.feeds[i](levels[i]);
+        }
+    });
+    if (feed != Feed::None)
+        reports.start();
+    QEventLoop settle;
+    QTimer::singleShot(500, &settle, &QEventLoop::quit);
+    settle.exec();
+
+    double cpu = 0;
+    double wall = 0;
+    const long paintsBefore = page.counter.paints;
+    for (auto _ : state) {
+        const double cpuStart = processCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        QEventLoop loop;
+        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
+        loop.exec();
+        cpu += processCpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+    state.counters["core_percent"] = 100.0 * cpu / wall;
+    state.counters["paints_per_s"] = double(page.counter.paints - paintsBefore) / wall;
+}
+
+void BM_FortyMetersMusicAt50Hz(benchmark::State& state)
+{
+    runPage(state, Feed::Music);
+}
+
+void BM_FortyMetersConstantAt50Hz(benchmark::State& state)
+{
+    runPage(state, Feed::Constant);
+}
+
+void BM_FortyMetersNoInput(benchmark::State& state)
+{
+    runPage(state, Feed::None);
+}
+
+} // namespace
+
+BENCHMARK(BM_FortyMetersMusicAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyMetersConstantAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyMetersNoInput)->Iterations(5)->Unit(benchmark::kMillisecond);
