@@ -8,6 +8,7 @@
 #include "widgets/display/VolumeMeterS1M5.h"
 #include "widgets/display/VolumeMeterS1M8.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
@@ -46,7 +47,7 @@ protected:
     }
 };
 
-enum class Feed { Music, Constant, None };
+enum class Feed { Music, Constant, None, Idle };
 
 // Forty meters as the strips of a page hold them: ten mono meters with a
 // number, ten origin/gained pairs, and ten stereo meters.
@@ -92,6 +93,8 @@ void runPage(benchmark::State& state, Feed feed)
     reports.setInterval(20);
     reports.setTimerType(Qt::PreciseTimer);
     QObject::connect(&reports, &QTimer::timeout, [&] {
+        if (feed == Feed::Idle)
+            return;
         for (size_t i = 0; i < page.feeds.size(); ++i) {
             if (feed == Feed::Music)
                 levels[i] = std::clamp(levels[i] + jitter(random), -600, -10);
@@ -135,8 +138,43 @@ void BM_FortyMetersNoInput(benchmark::State& state)
     runPage(state, Feed::None);
 }
 
+// The same page and 50 Hz report timer with nothing fed to the meters: the
+// part of the figures above that is not the meters'.
+void BM_FortyMetersReportTimerOnly(benchmark::State& state)
+{
+    runPage(state, Feed::Idle);
+}
+
+// One meter repainted for a rise of 1 dB and a fall tick of 1 dB, through the
+// whole repaint path of a shown window.
+template <class Meter>
+void BM_MeterStep(benchmark::State& state)
+{
+    Meter meter;
+    meter.resize(36, 280);
+    meter.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        meter.setVolume(-290, 0);
+        QCoreApplication::processEvents();
+        meter.setVolume(-300, 0);
+        meter.in_mTimerMeter_timeout();
+        QCoreApplication::processEvents();
+    }
+}
+
+// setVolume with one argument for the meters that take no gain.
+template <class Base>
+struct WithoutGain : Base
+{
+    void setVolume(int level, int) { Base::setVolume(level); }
+};
+
 } // namespace
 
 BENCHMARK(BM_FortyMetersMusicAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyMetersConstantAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyMetersNoInput)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyMetersReportTimerOnly)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_MeterStep, WithoutGain<VolumeMeterS1M1>)->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(BM_MeterStep, VolumeMeterS1M4)->Unit(benchmark::kMicrosecond);

@@ -155,11 +155,10 @@ QRect LevelMeter::peakArea(const PeakReadout& peak) const
     if (rect.isEmpty())
         return QRect();
     // The number is centred on its rectangle and may be wider or taller than it.
-    const QFontMetrics metrics(mFittedFont);
-    const int width = std::max(rect.width(), metrics.horizontalAdvance("-88") + 4);
+    const int width = std::max(rect.width(), mNumberRoom.width);
     const int baseline = rect.y() + rect.height();
-    const QRect text(rect.center().x() - width / 2 - 1, baseline - metrics.ascent() - 1, width + 2,
-                     metrics.ascent() + metrics.descent() + 2);
+    const QRect text(rect.center().x() - width / 2 - 1, baseline - mNumberRoom.ascent, width + 2,
+                     mNumberRoom.ascent + mNumberRoom.descent);
     return text.united(rect);
 }
 
@@ -228,6 +227,8 @@ void LevelMeter::refitFont()
     mFittedFont.setPointSize(fittedPointSize());
     mLabels.clear();
     mAscent = QFontMetricsF(mFittedFont).ascent();
+    const QFontMetrics metrics(mFittedFont);
+    mNumberRoom = { metrics.horizontalAdvance("-88") + 4, metrics.ascent() + 1, metrics.descent() + 1 };
 }
 
 const LevelMeter::Label& LevelMeter::labelOf(const QString& text)

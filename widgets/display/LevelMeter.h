@@ -155,4 +155,11 @@ private:
     QRegion mPaintRegion;
     QHash<QString, Label> mLabels;
     qreal mAscent = 0;
+    // Room of the widest peak number around its baseline.
+    struct NumberRoom
+    {
+        int width = 0;
+        int ascent = 0;
+        int descent = 0;
+    } mNumberRoom;
 };
