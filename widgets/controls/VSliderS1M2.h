@@ -17,7 +17,7 @@ public:
     // Every setter is silent and returns the fader for chaining.
     VSliderS1M2& setRange(int maximum, int threshold1, int threshold2, int minimum);
     // Clamped to the range and moved to the nearest value of the band grid
-    // (halves round away from the maximum, as typing -21 gives -22).
+    // (halves away from zero, so -21 gives -22 as it does when typed).
     VSliderS1M2& setValue(float value);
     VSliderS1M2& setDefault(float value);
     VSliderS1M2& setShowMinusInfinity(bool show);
