@@ -1,0 +1,75 @@
+// The control face of the simulated R74: how tests and tools script it at run time.
+
+#include "simulator/R74SimApi.h"
+#include "simulator/SimBus.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+
+#define SIM_EXPORT extern "C" Q_DECL_EXPORT
+
+SIM_EXPORT int QuorvixSim_LoadScenario(const char* json)
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    QString error;
+    if (bus.loadScenario(QByteArray(json ? json : ""), &error))
+        return 0;
+    qWarning().noquote() << "QuorvixSim_LoadScenario //scenario refused:" << error;
+    return -1;
+}
+
+SIM_EXPORT void QuorvixSim_SetPlugged(int plugged)
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    bus.setPlugged(plugged != 0);
+}
+
+SIM_EXPORT unsigned QuorvixSim_CallLog(char* buffer, unsigned capacity)
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    const QByteArray log = bus.callLog();
+    if (buffer && capacity > 0)
+        std::memcpy(buffer, log.constData(), std::min<std::size_t>(capacity, std::size_t(log.size())));
+    return unsigned(log.size());
+}
+
+SIM_EXPORT void QuorvixSim_ClearCallLog()
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    bus.clearCallLog();
+}
+
+SIM_EXPORT unsigned QuorvixSim_OpenHandleCount()
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    return bus.driver().openHandleCount();
+}
+
+SIM_EXPORT int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* value)
+{
+    SimBus& bus = SimBus::instance();
+    std::lock_guard lock(bus.mutex());
+    if (!value || deviceIndex >= bus.devices().size() || id > 0xffff)
+        return -1;
+    const std::optional<std::int32_t> stored = bus.devices()[deviceIndex]->parameter(std::uint16_t(id));
+    if (!stored)
+        return -1;
+    *value = *stored;
+    return 0;
+}
+
+#define SIM_SIGNATURE(name) static_assert(std::is_same_v<decltype(&name), name##_t>, #name);
+SIM_SIGNATURE(QuorvixSim_LoadScenario)
+SIM_SIGNATURE(QuorvixSim_SetPlugged)
+SIM_SIGNATURE(QuorvixSim_CallLog)
+SIM_SIGNATURE(QuorvixSim_ClearCallLog)
+SIM_SIGNATURE(QuorvixSim_OpenHandleCount)
+SIM_SIGNATURE(QuorvixSim_Parameter)

@@ -1,0 +1,87 @@
+#include "support/SimulatedR74.h"
+
+#include "driver/TUsbAudioApi.h"
+
+#include <QDir>
+#include <QFile>
+
+QString SimulatedR74::libraryPath(const QString& variant)
+{
+    const QString name = variant.isEmpty() ? QStringLiteral("quorvix_r74sim") : "quorvix_r74sim_" + variant;
+    return QStringLiteral(QUORVIX_R74SIM_DIR) + "/lib" + name + ".so";
+}
+
+QString SimulatedR74::writeRegistry(const QString& folder, const QString& path)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("registry.ini"));
+    QFile registry(file);
+    if (!registry.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    registry.write(QStringLiteral("[HKEY_CLASSES_ROOT\\CLSID\\%1\\InprocServer32]\n@=\"%2\"\n")
+                       .arg(QLatin1String(TUsbAudio::ClassId), path)
+                       .toUtf8());
+    return file;
+}
+
+SimulatedR74::SimulatedR74(const QString& variant)
+    : mLibrary(libraryPath(variant))
+{
+    if (!mLibrary.load())
+        return;
+    mSetPlugged = reinterpret_cast<QuorvixSim_SetPlugged_t>(mLibrary.resolve("QuorvixSim_SetPlugged"));
+    mCallLog = reinterpret_cast<QuorvixSim_CallLog_t>(mLibrary.resolve("QuorvixSim_CallLog"));
+    mClearCallLog = reinterpret_cast<QuorvixSim_ClearCallLog_t>(mLibrary.resolve("QuorvixSim_ClearCallLog"));
+    mOpenHandleCount = reinterpret_cast<QuorvixSim_OpenHandleCount_t>(mLibrary.resolve("QuorvixSim_OpenHandleCount"));
+    mParameter = reinterpret_cast<QuorvixSim_Parameter_t>(mLibrary.resolve("QuorvixSim_Parameter"));
+    if (mSetPlugged && mCallLog && mClearCallLog && mOpenHandleCount && mParameter)
+        mLoadScenario = reinterpret_cast<QuorvixSim_LoadScenario_t>(mLibrary.resolve("QuorvixSim_LoadScenario"));
+}
+
+bool SimulatedR74::loadScenario(const QByteArray& json)
+{
+    return mLoadScenario && mLoadScenario(json.constData()) == 0;
+}
+
+void SimulatedR74::setPlugged(bool plugged)
+{
+    if (mSetPlugged)
+        mSetPlugged(plugged ? 1 : 0);
+}
+
+QStringList SimulatedR74::callLog() const
+{
+    if (!mCallLog)
+        return {};
+    QByteArray text(int(mCallLog(nullptr, 0)), '\0');
+    text.truncate(int(mCallLog(text.data(), unsigned(text.size()))));
+    return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+}
+
+QStringList SimulatedR74::calls(const QString& name) const
+{
+    QStringList matching;
+    for (const QString& line : callLog()) {
+        if (line == name || line.startsWith(name + ' '))
+            matching.append(line);
+    }
+    return matching;
+}
+
+void SimulatedR74::clearCallLog()
+{
+    if (mClearCallLog)
+        mClearCallLog();
+}
+
+unsigned SimulatedR74::openHandleCount() const
+{
+    return mOpenHandleCount ? mOpenHandleCount() : 0;
+}
+
+std::optional<int> SimulatedR74::parameter(unsigned device, unsigned id) const
+{
+    int value = 0;
+    if (!mParameter || mParameter(device, id, &value) != 0)
+        return std::nullopt;
+    return value;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "simulator/R74SimApi.h"
+
+#include <QByteArray>
+#include <QLibrary>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The simulated R74 as tests drive it: where its library (and each test
+// variant of it) lies, and its control face: scenarios, plugging, the log of
+// driver calls and the parameters the device has stored. Holding one keeps
+// the library loaded, so its state lives as long as the test wants it.
+class SimulatedR74
+{
+public:
+    // The library's path; a variant name ("v4", "v5_8", ...) gives a test build of it.
+    static QString libraryPath(const QString& variant = QString());
+    // Writes a registry file that registers the library at path under the
+    // driver's class identifier and returns its path.
+    static QString writeRegistry(const QString& folder, const QString& path);
+
+    explicit SimulatedR74(const QString& variant = QString());
+
+    bool isLoaded() const { return mLoadScenario != nullptr; }
+    bool loadScenario(const QByteArray& json);
+    void setPlugged(bool plugged);
+    QStringList callLog() const;
+    // The logged calls whose line starts with name.
+    QStringList calls(const QString& name) const;
+    void clearCallLog();
+    unsigned openHandleCount() const;
+    std::optional<int> parameter(unsigned device, unsigned id) const;
+
+private:
+    QLibrary mLibrary;
+    QuorvixSim_LoadScenario_t mLoadScenario = nullptr;
+    QuorvixSim_SetPlugged_t mSetPlugged = nullptr;
+    QuorvixSim_CallLog_t mCallLog = nullptr;
+    QuorvixSim_ClearCallLog_t mClearCallLog = nullptr;
+    QuorvixSim_OpenHandleCount_t mOpenHandleCount = nullptr;
+    QuorvixSim_Parameter_t mParameter = nullptr;
+};
