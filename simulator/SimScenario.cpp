@@ -8,7 +8,17 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
 namespace {
+
+bool isWholeNumber(const QJsonValue& value, double low, double high)
+{
+    const double number = value.toDouble();
+    return value.isDouble() && number >= low && number <= high && std::floor(number) == number;
+}
 
 // Reads the keys of one JSON object into fields, refusing unknown keys and
 // values of the wrong kind with a message that names the key.
@@ -27,13 +37,9 @@ public:
     template <typename Number>
     void number(const char* key, Number& field, double low, double high)
     {
-        const QJsonValue value = take(key);
-        if (value.isUndefined() || !ok())
-            return;
-        const double number = value.toDouble(-1e300);
-        if (!value.isDouble() || number != double(qint64(number)) || number < low || number > high)
-            return fail(key, "is not a whole number in range");
-        field = Number(number);
+        read(key, field, "is not a whole number in range",
+            [=](const QJsonValue& value) { return isWholeNumber(value, low, high); },
+            [](const QJsonValue& value) { return Number(value.toDouble()); });
     }
 
     template <typename Number>
@@ -48,39 +54,42 @@ public:
 
     void flag(const char* key, bool& field)
     {
-        const QJsonValue value = take(key);
-        if (value.isUndefined() || !ok())
-            return;
-        if (!value.isBool())
-            return fail(key, "is not true or false");
-        field = value.toBool();
+        read(key, field, "is not true or false", [](const QJsonValue& value) { return value.isBool(); },
+            [](const QJsonValue& value) { return value.toBool(); });
     }
 
     void text(const char* key, QString& field)
     {
-        const QJsonValue value = take(key);
-        if (value.isUndefined() || !ok())
-            return;
-        if (!value.isString())
-            return fail(key, "is not a text");
-        field = value.toString();
+        read(key, field, "is not a text", [](const QJsonValue& value) { return value.isString(); },
+            [](const QJsonValue& value) { return value.toString(); });
     }
 
     void numberList(const char* key, QList<std::uint32_t>& field)
     {
+        auto isList = [](const QJsonValue& value) {
+            const QJsonArray items = value.toArray();
+            return value.isArray()
+                && std::all_of(items.begin(), items.end(), [](const QJsonValue& item) {
+                       return isWholeNumber(item, 0, 0xffffffffu);
+                   });
+        };
+        read(key, field, "is not a list of whole numbers", isList, [](const QJsonValue& value) {
+            QList<std::uint32_t> numbers;
+            for (const QJsonValue& item : value.toArray())
+                numbers.append(std::uint32_t(item.toDouble()));
+            return numbers;
+        });
+    }
+
+    template <typename Field, typename Accept, typename Convert>
+    void read(const char* key, Field& field, const char* complaint, Accept accept, Convert convert)
+    {
         const QJsonValue value = take(key);
         if (value.isUndefined() || !ok())
             return;
-        if (!value.isArray())
-            return fail(key, "is not a list");
-        QList<std::uint32_t> numbers;
-        for (const QJsonValue& item : value.toArray()) {
-            const double number = item.toDouble(-1);
-            if (!item.isDouble() || number != double(qint64(number)) || number < 0 || number > 0xffffffffu)
-                return fail(key, "holds something else than whole numbers");
-            numbers.append(std::uint32_t(number));
-        }
-        field = numbers;
+        if (!accept(value))
+            return fail(key, complaint);
+        field = convert(value);
     }
 
     QJsonValue take(const char* key)
@@ -138,12 +147,11 @@ void readParameters(const QJsonValue& value, QMap<std::uint16_t, std::int32_t>& 
     for (auto it = object.begin(); it != object.end(); ++it) {
         bool ok = false;
         const uint id = it.key().toUInt(&ok, 0);
-        const double number = it.value().toDouble(1e300);
-        if (!ok || id == 0 || id > 0xffff || !it.value().isDouble() || number != double(std::int32_t(number))) {
+        if (!ok || id == 0 || id > 0xffff || !isWholeNumber(it.value(), INT32_MIN, INT32_MAX)) {
             *error = QStringLiteral("parameter \"%1\" is not an identifier with a 32-bit value").arg(it.key());
             return;
         }
-        parameters.insert(std::uint16_t(id), std::int32_t(number));
+        parameters.insert(std::uint16_t(id), std::int32_t(it.value().toDouble()));
     }
 }
 
@@ -216,12 +224,11 @@ void readFailures(const QJsonValue& value, QHash<QString, std::uint32_t>& failur
     }
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        const double number = it.value().toDouble(-1);
         if (it.value().isBool()) {
             if (it.value().toBool())
                 failures.insert(it.key(), SimScenario::GeneralFailure);
-        } else if (it.value().isDouble() && number >= 1 && number <= 0xffffffffu && number == double(qint64(number))) {
-            failures.insert(it.key(), std::uint32_t(number));
+        } else if (isWholeNumber(it.value(), 1, 0xffffffffu)) {
+            failures.insert(it.key(), std::uint32_t(it.value().toDouble()));
         } else {
             *error = QStringLiteral("failure \"%1\" is neither true nor a nonzero status").arg(it.key());
             return;
