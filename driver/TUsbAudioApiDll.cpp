@@ -63,6 +63,10 @@ std::uint32_t TUsbAudioApiDll::LoadByPath(const QString& path, bool checkVersion
     if (path.isEmpty() || !QFileInfo::exists(path))
         return WindowsError::FileNotFound;
     mLibrary.setFileName(path);
+    // A QLibrary made while another one holds the same library loaded does
+    // not add to Qt's load count, yet its unload would take the library from
+    // the other holder: only a load of our own is undone by Unload.
+    mOwnsLoad = !mLibrary.isLoaded();
     if (!mLibrary.load())
         return WindowsError::BadExecutableFormat;
     if (!resolve(GetApiVersion) || !resolve(CheckApiVersion)) {
@@ -81,8 +85,9 @@ std::uint32_t TUsbAudioApiDll::LoadByPath(const QString& path, bool checkVersion
 
 void TUsbAudioApiDll::Unload()
 {
-    if (mLibrary.isLoaded())
+    if (mLibrary.isLoaded() && mOwnsLoad)
         mLibrary.unload();
+    mOwnsLoad = false;
     mLibrary.setFileName(QString());
     mFunctions.fill(nullptr);
     mApiVersion = 0;

@@ -59,5 +59,6 @@ private:
 
     std::array<QFunctionPointer, FunctionCount> mFunctions {};
     QLibrary mLibrary;
+    bool mOwnsLoad = false;
     std::uint32_t mApiVersion = 0;
 };

@@ -68,8 +68,8 @@ void SimBus::reset(const SimScenario& scenario)
     mDriver.reset();
     mScenario = scenario;
     mDevices.clear();
-    for (const SimScenario::Device& config : scenario.devices)
-        mDevices.push_back(std::make_unique<SimDevice>(config, scenario.rebootMs));
+    for (int i = 0; i < scenario.devices.size(); ++i)
+        mDevices.push_back(std::make_unique<SimDevice>(scenario, i));
     mPlugged = true;
     mCallLog.clear();
     mChanged.notify_all();

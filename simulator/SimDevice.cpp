@@ -71,11 +71,13 @@ constexpr std::uint16_t kLevelIds[] = { 0x2101, 0x2201, 0x2301, 0x2401, 0x2501, 
 
 } // namespace
 
-SimDevice::SimDevice(const SimScenario::Device& config, int rebootMs)
-    : mConfig(config)
-    , mRebootTime(std::chrono::milliseconds(rebootMs))
-    , mDriver { config.sampleRate, config.bufferSize, config.safeMode ? TUsbAudio::AsioSafeModeOn : 0 }
-    , mMode(config.mode)
+SimDevice::SimDevice(const SimScenario& scenario, int index)
+    : mConfig(scenario.devices.at(index))
+    , mRebootTime(std::chrono::milliseconds(scenario.rebootMs))
+    , mAnswerAuth(scenario.answerAuth)
+    , mAnswerHeartBeat(scenario.answerHeartBeat)
+    , mDriver { mConfig.sampleRate, mConfig.bufferSize, mConfig.safeMode ? TUsbAudio::AsioSafeModeOn : 0 }
+    , mMode(mConfig.mode)
 {
     restoreDefaults();
 }
@@ -99,10 +101,12 @@ void SimDevice::receive(std::uint16_t id, std::int32_t value, Clock::time_point 
 {
     switch (id) {
     case Auth:
-        answers.append({ Auth, mMode });
+        if (mAnswerAuth)
+            answers.append({ Auth, mMode });
         break;
     case HeartBeat:
-        answers.append({ HeartBeat, value });
+        if (mAnswerHeartBeat)
+            answers.append({ HeartBeat, value });
         break;
     case NeedSync:
         answers.append(fullState());

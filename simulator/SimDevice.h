@@ -33,7 +33,8 @@ public:
         std::uint32_t dspEnabled = 0;
     };
 
-    SimDevice(const SimScenario::Device& config, int rebootMs);
+    // Device number index of the scenario.
+    SimDevice(const SimScenario& scenario, int index);
 
     const SimScenario::Device& config() const { return mConfig; }
     DriverState& driverState() { return mDriver; }
@@ -61,6 +62,8 @@ private:
 
     SimScenario::Device mConfig;
     Clock::duration mRebootTime;
+    bool mAnswerAuth;
+    bool mAnswerHeartBeat;
     DriverState mDriver;
     std::map<std::uint16_t, std::int32_t> mParameters;
     int mMode;

@@ -186,6 +186,21 @@ private slots:
         QCOMPARE(dll.LoadByPath(SimulatedR74::libraryPath(), true, 5, 13), 0u);
     }
 
+    // Another holder of the same library keeps it: only a load of one's own is undone.
+    void unloadLeavesOtherHoldersLoaded()
+    {
+        TUsbAudioApiDll first;
+        QCOMPARE(first.LoadByPath(SimulatedR74::libraryPath("v6"), true, 6, 0), 0u);
+        {
+            TUsbAudioApiDll second;
+            QCOMPARE(second.LoadByPath(SimulatedR74::libraryPath("v6"), true, 6, 0), 0u);
+            second.Unload();
+            QVERIFY(!second.isLoaded());
+        }
+        QVERIFY(first.isLoaded());
+        QCOMPARE(first.entry<TUsbAudio::GetApiVersion_t>(Fn::GetApiVersion)(), 0x00060000u);
+    }
+
     void unloadableFilesAreRefused_data()
     {
         QTest::addColumn<QString>("path");
