@@ -11,59 +11,61 @@
 
 #define SIM_EXPORT extern "C" Q_DECL_EXPORT
 
+using Lock = std::unique_lock<std::mutex>;
+
 SIM_EXPORT int QuorvixSim_LoadScenario(const char* json)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    QString error;
-    if (bus.loadScenario(QByteArray(json ? json : ""), &error))
-        return 0;
-    qWarning().noquote() << "QuorvixSim_LoadScenario //scenario refused:" << error;
-    return -1;
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) {
+        QString error;
+        if (bus.loadScenario(QByteArray(json ? json : ""), &error))
+            return 0;
+        qWarning().noquote() << "QuorvixSim_LoadScenario //scenario refused:" << error;
+        return -1;
+    });
 }
 
 SIM_EXPORT void QuorvixSim_SetPlugged(int plugged)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    bus.setPlugged(plugged != 0);
+    SimBus::withLock(0, [=](SimBus& bus, Lock&) {
+        bus.setPlugged(plugged != 0);
+        return 0;
+    });
 }
 
 SIM_EXPORT unsigned QuorvixSim_CallLog(char* buffer, unsigned capacity)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    const QByteArray log = bus.callLog();
-    if (buffer && capacity > 0)
-        std::memcpy(buffer, log.constData(), std::min<std::size_t>(capacity, std::size_t(log.size())));
-    return unsigned(log.size());
+    return SimBus::withLock(0u, [=](SimBus& bus, Lock&) {
+        const QByteArray log = bus.callLog();
+        if (buffer && capacity > 0)
+            std::memcpy(buffer, log.constData(), std::min<std::size_t>(capacity, std::size_t(log.size())));
+        return unsigned(log.size());
+    });
 }
 
 SIM_EXPORT void QuorvixSim_ClearCallLog()
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    bus.clearCallLog();
+    SimBus::withLock(0, [](SimBus& bus, Lock&) {
+        bus.clearCallLog();
+        return 0;
+    });
 }
 
 SIM_EXPORT unsigned QuorvixSim_OpenHandleCount()
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    return bus.driver().openHandleCount();
+    return SimBus::withLock(0u, [](SimBus& bus, Lock&) { return bus.driver().openHandleCount(); });
 }
 
 SIM_EXPORT int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* value)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    if (!value || deviceIndex >= bus.devices().size() || id > 0xffff)
-        return -1;
-    const std::optional<std::int32_t> stored = bus.devices()[deviceIndex]->parameter(std::uint16_t(id));
-    if (!stored)
-        return -1;
-    *value = *stored;
-    return 0;
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) {
+        if (!value || deviceIndex >= bus.devices().size() || id > 0xffff)
+            return -1;
+        const std::optional<std::int32_t> stored = bus.devices()[deviceIndex]->parameter(std::uint16_t(id));
+        if (!stored)
+            return -1;
+        *value = *stored;
+        return 0;
+    });
 }
 
 #define SIM_SIGNATURE(name) static_assert(std::is_same_v<decltype(&name), name##_t>, #name);

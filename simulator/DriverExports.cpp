@@ -20,15 +20,15 @@ namespace {
 template <typename Call>
 Status driverCall(const char* name, std::initializer_list<qulonglong> arguments, Call call)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    QStringList line { QString::fromLatin1(name) };
-    for (qulonglong argument : arguments)
-        line.append(QString::number(argument));
-    bus.logCall(line.join(' '));
-    if (const Status failure = bus.scriptedFailure(QString::fromLatin1(name)))
-        return failure;
-    return call(bus.driver());
+    return SimBus::withLock(SimScenario::GeneralFailure, [&](SimBus& bus, std::unique_lock<std::mutex>&) {
+        QStringList line { QString::fromLatin1(name) };
+        for (qulonglong argument : arguments)
+            line.append(QString::number(argument));
+        bus.logCall(line.join(' '));
+        if (const Status failure = bus.scriptedFailure(QString::fromLatin1(name)))
+            return failure;
+        return call(bus.driver());
+    });
 }
 
 // The two version functions and the device count answer with a number; a

@@ -7,32 +7,29 @@
 
 #define SIM_EXPORT extern "C" Q_DECL_EXPORT
 
+using Lock = std::unique_lock<std::mutex>;
+
 SIM_EXPORT int QuorvixSim_HidOpen(unsigned short vendorId, unsigned short productId)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    return bus.hid().open(vendorId, productId);
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) { return bus.hid().open(vendorId, productId); });
 }
 
 SIM_EXPORT int QuorvixSim_HidRead(unsigned char* data, std::size_t length, int timeoutMs)
 {
-    SimBus& bus = SimBus::instance();
-    std::unique_lock lock(bus.mutex());
-    return bus.hid().read(lock, data, length, timeoutMs);
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock& lock) { return bus.hid().read(lock, data, length, timeoutMs); });
 }
 
 SIM_EXPORT int QuorvixSim_HidWrite(const unsigned char* data, std::size_t length)
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    return bus.hid().write(data, length);
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) { return bus.hid().write(data, length); });
 }
 
 SIM_EXPORT void QuorvixSim_HidClose()
 {
-    SimBus& bus = SimBus::instance();
-    std::lock_guard lock(bus.mutex());
-    bus.hid().close();
+    SimBus::withLock(0, [](SimBus& bus, Lock&) {
+        bus.hid().close();
+        return 0;
+    });
 }
 
 #define SIM_SIGNATURE(name) static_assert(std::is_same_v<decltype(&name), name##_t>, #name);

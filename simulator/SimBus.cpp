@@ -7,12 +7,19 @@ namespace {
 // The log keeps the latest calls; a program left running polls for ever.
 constexpr int kCallLogLimit = 20000;
 
+bool gDestroyed = false;
+
 } // namespace
 
-SimBus& SimBus::instance()
+SimBus* SimBus::instance()
 {
     static SimBus bus;
-    return bus;
+    return gDestroyed ? nullptr : &bus;
+}
+
+SimBus::~SimBus()
+{
+    gDestroyed = true;
 }
 
 SimBus::SimBus()

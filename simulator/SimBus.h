@@ -15,16 +15,29 @@
 
 // The one state of the simulated R74 behind both of its faces: the scenario,
 // the devices on the bus, whether the bus is plugged in, and the log of the
-// driver calls. Every export locks mutex() for the whole call; everything
+// driver calls. Every export runs under withLock for the whole call; everything
 // else here expects it held.
 class SimBus
 {
 public:
     using Clock = SimDevice::Clock;
 
-    static SimBus& instance();
+    // The bus, or null once the process's exit has destroyed it (a late
+    // caller, such as a driver client let go at exit, then gets a failure).
+    static SimBus* instance();
+    ~SimBus();
 
-    std::mutex& mutex() { return mMutex; }
+    // Runs call(bus, lock) with the bus locked; whenGone after the exit.
+    template <typename Result, typename Call>
+    static Result withLock(Result whenGone, Call call)
+    {
+        SimBus* bus = instance();
+        if (!bus)
+            return whenGone;
+        std::unique_lock lock(bus->mMutex);
+        return call(*bus, lock);
+    }
+
     // Signalled when a device has something to say or the bus changes.
     std::condition_variable& changed() { return mChanged; }
 
