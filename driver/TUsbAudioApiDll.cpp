@@ -73,8 +73,8 @@ std::uint32_t TUsbAudioApiDll::LoadByPath(const QString& path, bool checkVersion
         Unload();
         return WindowsError::ProcedureNotFound;
     }
-    mApiVersion = entry<TUsbAudio::GetApiVersion_t>(GetApiVersion)();
-    if (checkVersion && entry<TUsbAudio::CheckApiVersion_t>(CheckApiVersion)(major, minor) == 0)
+    mApiVersion = get<TUsbAudioApiDll::GetApiVersion>()();
+    if (checkVersion && get<TUsbAudioApiDll::CheckApiVersion>()(major, minor) == 0)
         return TUsbAudio::StatusVersionMismatch;
     if (!resolveVersionedSet(mApiVersion)) {
         Unload();

@@ -37,13 +37,11 @@ public:
     std::uint32_t apiVersion() const { return mApiVersion; }
     QString libraryPath() const { return isLoaded() ? mLibrary.fileName() : QString(); }
 
-    // The table entry, null when the library lacks it or nothing is loaded.
+    // The table entry, null when the library lacks it or nothing is loaded;
+    // get<F>() gives it with the signature of the call.
     QFunctionPointer function(Function which) const { return mFunctions[which]; }
-    template <typename Signature>
-    Signature entry(Function which) const
-    {
-        return reinterpret_cast<Signature>(mFunctions[which]);
-    }
+    template <Function F>
+    auto get() const;
 
     // A symbol of the loaded library outside the table (null when absent).
     QFunctionPointer resolveExtra(const char* symbol);
@@ -62,3 +60,27 @@ private:
     bool mOwnsLoad = false;
     std::uint32_t mApiVersion = 0;
 };
+
+// The signature of each table entry: that of the call for the functions the
+// program calls, one shared shape for those it only resolves.
+template <TUsbAudioApiDll::Function F>
+struct TUsbAudioSignature {
+    using type = TUsbAudio::Resolved_t;
+};
+#define TUSBAUDIO_SIGNATURE_Resolved(name)
+#define TUSBAUDIO_SIGNATURE_Called(name)                  \
+    template <>                                           \
+    struct TUsbAudioSignature<TUsbAudioApiDll::name> {    \
+        using type = TUsbAudio::name##_t;                 \
+    };
+#define TUSBAUDIO_SIGNATURE(name, gate, use) TUSBAUDIO_SIGNATURE_##use(name)
+TUSBAUDIO_FUNCTIONS(TUSBAUDIO_SIGNATURE)
+#undef TUSBAUDIO_SIGNATURE
+#undef TUSBAUDIO_SIGNATURE_Called
+#undef TUSBAUDIO_SIGNATURE_Resolved
+
+template <TUsbAudioApiDll::Function F>
+auto TUsbAudioApiDll::get() const
+{
+    return reinterpret_cast<typename TUsbAudioSignature<F>::type>(mFunctions[F]);
+}

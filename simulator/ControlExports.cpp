@@ -24,6 +24,14 @@ SIM_EXPORT int QuorvixSim_LoadScenario(const char* json)
     });
 }
 
+SIM_EXPORT void QuorvixSim_SetFailure(const char* call, unsigned status)
+{
+    SimBus::withLock(0, [=](SimBus& bus, Lock&) {
+        bus.setFailure(QString::fromUtf8(call ? call : ""), status);
+        return 0;
+    });
+}
+
 SIM_EXPORT void QuorvixSim_SetPlugged(int plugged)
 {
     SimBus::withLock(0, [=](SimBus& bus, Lock&) {
@@ -70,6 +78,7 @@ SIM_EXPORT int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* valu
 
 #define SIM_SIGNATURE(name) static_assert(std::is_same_v<decltype(&name), name##_t>, #name);
 SIM_SIGNATURE(QuorvixSim_LoadScenario)
+SIM_SIGNATURE(QuorvixSim_SetFailure)
 SIM_SIGNATURE(QuorvixSim_SetPlugged)
 SIM_SIGNATURE(QuorvixSim_CallLog)
 SIM_SIGNATURE(QuorvixSim_ClearCallLog)

@@ -24,6 +24,9 @@ using QuorvixSim_HidClose_t = void (*)();
 // resets every device, handle and connection: 0 on success, -1 when the text
 // is refused (the old scenario stays).
 using QuorvixSim_LoadScenario_t = int (*)(const char* json);
+// Makes a driver call (its name without "TUSBAUDIO_") answer with status
+// from now on; status 0 makes it work again.
+using QuorvixSim_SetFailure_t = void (*)(const char* call, unsigned status);
 // Unplugs (0) or re-plugs (1) every device of the scenario.
 using QuorvixSim_SetPlugged_t = void (*)(int plugged);
 // The driver calls made so far, one line each ("SetSampleRate 3 44100"),

@@ -54,6 +54,14 @@ bool SimBus::present(const SimDevice& device, Clock::time_point now) const
     return plugged() && device.onBus(now);
 }
 
+void SimBus::setFailure(const QString& call, std::uint32_t status)
+{
+    if (status == 0)
+        mScenario.failures.remove(call);
+    else
+        mScenario.failures.insert(call, status);
+}
+
 void SimBus::logCall(const QString& line)
 {
     if (mCallLog.size() >= kCallLogLimit)

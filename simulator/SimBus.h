@@ -59,6 +59,7 @@ public:
     void clearCallLog() { mCallLog.clear(); }
     // The status a driver call is scripted to fail with, 0 when it works.
     std::uint32_t scriptedFailure(const QString& call) const { return mScenario.failures.value(call, 0); }
+    void setFailure(const QString& call, std::uint32_t status);
 
 private:
     SimBus();

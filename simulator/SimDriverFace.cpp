@@ -83,6 +83,8 @@ SimDriverFace::Status SimDriverFace::openDeviceByIndex(std::uint32_t index, Hand
         return InvalidParameter;
     if (index >= mEnumerated.size() || !live(mEnumerated[index]))
         return NoDevice;
+    if (mEnumerated[index].device->config().openFails)
+        return WrongState;
     *handle = mNextHandle++;
     mHandles.emplace(*handle, mEnumerated[index]);
     return TUsbAudio::StatusSuccess;

@@ -9,7 +9,8 @@ namespace {
 
 // How often a waiting read looks at the bus (the unplug file) again.
 constexpr auto kBusPoll = std::chrono::milliseconds(50);
-constexpr int kBacklogLimit = 1000;
+// Levels are skipped while this many reports wait: answers stay prompt.
+constexpr int kBacklogLimit = 48;
 
 } // namespace
 

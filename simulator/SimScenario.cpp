@@ -135,16 +135,25 @@ std::optional<std::uint32_t> parseVersion(const QString& text)
     return (major << 16) | minor;
 }
 
-void readParameters(const QJsonValue& value, QMap<std::uint16_t, std::int32_t>& parameters, QString* error)
+// The object under a key; nothing when the key is absent or (with an error)
+// holds something else.
+std::optional<QJsonObject> objectAt(const QJsonValue& value, const QString& name, QString* error)
 {
     if (value.isUndefined())
-        return;
+        return std::nullopt;
     if (!value.isObject()) {
-        *error = QStringLiteral("\"parameters\" is not an object");
-        return;
+        *error = QStringLiteral("\"%1\" is not an object").arg(name);
+        return std::nullopt;
     }
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    return value.toObject();
+}
+
+void readParameters(const QJsonValue& value, QMap<std::uint16_t, std::int32_t>& parameters, QString* error)
+{
+    const std::optional<QJsonObject> object = objectAt(value, QStringLiteral("parameters"), error);
+    if (!object)
+        return;
+    for (auto it = object->begin(); it != object->end(); ++it) {
         bool ok = false;
         const uint id = it.key().toUInt(&ok, 0);
         if (!ok || id == 0 || id > 0xffff || !isWholeNumber(it.value(), INT32_MIN, INT32_MAX)) {
@@ -157,13 +166,10 @@ void readParameters(const QJsonValue& value, QMap<std::uint16_t, std::int32_t>& 
 
 void readDsp(const QJsonValue& value, SimScenario::Dsp& dsp, const QString& where, QString* error)
 {
-    if (value.isUndefined())
+    const std::optional<QJsonObject> object = objectAt(value, where + QStringLiteral("dsp"), error);
+    if (!object)
         return;
-    if (!value.isObject()) {
-        *error = where + QStringLiteral("\"dsp\" is not an object");
-        return;
-    }
-    ObjectReader reader(value.toObject(), where + QStringLiteral("dsp: "), error);
+    ObjectReader reader(*object, where + QStringLiteral("dsp: "), error);
     reader.number("format", dsp.format, 0, 0xffffffffu);
     reader.number("second", dsp.second, 0, 0xffffffffu);
     QList<std::uint32_t> counts;
@@ -189,6 +195,7 @@ std::optional<SimScenario::Device> readDevice(const QJsonValue& value, int index
     reader.text("name", device.name);
     reader.flag("nameUnterminated", device.nameUnterminated);
     reader.flag("present", device.present);
+    reader.flag("openFails", device.openFails);
     reader.number("vendorId", device.vendorId, 0, 0xffff);
     reader.number("productId", device.productId, 0, 0xffff);
     reader.numberList("sampleRates", device.sampleRates);
@@ -216,14 +223,10 @@ std::optional<SimScenario::Device> readDevice(const QJsonValue& value, int index
 
 void readFailures(const QJsonValue& value, QHash<QString, std::uint32_t>& failures, QString* error)
 {
-    if (value.isUndefined())
+    const std::optional<QJsonObject> object = objectAt(value, QStringLiteral("failures"), error);
+    if (!object)
         return;
-    if (!value.isObject()) {
-        *error = QStringLiteral("\"failures\" is not an object");
-        return;
-    }
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
+    for (auto it = object->begin(); it != object->end(); ++it) {
         if (it.value().isBool()) {
             if (it.value().toBool())
                 failures.insert(it.key(), SimScenario::GeneralFailure);
@@ -238,13 +241,10 @@ void readFailures(const QJsonValue& value, QHash<QString, std::uint32_t>& failur
 
 void readDfu(const QJsonValue& value, SimScenario::Dfu& dfu, QString* error)
 {
-    if (value.isUndefined())
+    const std::optional<QJsonObject> object = objectAt(value, QStringLiteral("dfu"), error);
+    if (!object)
         return;
-    if (!value.isObject()) {
-        *error = QStringLiteral("\"dfu\" is not an object");
-        return;
-    }
-    ObjectReader reader(value.toObject(), QStringLiteral("dfu: "), error);
+    ObjectReader reader(*object, QStringLiteral("dfu: "), error);
     reader.number("steps", dfu.steps, 1, 1e6);
     reader.number("failAtStep", dfu.failAtStep, 0, 1e6);
     reader.number("stallAtStep", dfu.stallAtStep, 0, 1e6);

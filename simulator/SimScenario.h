@@ -43,9 +43,11 @@ public:
         // The product name fills the properties record to its end, without a 0.
         bool nameUnterminated = false;
         bool present = true;
-        // USB identifiers the HID face answers to; 0 answers to any.
-        std::uint16_t vendorId = 0;
-        std::uint16_t productId = 0;
+        // The driver lists the device but cannot open it.
+        bool openFails = false;
+        // USB identifiers the HID face answers to (the R74's); 0 answers to any.
+        std::uint16_t vendorId = 0x3F7A;
+        std::uint16_t productId = 0x0074;
         QList<std::uint32_t> sampleRates { 44100, 48000, 88200, 96000, 176400, 192000 };
         std::uint32_t sampleRate = 48000;
         // Counts the driver reports in place of the true ones.
@@ -92,7 +94,7 @@ public:
     QHash<QString, std::uint32_t> failures;
     bool answerAuth = true;
     bool answerHeartBeat = true;
-    int levelIntervalMs = 50;
+    int levelIntervalMs = 100;
     int batteryIntervalMs = 10000;
     // How long the device is off the bus when it restarts.
     int rebootMs = 1000;

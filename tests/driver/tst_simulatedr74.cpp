@@ -1,77 +1,115 @@
+#include "device/DeviceR74.h"
 #include "device/HidLink.h"
 #include "driver/RegistryReader.h"
 #include "driver/SimulatedHidTransport.h"
 #include "driver/TUsbAudioApiDll.h"
+#include "support/ChildProcess.h"
 #include "support/SimulatedR74.h"
 
+#include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
-#include <cstring>
-#include <functional>
+#include <cstdio>
+#include <memory>
 
 namespace {
 
-using Fn = TUsbAudioApiDll::Function;
-
-struct Frame {
-    int id;
-    qint32 value;
-};
-
 constexpr int kAuth = 0x1101;
 constexpr int kHeartBeat = 0x1124;
-constexpr int kNeedSync = 0x1126;
 constexpr int kBusyOver = 0x1125;
+constexpr int kNeedSync = 0x1126;
 constexpr int kFirmwareSelected = 0x111D;
 constexpr int kUpdateFirmware = 0x111F;
 
-bool writeFrame(int id, qint32 value)
+// One connection to the device as the main window makes it: the HID device
+// opened, a DeviceR74 with its reader and Sender threads, and what arrives
+// from the reader collected on this (the GUI) thread.
+class Link : public QObject
 {
-    const auto v = quint32(value);
-    const unsigned char report[16] = { 0x00, 0x22, 0x33, 0x20, 0x01, 0x01, quint8(id >> 8), quint8(id),
-        quint8(v >> 24), quint8(v >> 16), quint8(v >> 8), quint8(v), 0x00, 0x00, 0x66, 0x77 };
-    return HidLink::instance().write(report, sizeof report) == int(sizeof report);
-}
-
-// Reads frames until one satisfies done (true) or the link fails or time runs out (false).
-bool readUntil(const std::function<bool(const Frame&)>& done, QList<Frame>* seen = nullptr, int timeoutMs = 10000)
-{
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!deadline.hasExpired()) {
-        unsigned char payload[16] = {};
-        const int count = HidLink::instance().read(payload, sizeof payload);
-        if (count < 0)
+public:
+    bool open()
+    {
+        if (!HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId))
             return false;
-        if (count != 16 || payload[0] != 0x22 || payload[1] != 0x33 || payload[13] != 0x66 || payload[14] != 0x77)
+        device = std::make_unique<DeviceR74>();
+        connect(device.get(), &DeviceType1::newFrameReceived, this,
+            [this](const DeviceType1::FrameInfo& frame) { frames.append(frame); });
+        connect(device.get(), &DeviceBase::deviceDisconnected, this, [this] { ++disconnections; });
+        device->startThreads();
+        return true;
+    }
+
+    void send(int id, int value) { device->sendFrame(DeviceType1::makeFrame(id, value)); }
+
+    int count(int id) const
+    {
+        return int(std::count_if(frames.cbegin(), frames.cend(), [id](const auto& frame) { return frame.id == id; }));
+    }
+
+    std::optional<qint32> last(int id) const
+    {
+        for (auto it = frames.crbegin(); it != frames.crend(); ++it) {
+            if (it->id == id)
+                return it->value;
+        }
+        return std::nullopt;
+    }
+
+    std::unique_ptr<DeviceR74> device;
+    QList<DeviceType1::FrameInfo> frames;
+    int disconnections = 0;
+};
+
+// Opens the link once the device is back on HID (it restarts after a mode
+// change or a firmware download).
+bool openWhenBack(Link& link)
+{
+    QDeadlineTimer deadline(10000);
+    while (!link.open()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QString tempFile(const QString& name)
+{
+    return QDir(qEnvironmentVariable("TMPDIR")).filePath(name);
+}
+
+// The product names the driver lists now.
+QStringList namesListedBy(const TUsbAudioApiDll& driver)
+{
+    driver.get<TUsbAudioApiDll::EnumerateDevices>()();
+    QStringList names;
+    const std::uint32_t count = driver.get<TUsbAudioApiDll::GetDeviceCount>()();
+    for (std::uint32_t i = 0; i < count; ++i) {
+        TUsbAudio::Handle handle = 0;
+        if (driver.get<TUsbAudioApiDll::OpenDeviceByIndex>()(i, &handle) != 0)
             continue;
-        const Frame frame { (payload[5] << 8) | payload[6],
-            qint32((quint32(payload[7]) << 24) | (quint32(payload[8]) << 16) | (quint32(payload[9]) << 8) | payload[10]) };
-        if (seen)
-            seen->append(frame);
-        if (done(frame))
-            return true;
+        char record[TUsbAudio::DevicePropertiesSize] = {};
+        driver.get<TUsbAudioApiDll::GetDeviceProperties>()(handle, record);
+        driver.get<TUsbAudioApiDll::CloseDevice>()(handle);
+        names.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(record + TUsbAudio::ProductNameOffset)));
     }
-    return false;
+    return names;
 }
 
-// Reads until the link reports the device gone.
-bool readUntilGone(int timeoutMs = 10000)
+// A fresh process: the names the simulated driver lists, one a line.
+int childMain(int argc, char** argv, const QString&)
 {
-    const QDeadlineTimer deadline(timeoutMs);
-    unsigned char payload[16];
-    while (!deadline.hasExpired()) {
-        if (HidLink::instance().read(payload, sizeof payload) < 0)
-            return true;
-    }
-    return false;
-}
-
-bool openDevice()
-{
-    return HidLink::instance().open(0x1234, 0x5678);
+    QCoreApplication app(argc, argv);
+    TUsbAudioApiDll driver;
+    if (driver.LoadByPath(SimulatedR74::libraryPath(), true, 5, 13) != 0)
+        return 1;
+    for (const QString& name : namesListedBy(driver))
+        std::printf("%s\n", qPrintable(name));
+    return 0;
 }
 
 } // namespace
@@ -84,35 +122,20 @@ private:
     SimulatedR74 mSim;
     TUsbAudioApiDll mDriver;
 
-    QStringList deviceNames()
-    {
-        mDriver.entry<TUsbAudio::EnumerateDevices_t>(Fn::EnumerateDevices)();
-        QStringList names;
-        const std::uint32_t count = mDriver.entry<TUsbAudio::GetDeviceCount_t>(Fn::GetDeviceCount)();
-        for (std::uint32_t i = 0; i < count; ++i) {
-            TUsbAudio::Handle handle = 0;
-            if (mDriver.entry<TUsbAudio::OpenDeviceByIndex_t>(Fn::OpenDeviceByIndex)(i, &handle) != 0)
-                continue;
-            char record[TUsbAudio::DevicePropertiesSize] = {};
-            mDriver.entry<TUsbAudio::GetDeviceProperties_t>(Fn::GetDeviceProperties)(handle, record);
-            mDriver.entry<TUsbAudio::CloseDevice_t>(Fn::CloseDevice)(handle);
-            names.append(QString::fromUtf16(reinterpret_cast<const char16_t*>(record + TUsbAudio::ProductNameOffset)));
-        }
-        return names;
-    }
+    QStringList deviceNames() { return namesListedBy(mDriver); }
 
     bool runFirmwareDownload(const QString& image)
     {
         deviceNames();
         const std::u16string path = image.toStdU16String();
-        if (mDriver.entry<TUsbAudio::LoadFirmwareImageFromFile_t>(Fn::LoadFirmwareImageFromFile)(path.c_str(), 0) != 0
-            || mDriver.entry<TUsbAudio::StartDfuDownload_t>(Fn::StartDfuDownload)(0, 0, 0) != 0)
+        if (mDriver.get<TUsbAudioApiDll::LoadFirmwareImageFromFile>()(path.c_str(), 0) != 0
+            || mDriver.get<TUsbAudioApiDll::StartDfuDownload>()(0, 0, 0) != 0)
             return false;
         std::uint32_t state = 0, done = 0, total = 1, extra = 0;
         while (done < total && state != TUsbAudio::DfuStateFailed)
-            mDriver.entry<TUsbAudio::GetDfuStatus_t>(Fn::GetDfuStatus)(&state, &done, &total, &extra);
-        return state != TUsbAudio::DfuStateFailed && mDriver.entry<TUsbAudio::EndDfuProc_t>(Fn::EndDfuProc)() == 0
-            && mDriver.entry<TUsbAudio::UnloadFirmwareImage_t>(Fn::UnloadFirmwareImage)() == 0;
+            mDriver.get<TUsbAudioApiDll::GetDfuStatus>()(&state, &done, &total, &extra);
+        return state != TUsbAudio::DfuStateFailed && mDriver.get<TUsbAudioApiDll::EndDfuProc>()() == 0
+            && mDriver.get<TUsbAudioApiDll::UnloadFirmwareImage>()() == 0;
     }
 
 private slots:
@@ -141,68 +164,121 @@ private slots:
     {
         QFETCH(int, mode);
         QVERIFY(mSim.loadScenario(QStringLiteral(R"({ "devices": [ { "mode": %1 } ] })").arg(mode).toUtf8()));
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kAuth, 1));
-        QList<Frame> frames;
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kAuth; }, &frames));
-        QCOMPARE(frames.last().value, mode);
-        QVERIFY(writeFrame(kHeartBeat, 1));
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kHeartBeat && f.value == 1; }));
+        Link link;
+        QVERIFY(link.open());
+        link.send(kAuth, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.last(kAuth), std::optional<qint32>(mode), 10000);
+        link.send(kHeartBeat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(kHeartBeat), 1, 10000);
     }
 
     void silentDeviceLeavesAuthUnanswered()
     {
         QVERIFY(mSim.loadScenario(R"({ "answerAuth": false, "levelIntervalMs": 20 })"));
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kAuth, 1));
-        QVERIFY(!readUntil([](const Frame& f) { return f.id == kAuth; }, nullptr, 1500));
+        Link link;
+        QVERIFY(link.open());
+        link.send(kAuth, 1);
+        link.send(kHeartBeat, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(kHeartBeat), 1, 10000);
+        QCOMPARE(link.count(kAuth), 0);
     }
 
     void needSyncReportsWhatWasWritten()
     {
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(0x2104, 33));
-        QVERIFY(writeFrame(0x3604, 33554432));
-        QVERIFY(writeFrame(0x1104, 2));
-        QTRY_COMPARE(mSim.parameter(0, 0x3604), std::optional<int>(33554432));
-        QVERIFY(writeFrame(kNeedSync, 1));
-        QList<Frame> frames;
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kBusyOver; }, &frames));
-        QHash<int, qint32> state;
-        for (const Frame& frame : frames)
-            state.insert(frame.id, frame.value);
-        QCOMPARE(state.value(0x2104), 33);
-        QCOMPARE(state.value(0x3604), 33554432);
-        QCOMPARE(state.value(0x1104), 2);
-        // Battery, hardware and the five firmware version parts (74.02.33.36.22).
-        QCOMPARE(state.value(0x1118), 80);
-        QCOMPARE(state.value(0x1201), 105);
-        QCOMPARE(state.value(0x1202), 0x74);
-        QCOMPARE(state.value(0x1206), 0x22);
-        QVERIFY(!state.contains(kNeedSync));
+        Link link;
+        QVERIFY(link.open());
+        link.send(0x2104, 33);
+        link.send(0x3604, 33554432);
+        link.send(0x1104, 2);
+        link.send(kNeedSync, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(kBusyOver), 1, 10000);
+        QCOMPARE(link.last(0x2104), std::optional<qint32>(33));
+        QCOMPARE(link.last(0x3604), std::optional<qint32>(33554432));
+        QCOMPARE(link.last(0x1104), std::optional<qint32>(2));
+        // Untouched parameters report their defaults; then battery, hardware
+        // and the five firmware version parts (74.02.33.36.22).
+        QCOMPARE(link.last(0x2204), std::optional<qint32>(20));
+        QCOMPARE(link.last(0x1118), std::optional<qint32>(80));
+        QCOMPARE(link.last(0x1201), std::optional<qint32>(105));
+        QCOMPARE(link.last(0x1202), std::optional<qint32>(0x74));
+        QCOMPARE(link.last(0x1206), std::optional<qint32>(0x22));
+        QCOMPARE(link.count(kNeedSync), 0);
+    }
+
+    void refusedScenarioKeepsTheOne_data()
+    {
+        QTest::addColumn<QByteArray>("scenario");
+        QTest::newRow("not JSON") << QByteArray("{ devices: ");
+        QTest::newRow("not an object") << QByteArray("[1, 2]");
+        QTest::newRow("unknown key") << QByteArray(R"({ "device": [] })");
+        QTest::newRow("unknown device key") << QByteArray(R"({ "devices": [ { "nam": "X" } ] })");
+        QTest::newRow("mode out of range") << QByteArray(R"({ "devices": [ { "mode": 4 } ] })");
+        QTest::newRow("rate not a number") << QByteArray(R"({ "devices": [ { "sampleRates": ["48000"] } ] })");
+        QTest::newRow("five counts") << QByteArray(R"({ "devices": [ { "dsp": { "counts": [1, 2, 3, 4, 5] } } ] })");
+        QTest::newRow("parameter 0") << QByteArray(R"({ "devices": [ { "parameters": { "0x0000": 1 } } ] })");
+        QTest::newRow("value beyond 32 bits") << QByteArray(R"({ "devices": [ { "parameters": { "0x2104": 1e12 } } ] })");
+        QTest::newRow("status 0") << QByteArray(R"({ "failures": { "SetSampleRate": 0 } })");
+        QTest::newRow("version") << QByteArray(R"({ "apiVersion": "five" })");
+        QTest::newRow("dfu steps 0") << QByteArray(R"({ "dfu": { "steps": 0 } })");
+    }
+    void refusedScenarioKeepsTheOne()
+    {
+        QFETCH(QByteArray, scenario);
+        QVERIFY(mSim.loadScenario(R"({ "devices": [ { "name": "Kept" } ] })"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QuorvixSim_LoadScenario //scenario refused: .+"));
+        QVERIFY(!mSim.loadScenario(scenario));
+        QCOMPARE(deviceNames(), QStringList { "Kept" });
+    }
+
+    // The scenario file named by the environment sets the simulator up when
+    // it is first used; an unreadable one leaves the defaults.
+    void scenarioFileFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("names");
+        QTest::newRow("two devices") << QByteArray(R"({ "devices": [ { "name": "First" }, { "name": "Second" } ] })")
+                                     << QByteArray("First\nSecond\n");
+        QTest::newRow("broken file") << QByteArray("{ \"devices\": ") << QByteArray("R74\n");
+    }
+    void scenarioFileFromTheEnvironment()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, names);
+        const QString path = tempFile("scenario.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVIX_R74SIM_SCENARIO", path);
+        const ChildResult child = runChild("names", environment);
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(child.standardOutput, names);
+        QCOMPARE(child.standardError.contains("SimScenario::fromEnvironment //"), names == "R74\n");
     }
 
     void malformedReportsAreIgnored()
     {
-        QVERIFY(openDevice());
+        QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
         unsigned char report[16] = { 0x00, 0x22, 0x33, 0x20, 0x01, 0x01, 0x21, 0x04, 0, 0, 0, 77, 0, 0, 0x66, 0x00 };
         QCOMPARE(HidLink::instance().write(report, sizeof report), 16);
         QCOMPARE(HidLink::instance().write(report, 5), 5);
-        QVERIFY(writeFrame(0, 5));
-        QVERIFY(writeFrame(0x2105, 1));
-        QTRY_COMPARE(mSim.parameter(0, 0x2105), std::optional<int>(1));
+        const QByteArray zeroId = DeviceType1::encodeFrame(DeviceType1::makeFrame(0, 5));
+        const QByteArray mute = DeviceType1::encodeFrame(DeviceType1::makeFrame(0x2105, 1));
+        QCOMPARE(HidLink::instance().write(reinterpret_cast<const unsigned char*>(zeroId.constData()), 16), 16);
+        QCOMPARE(HidLink::instance().write(reinterpret_cast<const unsigned char*>(mute.constData()), 16), 16);
+        QCOMPARE(mSim.parameter(0, 0x2105), std::optional<int>(1));
         QCOMPARE(mSim.parameter(0, 0x2104), std::optional<int>(20));
         QCOMPARE(mSim.parameter(0, 0), std::nullopt);
     }
 
     void levelsArriveSteadily()
     {
-        QVERIFY(openDevice());
-        QList<Frame> frames;
-        int inputLevels = 0;
-        QVERIFY(readUntil([&inputLevels](const Frame& f) { return f.id == 0x2101 && ++inputLevels == 5; }, &frames));
+        Link link;
+        QVERIFY(link.open());
+        QTRY_VERIFY_WITH_TIMEOUT(link.count(0x2101) >= 5, 10000);
         QSet<int> channels;
-        for (const Frame& frame : frames) {
+        for (const DeviceType1::FrameInfo& frame : link.frames) {
             QVERIFY2(frame.value >= -500 && frame.value <= -100, qPrintable(QString::number(frame.value)));
             channels.insert(frame.id);
         }
@@ -212,71 +288,88 @@ private slots:
 
     void unplugAndReplug()
     {
-        QVERIFY(openDevice());
+        Link link;
+        QVERIFY(link.open());
         QCOMPARE(deviceNames(), QStringList { "R74" });
         mSim.setPlugged(false);
-        QVERIFY(readUntilGone());
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
         QVERIFY(!HidLink::instance().isOpen());
-        QVERIFY(!openDevice());
         QCOMPARE(deviceNames(), QStringList());
+        Link absent;
+        QVERIFY(!absent.open());
+
         mSim.setPlugged(true);
         QCOMPARE(deviceNames(), QStringList { "R74" });
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kAuth, 1));
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kAuth; }));
+        Link again;
+        QVERIFY(again.open());
+        again.send(kAuth, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again.count(kAuth), 1, 10000);
+        QCOMPARE(link.disconnections, 1);
     }
 
     void unplugFileUnplugsWhileItExists()
     {
-        const QString marker = QDir(qEnvironmentVariable("TMPDIR")).filePath("unplugged");
+        const QString marker = tempFile("unplugged");
         QVERIFY(mSim.loadScenario(QStringLiteral(R"({ "unplugFile": "%1" })").arg(marker).toUtf8()));
-        QVERIFY(openDevice());
+        Link link;
+        QVERIFY(link.open());
         QFile file(marker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QVERIFY(readUntilGone());
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
         QCOMPARE(deviceNames(), QStringList());
         QVERIFY(QFile::remove(marker));
-        QVERIFY(openDevice());
         QCOMPARE(deviceNames(), QStringList { "R74" });
+        Link again;
+        QVERIFY(again.open());
+    }
+
+    void otherUsbIdentifiersFindNothing()
+    {
+        QVERIFY(!HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId + 1));
+        QVERIFY(mSim.loadScenario(R"({ "devices": [ { "vendorId": 0, "productId": 0 } ] })"));
+        QVERIFY(HidLink::instance().open(1, 2));
     }
 
     void firmwareSelectedRestartsInTheNewMode()
     {
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kFirmwareSelected, 3));
-        QVERIFY(readUntilGone());
-        QTRY_VERIFY_WITH_TIMEOUT(openDevice(), 10000);
-        QVERIFY(writeFrame(kAuth, 1));
-        QList<Frame> frames;
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kAuth; }, &frames));
-        QCOMPARE(frames.last().value, 3);
+        Link link;
+        QVERIFY(link.open());
+        link.send(kFirmwareSelected, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
+        Link again;
+        QVERIFY(openWhenBack(again));
+        again.send(kAuth, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again.last(kAuth), std::optional<qint32>(1), 10000);
     }
 
     void updateFirmwareWaitsForADownload()
     {
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kUpdateFirmware, 1));
-        QVERIFY(readUntilGone());
+        Link link;
+        QVERIFY(link.open());
+        link.send(kUpdateFirmware, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
         QCOMPARE(deviceNames(), QStringList());
         // Back on the driver's list, but not on HID until the firmware is in.
         QTRY_COMPARE_WITH_TIMEOUT(deviceNames(), QStringList { "R74" }, 10000);
-        QVERIFY(!openDevice());
+        Link waiting;
+        QVERIFY(!waiting.open());
 
-        const QString image = QDir(qEnvironmentVariable("TMPDIR")).filePath("firmware.bin");
+        const QString image = tempFile("firmware.bin");
         QFile file(image);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
         file.close();
         QVERIFY(runFirmwareDownload(image));
-        QTRY_VERIFY_WITH_TIMEOUT(openDevice(), 10000);
-        QVERIFY(writeFrame(kAuth, 1));
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kAuth; }));
+        Link again;
+        QVERIFY(openWhenBack(again));
+        again.send(kAuth, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(again.count(kAuth), 1, 10000);
     }
 
     // What the program does on start-up, until the connector does it: the
-    // driver through the registry file, "R74" on its list, HID through the
-    // simulator, authentication.
+    // driver through the registry file the build wrote, "R74" on its list,
+    // HID through the simulator, authentication.
     void registryToAuthentication()
     {
         const QString registry = qEnvironmentVariable("QUORVIX_BINARY_DIR") + "/registry.ini";
@@ -286,11 +379,10 @@ private slots:
         HidLink::instance().setTransport(nullptr);
         QVERIFY(SimulatedHidTransport::installIfSimulated(driver));
         QCOMPARE(deviceNames(), QStringList { "R74" });
-        QVERIFY(openDevice());
-        QVERIFY(writeFrame(kAuth, 1));
-        QList<Frame> frames;
-        QVERIFY(readUntil([](const Frame& f) { return f.id == kAuth; }, &frames));
-        QCOMPARE(frames.last().value, 2);
+        Link link;
+        QVERIFY(link.open());
+        link.send(kAuth, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.last(kAuth), std::optional<qint32>(2), 10000);
     }
 
     void realDriverLibraryKeepsHidapi()
@@ -303,5 +395,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSimulatedR74)
+QUORVIX_TEST_MAIN_WITH_CHILD(TestSimulatedR74, childMain)
 #include "tst_simulatedr74.moc"

@@ -100,9 +100,9 @@ private slots:
         QVERIFY(dll.isLoaded());
         QCOMPARE(dll.apiVersion(), 0x0005000Du);
         QCOMPARE(resolved(dll).size(), int(TUsbAudioApiDll::FunctionCount));
-        QCOMPARE(dll.entry<TUsbAudio::GetApiVersion_t>(Fn::GetApiVersion)(), 0x0005000Du);
+        QCOMPARE(dll.get<TUsbAudioApiDll::GetApiVersion>()(), 0x0005000Du);
         // A name the program only resolves answers with a failure when called.
-        QVERIFY(dll.entry<TUsbAudio::Resolved_t>(Fn::GetVolume)() != 0);
+        QVERIFY(dll.get<TUsbAudioApiDll::GetVolume>()() != 0);
         QVERIFY(dll.resolveExtra("QuorvixSim_HidOpen"));
     }
 
@@ -198,7 +198,7 @@ private slots:
             QVERIFY(!second.isLoaded());
         }
         QVERIFY(first.isLoaded());
-        QCOMPARE(first.entry<TUsbAudio::GetApiVersion_t>(Fn::GetApiVersion)(), 0x00060000u);
+        QCOMPARE(first.get<TUsbAudioApiDll::GetApiVersion>()(), 0x00060000u);
     }
 
     void unloadableFilesAreRefused_data()

@@ -29,11 +29,12 @@ SimulatedR74::SimulatedR74(const QString& variant)
     if (!mLibrary.load())
         return;
     mSetPlugged = reinterpret_cast<QuorvixSim_SetPlugged_t>(mLibrary.resolve("QuorvixSim_SetPlugged"));
+    mSetFailure = reinterpret_cast<QuorvixSim_SetFailure_t>(mLibrary.resolve("QuorvixSim_SetFailure"));
     mCallLog = reinterpret_cast<QuorvixSim_CallLog_t>(mLibrary.resolve("QuorvixSim_CallLog"));
     mClearCallLog = reinterpret_cast<QuorvixSim_ClearCallLog_t>(mLibrary.resolve("QuorvixSim_ClearCallLog"));
     mOpenHandleCount = reinterpret_cast<QuorvixSim_OpenHandleCount_t>(mLibrary.resolve("QuorvixSim_OpenHandleCount"));
     mParameter = reinterpret_cast<QuorvixSim_Parameter_t>(mLibrary.resolve("QuorvixSim_Parameter"));
-    if (mSetPlugged && mCallLog && mClearCallLog && mOpenHandleCount && mParameter)
+    if (mSetPlugged && mSetFailure && mCallLog && mClearCallLog && mOpenHandleCount && mParameter)
         mLoadScenario = reinterpret_cast<QuorvixSim_LoadScenario_t>(mLibrary.resolve("QuorvixSim_LoadScenario"));
 }
 
@@ -46,6 +47,12 @@ void SimulatedR74::setPlugged(bool plugged)
 {
     if (mSetPlugged)
         mSetPlugged(plugged ? 1 : 0);
+}
+
+void SimulatedR74::setFailure(const QString& call, unsigned status)
+{
+    if (mSetFailure)
+        mSetFailure(call.toUtf8().constData(), status);
 }
 
 QStringList SimulatedR74::callLog() const

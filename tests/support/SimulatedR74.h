@@ -27,6 +27,8 @@ public:
     bool isLoaded() const { return mLoadScenario != nullptr; }
     bool loadScenario(const QByteArray& json);
     void setPlugged(bool plugged);
+    // Makes a driver call fail from now on (status 0: work again).
+    void setFailure(const QString& call, unsigned status = 0xEE000001);
     QStringList callLog() const;
     // The logged calls whose line starts with name.
     QStringList calls(const QString& name) const;
@@ -38,6 +40,7 @@ private:
     QLibrary mLibrary;
     QuorvixSim_LoadScenario_t mLoadScenario = nullptr;
     QuorvixSim_SetPlugged_t mSetPlugged = nullptr;
+    QuorvixSim_SetFailure_t mSetFailure = nullptr;
     QuorvixSim_CallLog_t mCallLog = nullptr;
     QuorvixSim_ClearCallLog_t mClearCallLog = nullptr;
     QuorvixSim_OpenHandleCount_t mOpenHandleCount = nullptr;
