@@ -2,6 +2,10 @@
 #include "app/ApplicationFonts.h"
 #include "app/DebugConsole.h"
 #include "app/GlobalFont.h"
+#include "device/HidLink.h"
+#include "driver/SimulatedHidTransport.h"
+#include "driver/USBAudioAPI.h"
+#include "driver/USBAudioManager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -21,6 +25,11 @@ int main(int argc, char** argv)
     installDebugConsole();
     GlobalFont::instance().load(applicationFontPaths());
     AppSettingsSubject::instance().init();
+    USBAudioAPI::instance().Init();
+    // With the simulated R74 as the driver library, HID goes to its device too.
+    SimulatedHidTransport::installIfSimulated(USBAudioAPI::instance().driverLibrary());
+    USBAudioManager::instance();
+    HidLink::instance().init();
 
     QWidget window;
     window.setWindowTitle(QCoreApplication::applicationName());
@@ -29,6 +38,7 @@ int main(int argc, char** argv)
     window.show();
 
     const int exitCode = app.exec();
+    HidLink::instance().exit();
     releaseDebugConsole();
     return exitCode;
 }

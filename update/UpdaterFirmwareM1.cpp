@@ -1,5 +1,7 @@
 #include "update/UpdaterFirmwareM1.h"
 
+#include "driver/DriverFirmwareDfu.h"
+#include "driver/USBAudioAPI.h"
 #include "update/ArchiveExpander.h"
 #include "update/FirmwareDfu.h"
 
@@ -16,6 +18,7 @@ UpdaterFirmwareM1* UpdaterFirmwareM1::instance()
 
 UpdaterFirmwareM1::UpdaterFirmwareM1(QObject* parent)
     : UpdaterBase(parent)
+    , mDfu(std::make_unique<DriverFirmwareDfu>(USBAudioAPI::instance()))
     , mExpander(ArchiveExpander::create())
 {
 }

@@ -1,0 +1,107 @@
+#include "driver/RegistryReader.h"
+#include "driver/USBAudioAPI.h"
+#include "support/SimulatedR74.h"
+#include "update/UpdaterFirmwareM1.h"
+#include "update/UpdaterWorkerThread.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+using Pairs = QList<QPair<QString, QString>>;
+
+} // namespace
+
+// The firmware updater downloading an image to the simulated R74 through
+// the driver interface, as the connector starts it.
+class TestDriverFirmwareDfu : public QObject
+{
+    Q_OBJECT
+
+private:
+    SimulatedR74 mSim;
+    QString mImage;
+
+    Pairs install(int stallMs = UpdaterFirmwareM1::kStallTimeoutMs)
+    {
+        auto* updater = new UpdaterFirmwareM1;
+        updater->setStallTimeout(stallMs);
+        UpdaterWorkerThread::adopt(updater);
+        Pairs pairs;
+        QObject receiver;
+        connect(updater, &UpdaterBase::sigProgress, &receiver,
+            [&](const QString& key, const QString& value) { pairs << qMakePair(key, value); });
+        updater->installFile(mImage);
+        const bool ended = QTest::qWaitFor([&] {
+            return !pairs.isEmpty() && pairs.last().first == "UpdateState" && pairs.last().second != "Start";
+        }, 30000);
+        QMetaObject::invokeMethod(updater, "deleteLater", Qt::QueuedConnection);
+        if (!ended)
+            pairs << qMakePair(QString("UpdateState"), QString("no answer"));
+        return pairs;
+    }
+
+    bool connectDevice(const QByteArray& scenario)
+    {
+        return mSim.loadScenario(scenario) && USBAudioAPI::instance().setDeviceToActiveByName("R74");
+    }
+
+    QStringList dfuCalls() const
+    {
+        QStringList calls;
+        for (const QString& line : mSim.callLog()) {
+            if (!line.startsWith("GetDfuStatus") && (line.contains("Dfu") || line.contains("Firmware")))
+                calls << line;
+        }
+        return calls;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(mSim.isLoaded());
+        qputenv(RegistryReader::FileVariable, (qEnvironmentVariable("QUORVIX_BINARY_DIR") + "/registry.ini").toUtf8());
+        QVERIFY(USBAudioAPI::instance().Init());
+        mImage = QDir(qEnvironmentVariable("TMPDIR")).filePath("R74_FW.bin");
+        QFile image(mImage);
+        QVERIFY(image.open(QIODevice::WriteOnly));
+        image.write(QByteArray(8192, '\x3c'));
+    }
+
+    void cleanupTestCase() { UpdaterWorkerThread::shutdown(); }
+
+    void downloadRunsToCompletion()
+    {
+        QVERIFY(connectDevice(R"({ "dfu": { "steps": 20 } })"));
+        const Pairs pairs = install();
+        QCOMPARE(pairs.first(), (QPair<QString, QString>("UpdateState", "Start")));
+        QCOMPARE(pairs.last(), (QPair<QString, QString>("UpdateState", "Success")));
+        QVERIFY(pairs.contains(QPair<QString, QString>("UpdateProgress", "100")));
+        QCOMPARE(dfuCalls(), (QStringList { "LoadFirmwareImageFromFile 0", "GetFirmwareImageSize 0",
+                                 "StartDfuDownload 0 0 0", "EndDfuProc", "UnloadFirmwareImage" }));
+    }
+
+    void failedDownloadIsEndedToo()
+    {
+        QVERIFY(connectDevice(R"({ "dfu": { "steps": 20, "failAtStep": 5 } })"));
+        QTest::ignoreMessage(QtWarningMsg, "USBAudioAPI::getDFUPercentageComplete //dfu failed");
+        const Pairs pairs = install();
+        QCOMPARE(pairs.last(), (QPair<QString, QString>("UpdateState", "Failed")));
+        QCOMPARE(dfuCalls().mid(3), (QStringList { "EndDfuProc", "UnloadFirmwareImage" }));
+    }
+
+    void stalledDownloadIsGivenUp()
+    {
+        QVERIFY(connectDevice(R"({ "dfu": { "steps": 20, "stallAtStep": 3 } })"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^UpdaterFirmwareM1::updateFirmware //no progress for"));
+        const Pairs pairs = install(300);
+        QCOMPARE(pairs.last(), (QPair<QString, QString>("UpdateState", "Failed")));
+        QCOMPARE(dfuCalls().mid(3), (QStringList { "EndDfuProc", "UnloadFirmwareImage" }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDriverFirmwareDfu)
+#include "tst_driverfirmwaredfu.moc"
