@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -21,13 +22,43 @@ ModalAnswers::ModalAnswers(QObject* parent)
 
 ModalAnswers& ModalAnswers::then(const Answer& answer)
 {
-    mAnswers.append(answer);
+    return then(answer, Condition());
+}
+
+ModalAnswers& ModalAnswers::then(const Answer& answer, const Condition& when)
+{
+    mAnswers.append({ answer, when });
     return *this;
 }
 
+ModalAnswers& ModalAnswers::thenMenuEntry(const QString& dataOrText)
+{
+    return then(menuEntry(dataOrText), hasMenuEntry(dataOrText));
+}
+
+namespace {
+
+QAction* menuAction(QWidget* modal, const QString& dataOrText)
+{
+    auto* menu = qobject_cast<QMenu*>(modal);
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->data().toString() == dataOrText || action->text() == dataOrText)
+            return action;
+    }
+    return nullptr;
+}
+
+constexpr int kPatienceTicks = 1000; // 10 s of 10 ms polls
+
+} // namespace
+
 void ModalAnswers::poll()
 {
-    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* modal = QApplication::activePopupWidget();
+    if (!modal)
+        modal = QApplication::activeModalWidget();
     if (!modal || !modal->isVisible())
         return;
     if (mAnswers.isEmpty()) {
@@ -39,7 +70,18 @@ void ModalAnswers::poll()
             modal->close();
         return;
     }
-    const Answer answer = mAnswers.takeFirst();
+    const Queued& next = mAnswers.first();
+    if (next.when && !next.when(modal)) {
+        if (++mWaitedTicks < kPatienceTicks)
+            return;
+        qWarning("ModalAnswers::poll //gave up waiting on a %s: rejected", modal->metaObject()->className());
+        mAnswers.removeFirst();
+        mWaitedTicks = 0;
+        modal->close();
+        return;
+    }
+    mWaitedTicks = 0;
+    const Answer answer = mAnswers.takeFirst().answer;
     ++mGiven;
     mAnsweredClasses.append(modal->metaObject()->className());
     answer(modal);
@@ -102,6 +144,27 @@ ModalAnswers::Answer ModalAnswers::chooseFile(const QString& path)
         dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice
     };
+}
+
+ModalAnswers::Answer ModalAnswers::menuEntry(const QString& dataOrText)
+{
+    return [dataOrText](QWidget* modal) {
+        QAction* action = menuAction(modal, dataOrText);
+        if (!action) {
+            qWarning("ModalAnswers::menuEntry //no entry %s in a %s", qPrintable(dataOrText),
+                modal->metaObject()->className());
+            return;
+        }
+        auto* menu = static_cast<QMenu*>(modal);
+        const QPoint centre = menu->actionGeometry(action).center();
+        QTest::mouseMove(menu, centre);
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, centre);
+    };
+}
+
+ModalAnswers::Condition ModalAnswers::hasMenuEntry(const QString& dataOrText)
+{
+    return [dataOrText](QWidget* modal) { return menuAction(modal, dataOrText) != nullptr; };
 }
 
 ModalAnswers::Answer ModalAnswers::all(const QList<Answer>& answers)

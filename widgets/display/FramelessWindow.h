@@ -75,6 +75,8 @@ protected:
     QLabel* titleLabel() const { return mTitleLabel; }
     QFrame* contentFrame() const { return mContentFrame; }
     QColor windowBackgroundColor() const { return mWindowColor; }
+    // Where the current press started, in global coordinates.
+    QPointF pressPosition() const { return mPressPosition; }
     void setWindowBackgroundColor(const QColor& color) { mWindowColor = color; }
 
 private:

@@ -1,6 +1,7 @@
 #include "widgets/display/MessageBoxWidget7.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/display/LineEditWidthLimit.h"
 #include "widgets/display/StretchGrid.h"
 #include "widgets/display/StyleNumber.h"
 #include "widgets/display/WorkspaceImportValue.h"
@@ -144,11 +145,7 @@ void MessageBoxWidget7::on_LineEditFile_editingFinished()
 
 void MessageBoxWidget7::on_LineEditName_textChanged(const QString& text)
 {
-    if (fitsWidth(text))
-        return;
-    const int cursor = mLineEditName->cursorPosition();
-    mLineEditName->setText(text.chopped(1));
-    mLineEditName->setCursorPosition(std::min(cursor, int(text.size()) - 1));
+    LineEditWidthLimit::enforce(mLineEditName, text, mNameFont, mNameWidthLimit);
 }
 
 void MessageBoxWidget7::on_PushButtonImport_clicked()

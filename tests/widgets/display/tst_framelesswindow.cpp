@@ -2,6 +2,7 @@
 #include "app/GlobalFont.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/WindowPointer.h"
 #include "widgets/display/FramelessWindow.h"
 
 #include <QApplication>
@@ -16,58 +17,6 @@
 namespace {
 
 const QRect kStart(200, 200, 400, 300);
-
-// Drives the window the way the window system does: hover moves carry the
-// pointer's window and global positions, presses and releases go to the window.
-class Pointer
-{
-public:
-    explicit Pointer(QWidget* window)
-        : mWindow(window)
-    {
-    }
-
-    void hover(QPointF local)
-    {
-        mGlobal = mWindow->mapToGlobal(local);
-        sendHover(local);
-    }
-    void press(Qt::MouseButton button = Qt::LeftButton)
-    {
-        QMouseEvent event(QEvent::MouseButtonPress, local(), local(), mGlobal, button, button, Qt::NoModifier);
-        QApplication::sendEvent(mWindow, &event);
-    }
-    // Moves the pointer by delta from where it is, in global coordinates.
-    void moveBy(QPointF delta)
-    {
-        mGlobal += delta;
-        sendHover(local());
-    }
-    void release()
-    {
-        QMouseEvent event(
-            QEvent::MouseButtonRelease, local(), local(), mGlobal, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(mWindow, &event);
-    }
-    void drag(QPointF from, QPointF delta)
-    {
-        hover(from);
-        press();
-        moveBy(delta);
-        release();
-    }
-
-private:
-    QPointF local() const { return mGlobal - QPointF(mWindow->mapToGlobal(QPoint(0, 0))); }
-    void sendHover(QPointF local)
-    {
-        QHoverEvent event(QEvent::HoverMove, local, mGlobal, local);
-        QApplication::sendEvent(mWindow, &event);
-    }
-
-    QWidget* mWindow;
-    QPointF mGlobal;
-};
 
 void showAt(FramelessWindow& window, const QRect& geometry)
 {
@@ -99,7 +48,7 @@ private slots:
     {
         FramelessWindow window;
         showAt(window, kStart);
-        Pointer pointer(&window);
+        WindowPointer pointer(&window);
         pointer.hover({ 200, 150 });
         pointer.press();
         pointer.moveBy({ 30, 20 });
@@ -127,7 +76,7 @@ private slots:
         FramelessWindow window;
         window.setMovable(false);
         showAt(window, kStart);
-        Pointer(&window).drag({ 200, 150 }, { 40, 40 });
+        WindowPointer(&window).drag({ 200, 150 }, { 40, 40 });
         QCOMPARE(window.geometry(), kStart);
     }
 
@@ -135,7 +84,7 @@ private slots:
     {
         FramelessWindow window;
         showAt(window, kStart);
-        Pointer pointer(&window);
+        WindowPointer pointer(&window);
         pointer.hover({ 200, 150 });
         pointer.press();
         pointer.moveBy({ 10.5, -10.5 });
@@ -186,7 +135,7 @@ private slots:
         QFETCH(QRect, geometry);
         FramelessWindow window;
         showAt(window, kStart);
-        Pointer pointer(&window);
+        WindowPointer pointer(&window);
         pointer.hover(from);
         QCOMPARE(int(window.cursor().shape()), cursor);
         pointer.press();
@@ -200,7 +149,7 @@ private slots:
         FramelessWindow window;
         window.setResizable(false);
         showAt(window, kStart);
-        Pointer(&window).drag({ 395, 150 }, { 40, 0 });
+        WindowPointer(&window).drag({ 395, 150 }, { 40, 0 });
         QCOMPARE(window.geometry(), QRect(240, 200, 400, 300));
     }
 
@@ -209,7 +158,7 @@ private slots:
         FramelessWindow window;
         window.setAspectRatioLocked(true);
         showAt(window, kStart);
-        Pointer pointer(&window);
+        WindowPointer pointer(&window);
         pointer.hover({ 395, 150 });
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
         pointer.press();
@@ -232,7 +181,7 @@ private slots:
         window.setAspectRatioLocked(true);
         showAt(window, kStart);
         window.setMinimumSize(200, 0);
-        Pointer(&window).drag({ 395, 295 }, { 5, 60 });
+        WindowPointer(&window).drag({ 395, 295 }, { 5, 60 });
         QCOMPARE(window.geometry(), QRect(200, 200, 405, 360));
     }
 
@@ -241,7 +190,7 @@ private slots:
         FramelessWindow window;
         window.setShadowWidth(5);
         showAt(window, kStart);
-        Pointer pointer(&window);
+        WindowPointer pointer(&window);
         pointer.hover({ 16, 150 });
         QCOMPARE(window.cursor().shape(), Qt::ArrowCursor);
         pointer.hover({ 14, 150 });

@@ -152,8 +152,9 @@ private slots:
     void picturesArePresent_data()
     {
         QTest::addColumn<QString>("path");
+        // Those of the message boxes, and those of the selectors and small displays.
         for (const char* name : { "min.svg", "close.svg", "CheckBox_Uncheck.png", "CheckBox_Checked.png", "Trash.png",
-                 "importFile.png", "openFile.png" })
+                 "importFile.png", "openFile.png", "Dustbin.png", "ArrowDown.png", "down.svg", "Loading.png", "tick.png" })
             QTest::newRow(name) << QString(":/Icon/") + name;
     }
     void picturesArePresent()

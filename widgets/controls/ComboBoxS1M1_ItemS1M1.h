@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+
+// The row widget of one workspace in the selector's list: a dustbin button
+// at the right end that reports the row's name (the widget's object name).
+class ComboBoxS1M1_ItemS1M1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ComboBoxS1M1_ItemS1M1(QWidget* parent = nullptr);
+
+    QPushButton* deleteButton() const { return mButtonDelete; }
+
+signals:
+    void deleteClicked(QString item);
+
+public slots:
+    void in_mButtonDelete_clicked();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QPushButton* mButtonDelete;
+};

@@ -1,0 +1,53 @@
+#include "widgets/controls/ComboBoxS1M2.h"
+
+#include "app/GlobalFont.h"
+#include "widgets/controls/HeaderComboStyle.h"
+
+#include <QWheelEvent>
+
+ComboBoxS1M2::ComboBoxS1M2(QWidget* parent)
+    : QComboBox(parent)
+{
+    connect(this, &QComboBox::currentTextChanged, this, &ComboBoxS1M2::in_mComboBox_currentTextChanged);
+}
+
+ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& current)
+{
+    mSelected = false;
+    clear();
+    addItems(items);
+    const int index = findText(current, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0) {
+        setCurrentIndex(index);
+        mSelected = true;
+    }
+    return *this;
+}
+
+ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
+{
+    mFont = font;
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
+    update();
+    return *this;
+}
+
+void ComboBoxS1M2::in_mComboBox_currentTextChanged(const QString& text)
+{
+    if (mSelected)
+        emit attributeChanged(objectName(), "ItemChanged", text);
+}
+
+void ComboBoxS1M2::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    setStyleSheet(HeaderComboStyle::forHeight(height()));
+    mFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSize(mFont, height())));
+    QComboBox::setFont(mFont);
+}
+
+void ComboBoxS1M2::wheelEvent(QWheelEvent* event)
+{
+    event->ignore();
+}

@@ -1,0 +1,82 @@
+#include "widgets/display/GIFViewer.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QTransform>
+
+namespace {
+
+constexpr int kSpinning = 0;
+constexpr int kCounting = 1;
+
+} // namespace
+
+GIFViewer::GIFViewer(QWidget* parent, int mode, const QStringList& images)
+    : QWidget(parent)
+    , mLabelMovie(new QLabel(this))
+    , mMode(mode)
+    , mImages(images)
+{
+    setObjectName("GIFViewer");
+    resize(300, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName("gridLayout");
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    mLabelMovie->setObjectName("labelMovie");
+    mLabelMovie->setLineWidth(0);
+    mLabelMovie->setAlignment(Qt::AlignCenter);
+    mLabelMovie->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    grid->addWidget(mLabelMovie, 0, 0);
+    connect(&mTimer, &QTimer::timeout, this, &GIFViewer::in_mTimer_timeout);
+}
+
+void GIFViewer::start()
+{
+    if (mMode != kSpinning)
+        return;
+    mStarted = true;
+    mTimer.setInterval(20);
+    if (isVisible())
+        mTimer.start();
+}
+
+void GIFViewer::in_mTimer_timeout()
+{
+    if (mMode == kCounting) {
+        ++mAngle;
+        return;
+    }
+    if (mMode != kSpinning)
+        return;
+    mAngle += 10;
+    if (mImages.isEmpty()) {
+        mLabelMovie->clear();
+        return;
+    }
+    const QPixmap scaled = QPixmap(mImages.first())
+                               .scaled(mLabelMovie->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QTransform turn;
+    turn.translate(scaled.width() / 2.0, scaled.height() / 2.0);
+    turn.rotate(mAngle, Qt::ZAxis);
+    turn.translate(-scaled.width() / 2.0, -scaled.height() / 2.0);
+    mLabelMovie->setPixmap(scaled.transformed(turn, Qt::SmoothTransformation));
+}
+
+void GIFViewer::resizeEvent(QResizeEvent*)
+{
+    mLabelMovie->setFixedSize(size());
+}
+
+void GIFViewer::showEvent(QShowEvent*)
+{
+    if (mStarted)
+        mTimer.start();
+}
+
+void GIFViewer::hideEvent(QHideEvent*)
+{
+    mTimer.stop();
+}
