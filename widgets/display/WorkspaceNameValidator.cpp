@@ -1,10 +1,14 @@
 #include "widgets/display/WorkspaceNameValidator.h"
 
+#include "app/WorkspaceName.h"
+
 #include <algorithm>
 
 namespace {
 
-const QString kForbiddenCharacters = QStringLiteral("/\\:*?\"<>|@");
+// Beyond what a workspace name may never hold (WorkspaceName): the
+// characters a Windows file name cannot carry, and the import form's "@".
+const QString kTypedForbiddenCharacters = QStringLiteral(":*?\"<>|@");
 
 } // namespace
 
@@ -22,14 +26,15 @@ void WorkspaceNameValidator::setReservedNames(const QStringList& names)
 
 bool WorkspaceNameValidator::isForbidden(QChar c)
 {
-    return kForbiddenCharacters.contains(c) || c.category() == QChar::Other_Control;
+    // A dot alone is no name, but names may hold dots.
+    return kTypedForbiddenCharacters.contains(c) || (c != '.' && !WorkspaceName::isValid(QString(c)));
 }
 
 QValidator::State WorkspaceNameValidator::validate(QString& input, int&) const
 {
     if (std::any_of(input.cbegin(), input.cend(), isForbidden))
         return Invalid;
-    if (input.isEmpty() || input == "." || input == ".." || mReservedNames.contains(input.trimmed()))
+    if (input.isEmpty() || !WorkspaceName::isValid(input) || mReservedNames.contains(input.trimmed()))
         return Intermediate;
     return Acceptable;
 }
