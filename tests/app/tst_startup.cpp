@@ -91,12 +91,14 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private:
-    // Starts the first instance and waits until it listens for later starts.
+    // Starts the first instance and waits until it listens for later starts
+    // and has written its settings defaults (which come just after).
     std::unique_ptr<Program> startFirst()
     {
         auto program = std::make_unique<Program>();
         program->start();
-        if (!QTest::qWaitFor([&] { return instanceAnswers() || !program->running(); }, 30000))
+        const auto ready = [&] { return (instanceAnswers() && QFile::exists(settingsFile())) || !program->running(); };
+        if (!QTest::qWaitFor(ready, 30000))
             return nullptr;
         return program->running() ? std::move(program) : nullptr;
     }
