@@ -143,14 +143,17 @@ private slots:
     void theExitMarkerEndsTheSenderUnwritten()
     {
         startDevice();
+        // Sixteen bytes that begin like the marker are an ordinary report.
+        const QByteArray lookalike = QByteArray(SenderExitMarker).left(16);
         device->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+        device->sendBytes(lookalike);
         device->sendBytes(QByteArray(SenderExitMarker));
         device->sendFrame(DeviceType1::makeFrame(0x1124, 2));
         QVERIFY(device->sender().wait(kWait));
-        QCOMPARE(fake->writes().size(), 1);
-        QCOMPARE(writtenValue(fake->writes().at(0)), 1);
-        // Sixteen bytes that begin like the marker are an ordinary report.
-        QCOMPARE(QByteArray(SenderExitMarker).size(), 24);
+        const QList<QByteArray> writes = fake->writes();
+        QCOMPARE(writes.size(), 2);
+        QCOMPARE(writtenValue(writes.at(0)), 1);
+        QCOMPARE(writes.at(1), lookalike);
     }
 
     void aWriteFailureEndsTheSenderAndTheNextReadReportsTheLoss()
