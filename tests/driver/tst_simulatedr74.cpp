@@ -230,33 +230,6 @@ private slots:
         QCOMPARE(deviceNames(), QStringList { "Kept" });
     }
 
-    // The scenario file named by the environment sets the simulator up when
-    // it is first used; an unreadable one leaves the defaults.
-    void scenarioFileFromTheEnvironment_data()
-    {
-        QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QByteArray>("names");
-        QTest::newRow("two devices") << QByteArray(R"({ "devices": [ { "name": "First" }, { "name": "Second" } ] })")
-                                     << QByteArray("First\nSecond\n");
-        QTest::newRow("broken file") << QByteArray("{ \"devices\": ") << QByteArray("R74\n");
-    }
-    void scenarioFileFromTheEnvironment()
-    {
-        QFETCH(QByteArray, content);
-        QFETCH(QByteArray, names);
-        const QString path = tempFile("scenario.json");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(content);
-        file.close();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("QUORVIX_R74SIM_SCENARIO", path);
-        const ChildResult child = runChild("names", environment);
-        QCOMPARE(child.exitCode, 0);
-        QCOMPARE(child.standardOutput, names);
-        QCOMPARE(child.standardError.contains("SimScenario::fromEnvironment //"), names == "R74\n");
-    }
-
     void malformedReportsAreIgnored()
     {
         QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
@@ -392,6 +365,35 @@ private slots:
         TUsbAudioApiDll real;
         QCOMPARE(real.LoadByPath(SimulatedR74::libraryPath("nohid"), true, 5, 13), 0u);
         QVERIFY(!SimulatedHidTransport::installIfSimulated(real));
+    }
+
+    // The scenario file named by the environment sets the simulator up when
+    // it is first used; an unreadable one leaves the defaults. It comes
+    // last: under ThreadSanitizer a process that has started a child while
+    // other threads run may start no threads of its own afterwards.
+    void scenarioFileFromTheEnvironment_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QByteArray>("names");
+        QTest::newRow("two devices") << QByteArray(R"({ "devices": [ { "name": "First" }, { "name": "Second" } ] })")
+                                     << QByteArray("First\nSecond\n");
+        QTest::newRow("broken file") << QByteArray("{ \"devices\": ") << QByteArray("R74\n");
+    }
+    void scenarioFileFromTheEnvironment()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QByteArray, names);
+        const QString path = tempFile("scenario.json");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+        file.close();
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("QUORVIX_R74SIM_SCENARIO", path);
+        const ChildResult child = runChild("names", environment);
+        QCOMPARE(child.exitCode, 0);
+        QCOMPARE(child.standardOutput, names);
+        QCOMPARE(child.standardError.contains("SimScenario::fromEnvironment //"), names == "R74\n");
     }
 };
 
