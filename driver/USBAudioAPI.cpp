@@ -3,7 +3,7 @@
 #include "driver/LevelConversion.h"
 
 #include <QDebug>
-#include <QHash>
+#include <QMap>
 
 #include <algorithm>
 #include <climits>
@@ -145,16 +145,14 @@ QList<USBAudioAPI::DeviceProperties> USBAudioAPI::readAllProperties(const char* 
 bool USBAudioAPI::getDuplicateNameOfAllDevice(QStringList& names)
 {
     names.clear();
-    QHash<QString, int> counts;
+    // QString orders by UTF-16 code units, so the map hands the names out in that order.
+    QMap<QString, int> counts;
     for (const QString& name : getNameOfAllDevice())
         ++counts[name];
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         if (it.value() > 1)
             names.append(it.key());
     }
-    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
-        return std::lexicographical_compare(a.utf16(), a.utf16() + a.size(), b.utf16(), b.utf16() + b.size());
-    });
     return !names.isEmpty();
 }
 

@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("sorted, once each") << QStringList { "b", "R74", "a", "b", "a", "b", "c" }
                                            << QStringList { "a", "b" };
         QTest::newRow("case matters") << QStringList { "R74", "r74" } << QStringList();
+        QTest::newRow("UTF-16 code unit order") << QStringList { "\u00e9", "b", "\u00e9", "B", "b", "B" }
+                                                << QStringList { "B", "b", "\u00e9" };
     }
     void devicesAndDuplicates()
     {
