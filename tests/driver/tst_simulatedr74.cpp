@@ -318,6 +318,9 @@ private slots:
 
     void updateFirmwareWaitsForADownload()
     {
+        // The device stays off the bus long enough for the loss to reach this
+        // thread and the list to be read while it is away, however loaded the machine.
+        QVERIFY(mSim.loadScenario(R"({ "rebootMs": 3000, "levelIntervalMs": 20 })"));
         Link link;
         QVERIFY(link.open());
         link.send(kUpdateFirmware, 1);
