@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QFont>
 #include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QStringList>
 #include <QThread>
 
 #include <cstdio>
@@ -17,10 +20,42 @@ QPointer<QPlainTextEdit>& window()
     return consoleWindow;
 }
 
-void appendToWindow(const QString& message)
+// Messages on their way to the window, in the order in which they were logged
+// on whatever thread. Only the GUI thread takes them out, so a message logged
+// there never overtakes one that a worker logged before it.
+QMutex& pendingMutex()
 {
-    if (QPlainTextEdit* console = window().data())
-        console->appendPlainText(message);
+    static QMutex mutex;
+    return mutex;
+}
+
+QStringList& pendingMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+// Queues the message; true when the queue was empty, so nobody has asked the
+// GUI thread to take it out yet.
+bool enqueue(const QString& message)
+{
+    QMutexLocker lock(&pendingMutex());
+    pendingMessages().append(message);
+    return pendingMessages().size() == 1;
+}
+
+// GUI thread only.
+void appendPending()
+{
+    QStringList messages;
+    {
+        QMutexLocker lock(&pendingMutex());
+        messages.swap(pendingMessages());
+    }
+    if (QPlainTextEdit* console = window().data()) {
+        for (const QString& message : std::as_const(messages))
+            console->appendPlainText(message);
+    }
 }
 
 bool onGuiThread(const QCoreApplication* app)
@@ -72,10 +107,11 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
     QCoreApplication* app = QCoreApplication::instance();
     if (!app || QCoreApplication::closingDown())
         return;
+    const bool firstPending = enqueue(message);
     if (onGuiThread(app))
-        appendToWindow(message);
-    else
-        QMetaObject::invokeMethod(app, [message] { appendToWindow(message); }, Qt::QueuedConnection);
+        appendPending();
+    else if (firstPending)
+        QMetaObject::invokeMethod(app, appendPending, Qt::QueuedConnection);
 }
 
 void installDebugConsole()

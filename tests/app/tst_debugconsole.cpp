@@ -91,6 +91,19 @@ private slots:
         QCOMPARE(window->document()->findBlockByNumber(49).text(), QString("worker 49"));
     }
 
+    // The window keeps the order of logging across threads: a message from
+    // the GUI thread does not overtake one that a worker logged before it.
+    void workerMessageStaysAheadOfALaterGuiMessage()
+    {
+        QPlainTextEdit* window = debugConsoleWindow();
+        window->clear();
+        std::thread worker([] { qInfo("logged first, on a worker"); });
+        worker.join();
+        qInfo("logged second, on the GUI thread");
+        QTRY_COMPARE(window->blockCount(), 2);
+        QCOMPARE(window->toPlainText(), QString("logged first, on a worker\nlogged second, on the GUI thread"));
+    }
+
     void releasedWindowLeavesStderrOnly()
     {
         releaseDebugConsole();
