@@ -19,8 +19,19 @@
 
 namespace {
 
+const char* const kTooLargeProperty = "quorvixTooLarge";
+
+// A reply cancelled for its size, so that the log does not call it a time-out.
+void abortAsTooLarge(QNetworkReply* reply)
+{
+    reply->setProperty(kTooLargeProperty, true);
+    reply->abort();
+}
+
 QString replyErrorText(const QNetworkReply* reply)
 {
+    if (reply->property(kTooLargeProperty).toBool())
+        return QStringLiteral("manifest is larger than %1").arg(UpdaterBase::formatSize(UpdaterBase::kManifestSizeLimit));
     return reply->error() == QNetworkReply::OperationCanceledError ? QStringLiteral("Request timed out")
                                                                   : reply->errorString();
 }
@@ -110,11 +121,13 @@ void UpdaterBase::fetchManifest(int request)
     QNetworkReply* reply = mNetwork->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kManifestSizeLimit)
-            reply->abort();
+            abortAsTooLarge(reply);
     });
-    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
-        if (received > kManifestSizeLimit)
-            reply->abort();
+    // Every arrival, not the progress signal: that one is throttled, and the
+    // last part of a fast reply would be past the limit before it is seen.
+    connect(reply, &QNetworkReply::readyRead, reply, [reply] {
+        if (reply->bytesAvailable() > kManifestSizeLimit)
+            abortAsTooLarge(reply);
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, request] { onManifestFinished(reply, request); });
 }

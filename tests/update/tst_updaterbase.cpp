@@ -187,7 +187,10 @@ private slots:
         QTest::newRow("404") << missing << "Error occurred during get json:";
         TestHttpServer::Route huge;
         huge.body = "{\"pad\":\"" + QByteArray(UpdaterBase::kManifestSizeLimit + 10, 'x') + "\"}";
-        QTest::newRow("over the size limit") << huge << "Error occurred during get json:";
+        QTest::newRow("over the size limit") << huge << "Error occurred during get json: \"manifest is larger than 1.0 MB\"";
+        TestHttpServer::Route hugeUnannounced = huge;
+        hugeUnannounced.sendLength = false;
+        QTest::newRow("over the size limit, no length") << hugeUnannounced << "Error occurred during get json: \"manifest is larger than 1.0 MB\"";
         TestHttpServer::Route dropped;
         dropped.dropConnection = true;
         QTest::newRow("dropped") << dropped << "Error occurred during get json:";
