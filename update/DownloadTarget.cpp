@@ -5,7 +5,11 @@
 
 DownloadTarget::DownloadTarget() = default;
 
-DownloadTarget::~DownloadTarget() = default;
+// What was downloaded is only needed while the updater that fetched it lives.
+DownloadTarget::~DownloadTarget()
+{
+    discard();
+}
 
 bool DownloadTarget::isSafeFileName(const QString& name)
 {

@@ -9,7 +9,8 @@
 class QTemporaryDir;
 
 // Where one download goes: a private folder of its own (owner-only) holding
-// the file, written piece by piece as data arrives and hashed on the way.
+// the file, written piece by piece as data arrives and hashed on the way. The
+// folder goes with the next download or with the target itself.
 class DownloadTarget
 {
 public:

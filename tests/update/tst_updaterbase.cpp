@@ -353,6 +353,25 @@ private slots:
         QCOMPARE(good.installs.first().contents, second);
     }
 
+    // A downloaded file does not outlive the updater that fetched it.
+    void downloadGoesWithItsUpdater()
+    {
+        auto* updater = new RecordingUpdater;
+        UpdaterWorkerThread::adopt(updater);
+        bool destroyed = false;
+        QObject receiver;
+        connect(updater, &QObject::destroyed, &receiver, [&] { destroyed = true; }, Qt::QueuedConnection);
+        mServer.setBody("/files/kept.bin", payload(2000));
+        Recorder recorder(updater);
+        updater->download(mServer.url("/files/kept.bin"));
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.installs.size(), 1, 15000);
+        const QString folder = QFileInfo(recorder.installs.first().path).absolutePath();
+        QVERIFY(QFileInfo(folder).isDir());
+        QMetaObject::invokeMethod(updater, "deleteLater", Qt::QueuedConnection);
+        QTRY_VERIFY(destroyed);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
     void currentVersionIsShared()
     {
         mUpdater->setCurrentVersion("01.02.03.0a.05");
