@@ -161,11 +161,21 @@ QString WorkspaceSubject::rememberedWorkspaceKey() const
 bool WorkspaceSubject::stampDeviceName(const QString& file)
 {
     const bool exists = QFileInfo::exists(file);
+    if (exists && isStamped(file))
+        return true;
     return mFiles.write(file, [&](QSettings& settings) {
         if (exists)
             WorkspaceFiles::copyKeys(file, settings);
         settings.setValue(WorkspaceFiles::kDeviceNameKey, headerDeviceName());
     });
+}
+
+// A readable file that already names this mode needs no rewrite to say so.
+bool WorkspaceSubject::isStamped(const QString& file) const
+{
+    const QSettings settings(file, QSettings::IniFormat);
+    return settings.status() == QSettings::NoError && settings.contains(WorkspaceFiles::kDeviceNameKey)
+        && settings.value(WorkspaceFiles::kDeviceNameKey).toString() == headerDeviceName();
 }
 
 WorkspaceSubject& WorkspaceSubject::createWorkspace(const QString& name)

@@ -81,6 +81,7 @@ private:
     QString workspacePath(const QString& name) const;
     QString headerDeviceName() const;
     QString rememberedWorkspaceKey() const;
+    bool isStamped(const QString& file) const;
     bool stampDeviceName(const QString& file);
 
     void closeWorkspace();

@@ -242,6 +242,34 @@ private slots:
         QCOMPARE(stored(pathOf("Show"), "ConfigFileHeader/CreateUser").toString(), QString("someone"));
     }
 
+    // Opening writes the header device name only where it is missing or
+    // names another mode; a file that already names this mode stays as it is.
+    void openingStampsOnlyWhatNeedsIt_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("rewritten");
+        QTest::addColumn<QString>("warning");
+        QTest::newRow("this mode") << QByteArray("DeviceName=R74_Mble\n") << false << QString();
+        QTest::newRow("another mode") << QByteArray("DeviceName=R74_Live\n") << true << QString();
+        QTest::newRow("no device name") << QByteArray() << true << "WorkspaceSubject::modifyWorkspace //file has no header";
+    }
+    void openingStampsOnlyWhatNeedsIt()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(bool, rewritten);
+        QFETCH(QString, warning);
+        if (!warning.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(warning));
+        const QString path = pathOf("Hand");
+        writeFile(path, "; written by hand\n[ConfigFileHeader]\nCreateUser=someone\n" + header + "\n[Input_IN1]\nGain=7\n");
+        const QByteArray before = readFile(path);
+        open("Hand", QByteArray(), 0);
+        QCOMPARE(mObserver.loadedGain.toInt(), 7);
+        QCOMPARE(readFile(path) != before, rewritten);
+        QCOMPARE(stored(path, "ConfigFileHeader/DeviceName").toString(), QString("R74_Mble"));
+        QCOMPARE(stored(path, "ConfigFileHeader/CreateUser").toString(), QString("someone"));
+    }
+
     void modeZeroWritesThrough()
     {
         open("Live", QByteArray(), 0);
