@@ -4,6 +4,8 @@
 #include "app/GlobalFont.h"
 #include "app/SingleInstanceManager.h"
 #include "app/TerminationSignals.h"
+#include "connector/DeviceConnector.h"
+#include "device/DeviceR74.h"
 #include "device/HidLink.h"
 #include "driver/SimulatedHidTransport.h"
 #include "driver/USBAudioAPI.h"
@@ -13,9 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStyleFactory>
-#include <QWidget>
-
-#include <memory>
+#include <QTimer>
 
 namespace {
 
@@ -38,6 +38,25 @@ void startServices()
     SimulatedHidTransport::installIfSimulated(USBAudioAPI::instance().driverLibrary());
     USBAudioManager::instance();
     HidLink::instance().init();
+}
+
+QString usbIdentifier(int value)
+{
+    return "0x" + QStringLiteral("%1").arg(value, 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// Runs the start window until the event loop ends; the connector, with the
+// main window it owns, is gone when this returns. The start window is shown
+// from inside the loop, so that a quit that comes while it waits for the
+// update check ends the program rather than being lost.
+int runConnector()
+{
+    DeviceConnector connector;
+    const DeviceIdTable models {
+        { "R74", { usbIdentifier(DeviceR74::VendorId), usbIdentifier(DeviceR74::ProductId) } },
+    };
+    QTimer::singleShot(0, &connector, [&connector, &models] { connector.showSeries("Series-R", models); });
+    return QApplication::exec();
 }
 
 // Qt objects that would otherwise outlive the application object go first.
@@ -65,14 +84,7 @@ int main(int argc, char** argv)
     TerminationSignals::install();
     startServices();
 
-    auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(QCoreApplication::applicationName());
-    window->setWindowIcon(QIcon(":/Icon/AppIcon.ico"));
-    window->resize(640, 400);
-    window->show();
-
-    const int exitCode = QApplication::exec();
-    window.reset();
+    const int exitCode = runConnector();
     HidLink::instance().exit();
     releaseProcessObjects();
     return exitCode;

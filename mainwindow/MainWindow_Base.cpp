@@ -1,0 +1,186 @@
+#include "mainwindow/MainWindow_Base.h"
+
+#include "app/AppSettingsSubject.h"
+#include "app/SingleInstanceManager.h"
+#include "device/DeviceBase.h"
+#include "device/HidLink.h"
+#include "driver/USBAudioAPI.h"
+#include "driver/USBAudioManager.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QSettings>
+
+MainWindow_Base::MainWindow_Base(QWidget* parent)
+    : QMainWindow(parent)
+{
+    mTimerFrameRate.setInterval(FrameRateIntervalMs);
+    mTimerAuth.setInterval(AuthIntervalMs);
+    mTimerHeartBeat.setInterval(HeartBeatIntervalMs);
+    mTimerOnline.setInterval(OnlineIntervalMs);
+    mTimerOpen.setInterval(OpenRetryMs);
+    connect(&mTimerFrameRate, &QTimer::timeout, this, &MainWindow_Base::in_mTimerFrameRate_timeout);
+    connect(&mTimerAuth, &QTimer::timeout, this, &MainWindow_Base::in_mTimerAuth_timeout);
+    connect(&mTimerHeartBeat, &QTimer::timeout, this, &MainWindow_Base::in_mTimerHeartBeat_timeout);
+    connect(&mTimerOnline, &QTimer::timeout, this, &MainWindow_Base::in_mTimerOnline_timeout);
+    connect(&mTimerOpen, &QTimer::timeout, this, &MainWindow_Base::tryOpen);
+    connect(&USBAudioManager::instance(), &USBAudioManager::attributeChanged, this,
+        &MainWindow_Base::in_USBAudio_attributeChanged);
+}
+
+MainWindow_Base::~MainWindow_Base()
+{
+    AppSettingsSubject& subject = AppSettingsSubject::instance();
+    subject.clearObservers();
+    if (subject.mMainWindow == this)
+        subject.mMainWindow = nullptr;
+    USBAudioManager::instance().stop();
+}
+
+void MainWindow_Base::setDevice(DeviceBase* device, const QString& modelName)
+{
+    mDevice = device;
+    mModelName = modelName;
+    connect(mDevice, &DeviceBase::deviceDisconnected, this, &MainWindow_Base::in_mDevice_deviceDisconnected,
+        Qt::UniqueConnection);
+}
+
+void MainWindow_Base::start()
+{
+    if (!mDevice) {
+        qWarning() << "MainWindow_Base::start //no device object";
+        return;
+    }
+    mOpenAttempt = 0;
+    tryOpen();
+}
+
+// One attempt to open the HID device; the retries follow on a timer, so the
+// GUI stays responsive during the two seconds a device may take to appear.
+void MainWindow_Base::tryOpen()
+{
+    if (HidLink::instance().open(mDevice->vendorId(), mDevice->productId())) {
+        mTimerOpen.stop();
+        opened();
+        return;
+    }
+    if (++mOpenAttempt < OpenAttempts) {
+        mTimerOpen.start();
+        return;
+    }
+    mTimerOpen.stop();
+    setAuthResult(ResultNoDevice);
+    mTimerOnline.start();
+}
+
+void MainWindow_Base::opened()
+{
+    mDevice->startThreads();
+    sendAuth();
+    mTimerAuth.start();
+}
+
+void MainWindow_Base::in_mTimerAuth_timeout()
+{
+    if (++mAuthTicks >= AuthTicksToFail)
+        setAuthResult(ResultFailed);
+    else
+        sendAuth();
+}
+
+bool MainWindow_Base::takeAuthReply(int result)
+{
+    if (!isAuthenticating()) {
+        qDebug() << "MainWindow_Base::takeAuthReply //reply" << result << "outside authentication ignored";
+        return false;
+    }
+    setAuthResult(result);
+    return true;
+}
+
+void MainWindow_Base::setAuthResult(int result)
+{
+    mTimerAuth.stop();
+    mAuthTicks = 0;
+    setStartPage(result);
+    if (result == ResultFailed) {
+        emit attributeChanged(QString(), "AuthResult", "Failed");
+        return;
+    }
+    applyStoredSettings();
+    AppSettingsSubject::instance().mMainWindow = this;
+    USBAudioAPI::instance().setDeviceToActiveByName(mModelName);
+    if (result != ResultNoDevice) {
+        USBAudioManager::instance().start();
+        if (mHeartBeatEnabled) {
+            sendHeartBeat();
+            mTimerHeartBeat.start();
+        }
+    }
+    show();
+    emit attributeChanged(QString(), "AuthResult", "Success");
+}
+
+// Every observer (this window's pages among them) relabels and rescales to
+// the stored preferences.
+void MainWindow_Base::applyStoredSettings()
+{
+    const QSettings settings;
+    const QString language = settings.value("Language", AppSettingsSubject::defaultLanguage()).toString();
+    const QString scaleFactor = settings.value("ScaleFactor", 1.5).toString();
+    AppSettingsSubject::instance().setLanguage(language).setScaleFactor(scaleFactor);
+}
+
+void MainWindow_Base::in_mTimerHeartBeat_timeout()
+{
+    if (!mFrameReceived)
+        onHeartBeatLost();
+    sendHeartBeat();
+    mFrameReceived = false;
+}
+
+void MainWindow_Base::markFrameReceived()
+{
+    mFrameReceived = true;
+}
+
+void MainWindow_Base::countFrame()
+{
+    if (mTimerFrameRate.isActive())
+        ++mFrameCount;
+}
+
+void MainWindow_Base::in_mTimerFrameRate_timeout()
+{
+    qInfo().noquote() << "FPS: " + QString::number(mFrameCount);
+    mFrameCount = 0;
+}
+
+void MainWindow_Base::in_mTimerOnline_timeout()
+{
+    if (!USBAudioAPI::instance().isActiveDeviceConnected())
+        in_mDevice_deviceDisconnected();
+}
+
+void MainWindow_Base::in_USBAudio_attributeChanged(QString attribute, QString value)
+{
+    handleUSBAudioAttribute(attribute, value);
+}
+
+void MainWindow_Base::in_mDevice_deviceDisconnected()
+{
+    stopFrameReceiving();
+    // Nothing more is asked of a device that has gone.
+    mTimerAuth.stop();
+    mTimerHeartBeat.stop();
+    emit attributeChanged(QString(), "Disconnected", "1");
+}
+
+void MainWindow_Base::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+    hide();
+    if (!SingleInstanceManager::instance().hasTrayIcon())
+        QCoreApplication::quit();
+}

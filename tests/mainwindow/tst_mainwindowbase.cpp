@@ -1,0 +1,334 @@
+#include "app/AppSettingsObserver.h"
+#include "app/AppSettingsSubject.h"
+#include "connector/SimulatedLink.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "support/ChildProcess.h"
+#include "support/FakeHidTransport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace SimulatedLink;
+
+namespace {
+
+using Report = QList<QVariant>;
+
+// The R74 window with its virtual operations watched.
+class ProbeWindow : public MainWindow_R74
+{
+public:
+    QList<int> startPages;
+    int heartBeatsLost = 0;
+    QStringList audioAttributes;
+
+    using MainWindow_R74::isAuthenticating;
+
+protected:
+    void setStartPage(int result) override
+    {
+        startPages << result;
+        MainWindow_R74::setStartPage(result);
+    }
+    void onHeartBeatLost() override { ++heartBeatsLost; }
+    void handleUSBAudioAttribute(QString attribute, QString value) override
+    {
+        audioAttributes << attribute + "=" + value;
+    }
+};
+
+// A fake device that opens only on the given attempt (0: never).
+class LateOpeningTransport : public FakeHidTransport
+{
+public:
+    explicit LateOpeningTransport(int opensOnAttempt)
+        : mOpensOnAttempt(opensOnAttempt)
+    {
+    }
+    bool open(unsigned short vendorId, unsigned short productId) override
+    {
+        ++mAttempts;
+        failOpen(mAttempts != mOpensOnAttempt);
+        return FakeHidTransport::open(vendorId, productId);
+    }
+    int attempts() const { return mAttempts; }
+
+private:
+    int mOpensOnAttempt;
+    int mAttempts = 0;
+};
+
+int writesOf(const FakeHidTransport& fake, int parameter)
+{
+    int count = 0;
+    for (const QByteArray& report : fake.writes())
+        count += writtenParameter(report) == parameter ? 1 : 0;
+    return count;
+}
+
+class CountingObserver : public AppSettingsObserver
+{
+public:
+    QStringList seen;
+    void settingsChanged(QString, QString attribute, QString value) override { seen << attribute + "=" + value; }
+};
+
+int childMain(int argc, char** argv, const QString& mode)
+{
+    QApplication app(argc, argv);
+    if (mode != "close")
+        return 2;
+    // Without a tray icon, closing the main window ends the program.
+    MainWindow_R74 window;
+    window.show();
+    QTimer::singleShot(0, &window, [&window] { window.close(); });
+    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
+    const int code = app.exec();
+    return window.isVisible() ? 4 : code;
+}
+
+} // namespace
+
+class TestMainWindowBase : public QObject
+{
+    Q_OBJECT
+
+private:
+    FakeHidTransport* mFake = nullptr;
+
+    // An authenticated window on the fake device, the device answering mode.
+    std::unique_ptr<ProbeWindow> authenticated(int mode)
+    {
+        auto window = std::make_unique<ProbeWindow>();
+        window->start();
+        if (!mFake->waitForWrites(1, 10000))
+            return nullptr;
+        mFake->queueIncoming(incomingReport(Auth, mode));
+        if (!QTest::qWaitFor([&] { return window->isVisible(); }, 10000))
+            return nullptr;
+        return window;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(loadDriver());
+        QSettings().setValue("Language", "English");
+        QSettings().setValue("ScaleFactor", 1.5);
+    }
+
+    void init()
+    {
+        mFake = FakeHidTransport::install();
+        QSettings().remove("R74/PageID");
+    }
+
+    void cleanup()
+    {
+        QCOMPARE(mFake->faults(), QStringList());
+        QVERIFY(!HidLink::instance().isOpen());
+    }
+
+    void cleanupTestCase() { HidLink::instance().setTransport(nullptr); }
+
+    void replyPicksTheStartPage_data()
+    {
+        QTest::addColumn<int>("reply");
+        QTest::addColumn<int>("storedPage");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Mobile") << 1 << 0 << int(MainWindow_R74::PageMble);
+        QTest::newRow("mode 2, first start") << 2 << 0 << int(MainWindow_R74::PageLive);
+        QTest::newRow("mode 2, Easy remembered") << 2 << int(MainWindow_R74::PageTyro) << int(MainWindow_R74::PageTyro);
+        QTest::newRow("mode 2, unreadable page") << 2 << 42 << int(MainWindow_R74::PageLive);
+        QTest::newRow("Pro") << 3 << 0 << int(MainWindow_R74::PageProf);
+    }
+    void replyPicksTheStartPage()
+    {
+        QFETCH(int, reply);
+        QFETCH(int, storedPage);
+        if (storedPage)
+            QSettings().setValue("R74/PageID", storedPage);
+        auto window = std::make_unique<ProbeWindow>();
+        QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
+        window->start();
+        QVERIFY(window->isAuthenticating());
+        QVERIFY(mFake->waitForWrites(1, 10000));
+        mFake->queueIncoming(incomingReport(Auth, reply));
+        QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        QCOMPARE(window->startPages, QList<int> { reply });
+        QTEST(window->mode(), "page");
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Success" }));
+        QVERIFY(!window->isAuthenticating());
+        QCOMPARE(AppSettingsSubject::instance().mMainWindow.data(), window.get());
+        // The heartbeat starts at once; the driver's values start arriving.
+        QTRY_COMPARE_WITH_TIMEOUT(writesOf(*mFake, HeartBeat), 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->audioAttributes.isEmpty(), 10000);
+        // A reply to the first request cancels the resending.
+        QTest::qWait(3 * MainWindow_Base::AuthIntervalMs);
+        QCOMPARE(writesOf(*mFake, Auth), 1);
+        QCOMPARE(reports.size(), 1);
+    }
+
+    void lateAndRepeatedRepliesAreIgnored()
+    {
+        auto window = authenticated(3);
+        QVERIFY(window);
+        QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
+        mFake->queueIncoming(incomingReport(Auth, 1));
+        mFake->queueIncoming(incomingReport(HeartBeat, 1));
+        QTest::qWait(300);
+        QVERIFY(!window->takeAuthReply(1));
+        QCOMPARE(window->startPages, QList<int> { 3 });
+        QCOMPARE(window->mode(), int(MainWindow_R74::PageProf));
+        QCOMPARE(reports.size(), 0);
+    }
+
+    void silentDeviceGetsTenRequestsAndFailsAfterFiveSeconds()
+    {
+        ProbeWindow window;
+        QSignalSpy reports(&window, &MainWindow_Base::attributeChanged);
+        QElapsedTimer clock;
+        clock.start();
+        window.start();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 30000);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Failed" }));
+        QVERIFY2(elapsed >= 4400, qPrintable(QString::number(elapsed)));
+        QCOMPARE(writesOf(*mFake, Auth), MainWindow_Base::AuthTicksToFail);
+        QCOMPARE(window.startPages, QList<int> { 0 });
+        QVERIFY(!window.isVisible());
+        QVERIFY(!window.isAuthenticating());
+        // A reply that comes after the failure changes nothing.
+        QVERIFY(!window.takeAuthReply(2));
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(writesOf(*mFake, HeartBeat), 0);
+    }
+
+    void hidDeviceOpensOnTheLastAttemptOrNever_data()
+    {
+        QTest::addColumn<int>("opensOnAttempt");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("last attempt") << MainWindow_Base::OpenAttempts << true;
+        QTest::newRow("never") << 0 << false;
+    }
+    void hidDeviceOpensOnTheLastAttemptOrNever()
+    {
+        QFETCH(int, opensOnAttempt);
+        QFETCH(bool, opens);
+        auto owned = std::make_unique<LateOpeningTransport>(opensOnAttempt);
+        LateOpeningTransport* fake = owned.get();
+        HidLink::instance().setTransport(std::move(owned));
+        mFake = fake;
+        ProbeWindow window;
+        QSignalSpy reports(&window, &MainWindow_Base::attributeChanged);
+        window.start();
+        // The GUI keeps running while the attempts go on.
+        QVERIFY(window.isOpening());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isOpening(), 30000);
+        QCOMPARE(fake->attempts(), MainWindow_Base::OpenAttempts);
+        if (opens) {
+            QVERIFY(window.isAuthenticating());
+            QVERIFY(fake->waitForWrites(1, 10000));
+            QCOMPARE(writesOf(*fake, Auth), 1);
+            QCOMPARE(reports.size(), 0);
+            return;
+        }
+        // The factory page, reported as a success, with no heartbeat and no
+        // driver poll; the presence check takes over.
+        QCOMPARE(window.startPages, QList<int> { -1 });
+        QCOMPARE(window.mode(), int(MainWindow_R74::PageFcty));
+        QCOMPARE(reports.size(), 1);
+        QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Success" }));
+        QVERIFY(window.isVisible());
+        QTest::qWait(1200);
+        QCOMPARE(fake->writeCount(), 0);
+        QCOMPARE(window.audioAttributes, QStringList());
+        QCOMPARE(reports.size(), 1);
+    }
+
+    void heartBeatLossIsNoticedPerPeriod()
+    {
+        auto window = authenticated(2);
+        QVERIFY(window);
+        // Answer every heartbeat for two periods: nothing is lost.
+        int answered = 0;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 2 * MainWindow_Base::HeartBeatIntervalMs + 500) {
+            const int sent = writesOf(*mFake, HeartBeat);
+            for (; answered < sent; ++answered)
+                mFake->queueIncoming(incomingReport(HeartBeat, 1));
+            QTest::qWait(20);
+        }
+        QVERIFY(writesOf(*mFake, HeartBeat) >= 2);
+        QCOMPARE(window->heartBeatsLost, 0);
+        // Unanswered, the next tick notices, and the requests go on.
+        const int sent = writesOf(*mFake, HeartBeat);
+        QTRY_VERIFY_WITH_TIMEOUT(window->heartBeatsLost >= 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(writesOf(*mFake, HeartBeat) > sent, 10000);
+    }
+
+    void lossIsReportedAndLaterFramesAreDropped()
+    {
+        auto window = authenticated(1);
+        QVERIFY(window);
+        QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
+        mFake->failNextRead();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 10000);
+        QCOMPARE(reports.at(0), (Report { QString(), "Disconnected", "1" }));
+        // The frames are cut off first: there is no connection left to undo.
+        QVERIFY(!QObject::disconnect(&window->device(), &DeviceType1::newFrameReceived, window.get(),
+            &MainWindow_R74::in_mDevice_newFrameReceived));
+        QCOMPARE(window->mode(), int(MainWindow_R74::PageMble));
+    }
+
+    void settingsGoToEveryObserverAndTheWindowIsForgotten()
+    {
+        QSettings().setValue("Language", "Chinese");
+        CountingObserver observer;
+        AppSettingsSubject::instance().addObserver(&observer);
+        QSignalSpy announced(&AppSettingsSubject::instance(), &AppSettingsSubject::attributeChanged);
+        QPointer<ProbeWindow> guard;
+        {
+            auto window = authenticated(3);
+            QVERIFY(window);
+            guard = window.get();
+            QCOMPARE(observer.seen, (QStringList { "Language=Chinese", "ScaleFactor=1.5" }));
+            QCOMPARE(announced.at(0), (Report { "AppSettings", "ModifyLanguage", "Chinese" }));
+            QCOMPARE(AppSettingsSubject::instance().mMainWindow.data(), window.get());
+        }
+        QVERIFY(!guard);
+        QVERIFY(AppSettingsSubject::instance().mMainWindow.isNull());
+        QVERIFY(AppSettingsSubject::instance().observers().isEmpty());
+        QSettings().setValue("Language", "English");
+    }
+
+    // The reader waits at most one bounded read for the device, so taking a
+    // window down never hangs on a read that is under way.
+    void destructionDoesNotWaitOnABlockedRead()
+    {
+        auto window = std::make_unique<ProbeWindow>();
+        window->start();
+        QVERIFY(mFake->waitUntilReadInside(10000));
+        QElapsedTimer clock;
+        clock.start();
+        window.reset();
+        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(FakeHidTransport::destroyedWhileOpen(), 0);
+        QCOMPARE(mFake->closeCount(), 1);
+    }
+
+    void closingWithoutTrayEndsTheProgram()
+    {
+        const ChildResult child = runChild("close");
+        QVERIFY2(!child.crashed && child.exitCode == 0, child.standardError.constData());
+    }
+};
+
+QUORVIX_TEST_MAIN_WITH_CHILD(TestMainWindowBase, childMain)
+#include "tst_mainwindowbase.moc"
