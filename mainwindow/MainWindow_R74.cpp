@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -29,6 +30,17 @@ const PageTitle kPages[] = {
 const char* const kPageIdKey = "R74/PageID";
 constexpr int kPlaceholderWidth = 1100;
 constexpr int kPlaceholderHeight = 645;
+
+QLabel* placeholderLabel(const QString& text, const char* colour, int pointSize)
+{
+    auto* label = new QLabel(text);
+    label->setAlignment(Qt::AlignCenter);
+    label->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(QLatin1String(colour)));
+    QFont font = GlobalFont::instance().getFont();
+    font.setPointSize(pointSize);
+    label->setFont(font);
+    return label;
+}
 
 } // namespace
 
@@ -60,19 +72,21 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
 
 MainWindow_R74::~MainWindow_R74() = default;
 
+// Until the mode pages exist, each page shows the model and its name.
 void MainWindow_R74::buildPages()
 {
     mPages = new QStackedWidget(this);
     mPages->setObjectName("stackedWidget");
     for (const PageTitle& page : kPages) {
-        auto* title = new QLabel(QString::fromUtf8(page.english));
-        title->setObjectName(page.objectName);
-        title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet("QLabel { color: rgb(102, 102, 102); }");
-        QFont font = GlobalFont::instance().getFont();
-        font.setPointSize(24);
-        title->setFont(font);
-        mPages->addWidget(title);
+        auto* widget = new QWidget;
+        widget->setObjectName(page.objectName);
+        auto* layout = new QVBoxLayout(widget);
+        layout->addStretch(5);
+        layout->addWidget(placeholderLabel("R74", "rgb(255, 255, 255)", 40));
+        QLabel* title = placeholderLabel(QString::fromUtf8(page.english), "rgb(102, 102, 102)", 18);
+        layout->addWidget(title);
+        layout->addStretch(6);
+        mPages->addWidget(widget);
         mPageTitles << title;
     }
     mPages->setCurrentIndex(PageMble);

@@ -59,6 +59,7 @@ const QString kOneR74 = "{ \"name\": \"R74\" }";
 // its title-bar button when asked; prints the page it shows.
 int childMain(int argc, char** argv, const QString& mode)
 {
+    AppSettingsSubject::instance();
     QApplication app(argc, argv);
     QSettings().setValue("AutoCheckForUpdates", false);
     if (mode == "nodriver") {
@@ -125,6 +126,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // As at start-up: the settings store's names come first.
+        AppSettingsSubject::instance();
         QVERIFY(mSim.isLoaded());
         QVERIFY(mServer.start());
         mServer.setBody("/Jsons/UpdaterSeriesR.json", "{}");

@@ -79,6 +79,7 @@ public:
 
 int childMain(int argc, char** argv, const QString& mode)
 {
+    AppSettingsSubject::instance();
     QApplication app(argc, argv);
     if (mode != "close")
         return 2;
@@ -116,6 +117,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // As at start-up: the settings store's names come first.
+        AppSettingsSubject::instance();
         QVERIFY(loadDriver());
         QSettings().setValue("Language", "English");
         QSettings().setValue("ScaleFactor", 1.5);
