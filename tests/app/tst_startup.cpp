@@ -1,3 +1,5 @@
+#include "support/TestHttpServer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -77,6 +79,9 @@ QByteArray problems(const QByteArray& standardError)
 {
     QByteArray found;
     for (const QByteArray& line : standardError.split('\n')) {
+        // What the offscreen platform says of window operations it lacks.
+        if (line.contains("This plugin does not support"))
+            continue;
         if (line.contains("[Warning]") || line.contains("[Critical]") || line.contains("[Fatal]")
             || line.contains("Sanitizer") || line.contains("runtime error"))
             found += line + '\n';
@@ -91,6 +96,8 @@ class TestStartup : public QObject
     Q_OBJECT
 
 private:
+    TestHttpServer mUpdateServer;
+
     // Starts the first instance and waits until it listens for later starts
     // and has written its settings defaults (which come just after).
     std::unique_ptr<Program> startFirst()
@@ -103,10 +110,11 @@ private:
         return program->running() ? std::move(program) : nullptr;
     }
 
+    // The update server keeps answering while the program ends.
     static void quitCleanly(Program& program)
     {
         program.signal(SIGTERM);
-        QVERIFY(program.finish(30000));
+        QVERIFY(QTest::qWaitFor([&] { return !program.running(); }, 30000));
         QVERIFY(!program.crashed());
         QCOMPARE(program.exitCode(), 0);
         const QByteArray found = problems(program.standardError());
@@ -117,6 +125,10 @@ private slots:
     void initTestCase()
     {
         QVERIFY(Program::install());
+        // The start window's update check finds this version current.
+        QVERIFY(mUpdateServer.start());
+        mUpdateServer.setBody("/Jsons/UpdaterSeriesR.json", "{ \"Software\": { \"Win\": { \"Version\": \"1.6.0\" } } }");
+        qputenv("QUORVIX_UPDATE_SERVER", mUpdateServer.url("").toUtf8());
     }
 
     void runsInItsOwnFolderAndQuitsCleanly()
