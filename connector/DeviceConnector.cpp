@@ -10,6 +10,7 @@
 #include "update/FirmwareUpdaterSelector.h"
 #include "update/SoftwareVersion.h"
 #include "update/UpdateManifest.h"
+#include "update/UpdateServer.h"
 #include "update/UpdaterSoftware.h"
 
 #include <QCoreApplication>
@@ -269,6 +270,10 @@ void DeviceConnector::runStartUpCheck()
     UpdaterBase* software = UpdaterSoftware::instance();
     if (!software)
         return;
+    if (!UpdateServer::isConfigured()) {
+        qInfo() << "DeviceConnector::runStartUpCheck //this build has no update server: no update check";
+        return;
+    }
     if (!QSettings().value("AutoCheckForUpdates").toBool()) {
         // Only to have the manifest at hand for the rest of the program.
         software->fetchUpdateData();

@@ -3,16 +3,25 @@
 #include <QHostAddress>
 
 #ifndef QUORVIX_UPDATE_SERVER
-#define QUORVIX_UPDATE_SERVER "https://update.calvane.example"
+#define QUORVIX_UPDATE_SERVER ""
 #endif
 
 QString UpdateServer::baseAddress()
 {
-    const QString configured = qEnvironmentVariable("QUORVIX_UPDATE_SERVER");
-    QString address = configured.isEmpty() ? QStringLiteral(QUORVIX_UPDATE_SERVER) : configured;
+    return addressFrom(qEnvironmentVariable("QUORVIX_UPDATE_SERVER"), QStringLiteral(QUORVIX_UPDATE_SERVER));
+}
+
+QString UpdateServer::addressFrom(const QString& environmentValue, const QString& buildValue)
+{
+    QString address = (environmentValue.isEmpty() ? buildValue : environmentValue).trimmed();
     while (address.endsWith('/'))
         address.chop(1);
     return address;
+}
+
+bool UpdateServer::isConfigured()
+{
+    return !baseAddress().isEmpty();
 }
 
 bool UpdateServer::isAllowedAddress(const QUrl& url)

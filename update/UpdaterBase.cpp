@@ -110,11 +110,14 @@ void UpdaterBase::fetchUpdateData()
 void UpdaterBase::fetchManifest(int request)
 {
     const QUrl url(getUpdateUrl());
-    if (!UpdateServer::isAllowedAddress(url)) {
-        qWarning() << "Error occurred during get json:" << "address is not https:" << url.toString();
-        emit manifestHandled(request, false);
-        if (request == 0)
-            emit sigFetchUpdateDataFinish(false);
+    QString refusal;
+    if (!UpdateServer::isConfigured())
+        refusal = "no update server configured";
+    else if (!UpdateServer::isAllowedAddress(url))
+        refusal = "address is not https: " + url.toString();
+    if (!refusal.isEmpty()) {
+        qWarning() << "Error occurred during get json:" << refusal;
+        reportManifest(request, false);
         return;
     }
     mNetwork->setTransferTimeout(kManifestTimeoutMs);
@@ -147,6 +150,11 @@ void UpdaterBase::onManifestFinished(QNetworkReply* reply, int request)
         }
     }
     reply->deleteLater();
+    reportManifest(request, success);
+}
+
+void UpdaterBase::reportManifest(int request, bool success)
+{
     emit manifestHandled(request, success);
     if (request == 0)
         emit sigFetchUpdateDataFinish(success);

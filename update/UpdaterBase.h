@@ -69,6 +69,7 @@ private slots:
 
 private:
     void onManifestFinished(QNetworkReply* reply, int request);
+    void reportManifest(int request, bool success);
     void onDownloadMetaData();
     void onDownloadProgress(qint64 received, qint64 total);
     void onDownloadReadyRead();

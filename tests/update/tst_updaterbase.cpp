@@ -1,5 +1,6 @@
 #include "support/TestHttpServer.h"
 #include "update/UpdateManifest.h"
+#include "update/UpdateServer.h"
 #include "update/UpdaterBase.h"
 #include "update/UpdaterWorkerThread.h"
 
@@ -150,6 +151,43 @@ private slots:
         QFETCH(bool, perSecond);
         QFETCH(QString, text);
         QCOMPARE(UpdaterBase::formatSize(bytes, perSecond), text);
+    }
+
+    void serverAddress_data()
+    {
+        QTest::addColumn<QString>("environment");
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("build's") << "" << "https://update.calvane.example/" << "https://update.calvane.example";
+        QTest::newRow("environment wins") << "http://127.0.0.1:8080//" << "https://update.calvane.example" << "http://127.0.0.1:8080";
+        QTest::newRow("none") << "" << "" << "";
+    }
+    void serverAddress()
+    {
+        QFETCH(QString, environment);
+        QFETCH(QString, build);
+        QFETCH(QString, address);
+        QCOMPARE(UpdateServer::addressFrom(environment, build), address);
+    }
+
+    void allowedAddresses_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https") << "https://update.calvane.example/x.zip" << true;
+        QTest::newRow("loopback http") << "http://127.0.0.1:9/x.zip" << true;
+        QTest::newRow("localhost http") << "http://localhost/x.zip" << true;
+        QTest::newRow("ipv6 loopback") << "http://[::1]:9/x.zip" << true;
+        QTest::newRow("remote http") << "http://update.calvane.example/x.zip" << false;
+        QTest::newRow("ftp") << "ftp://update.calvane.example/x.zip" << false;
+        QTest::newRow("file") << "file:///tmp/x.zip" << false;
+        QTest::newRow("relative") << "/Jsons/UpdaterSeriesR.json" << false;
+    }
+    void allowedAddresses()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, allowed);
+        QCOMPARE(UpdateServer::isAllowedAddress(QUrl(url)), allowed);
     }
 
     void manifestAddress()
