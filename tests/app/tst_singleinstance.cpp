@@ -1,5 +1,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/SingleInstanceManager.h"
+#include "connector/DeviceConnector.h"
+#include "mainwindow/MainWindow_Base.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,32 @@ QStringList menuTexts(const QMenu* menu)
             texts << action->text();
     }
     return texts;
+}
+
+// A device window with nothing behind it: only its class matters here.
+class IdleMainWindow : public MainWindow_Base
+{
+public:
+    void sendAuth() override { }
+    void sendHeartBeat() override { }
+    void setStartPage(int) override { }
+    void stopFrameReceiving() override { }
+    void onHeartBeatLost() override { }
+    void handleUSBAudioAttribute(QString, QString) override { }
+};
+
+// Sends bytes to the running instance the way a later start would.
+void sendToInstance(const QList<QByteArray>& pieces)
+{
+    QLocalSocket socket;
+    socket.connectToServer(SingleInstanceManager::instance().serverName());
+    QVERIFY(socket.waitForConnected(2000));
+    for (const QByteArray& piece : pieces) {
+        socket.write(piece);
+        QVERIFY(socket.waitForBytesWritten(2000));
+        QTest::qWait(50);
+    }
+    socket.disconnectFromServer();
 }
 
 } // namespace
@@ -50,6 +78,44 @@ private slots:
         QLocalSocket socket;
         socket.connectToServer(SingleInstanceManager::instance().serverName());
         QVERIFY(socket.waitForConnected(2000));
+    }
+
+    void activateBringsTheWindowBack_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("message");
+        QTest::addColumn<bool>("activates");
+        QTest::newRow("ACTIVATE") << QList<QByteArray> { "ACTIVATE" } << true;
+        QTest::newRow("with a line end") << QList<QByteArray> { "ACTIVATE\n" } << false;
+        QTest::newRow("in two pieces") << QList<QByteArray> { "ACTI", "VATE" } << false;
+        QTest::newRow("lower case") << QList<QByteArray> { "activate" } << false;
+    }
+    void activateBringsTheWindowBack()
+    {
+        QFETCH(QList<QByteArray>, message);
+        QFETCH(bool, activates);
+        // The start window comes to the front only while no device window exists.
+        DeviceConnector connector;
+        IdleMainWindow window;
+        window.show();
+        window.showMinimized();
+        window.hide();
+        sendToInstance(message);
+        if (activates) {
+            QTRY_VERIFY(window.isVisible());
+            QVERIFY(!window.isMinimized());
+            QVERIFY(!connector.isVisible());
+        } else {
+            QTest::qWait(300);
+            QVERIFY(!window.isVisible());
+        }
+    }
+
+    void activateFallsBackToTheStartWindow()
+    {
+        DeviceConnector connector;
+        QVERIFY(!connector.isVisible());
+        sendToInstance({ "ACTIVATE" });
+        QTRY_VERIFY(connector.isVisible());
     }
 
     void trayMenuFollowsTheLanguage()
