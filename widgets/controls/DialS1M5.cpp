@@ -389,7 +389,7 @@ int DialS1M5::listIndexAt(double index) const
 
 bool DialS1M5::isEditorOpen() const
 {
-    return !mEditor->isHidden();
+    return !mEditor->isHidden() && !mClosingEditor;
 }
 
 void DialS1M5::openEditor()
@@ -423,9 +423,13 @@ void DialS1M5::commitEditor()
 
 void DialS1M5::closeEditor()
 {
+    // Taking the focus back makes the editor lose it. That loss is this
+    // closing, not the user leaving the editor, so it must not commit again.
+    mClosingEditor = true;
     if (mEditor->hasFocus())
         setFocus();
     mEditor->hide();
+    mClosingEditor = false;
     update();
 }
 

@@ -122,5 +122,6 @@ private:
     int mEditPrecision = 0;
     bool mEditable = false;
     QLineEdit* mEditor = nullptr;
+    bool mClosingEditor = false;
     QValidator* mValidator = nullptr;
 };

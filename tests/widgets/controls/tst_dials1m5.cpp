@@ -484,6 +484,30 @@ private slots:
         QCOMPARE(spy.count(), 1);
     }
 
+    // Return ends the edit and hands the focus back to the knob; losing the
+    // focus that way must not commit the same text a second time.
+    void editorReturnInAnActiveWindowCommitsOnce()
+    {
+        QWidget window;
+        auto* dial = new DialS1M5(&window);
+        dial->setGeometry(0, 0, 100, 100);
+        dial->setEditable(true).setEditPrecision(1);
+        QSignalSpy spy(dial, &DialS1M5::valueChanged);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        press(dial, QPointF(50, 50), Qt::RightButton);
+        auto* editor = dial->findChild<QLineEdit*>();
+        QTRY_VERIFY(editor->hasFocus());
+        editor->setText("7.5");
+        QTest::keyClick(editor, Qt::Key_Return);
+        QVERIFY(editor->isHidden());
+        QVERIFY(dial->hasFocus());
+        QCOMPARE(dial->value(), 7.5f);
+        QCOMPARE(spy.count(), 1);
+    }
+
     void rightClickNeedsEditable()
     {
         Fixture f;
