@@ -68,8 +68,10 @@ void CustomTabBar::updateLayout()
     const int w = width();
     const int h = height();
     QList<QPushButton*> placed;
-    if (!mRatios.isEmpty()) {
-        const double sum = std::accumulate(mRatios.cbegin(), mRatios.cend(), 0.0);
+    // Ratios that add up to nothing (none at all, or all zero) give no
+    // proportions: the tabs share the bar evenly.
+    const double sum = std::accumulate(mRatios.cbegin(), mRatios.cend(), 0.0);
+    if (sum > 0) {
         const double scale = w / sum;
         auto pixels = [&](qsizetype i) { return int(scale * mRatios.at(i)); };
         int x = 0;

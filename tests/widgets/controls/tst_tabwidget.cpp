@@ -150,6 +150,19 @@ private slots:
         QCOMPARE(bar.tabButton(2)->geometry(), QRect(66, 0, 33, 20));
     }
 
+    void tabsWithRatiosOfNothingShareEvenly()
+    {
+        CustomTabBar bar;
+        bar.setWidthRatios({ 0, 0, 0, 0 });
+        for (const QString name : { "A", "B", "C" })
+            bar.addTab(name);
+        bar.resize(100, 20);
+        bar.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&bar));
+        QCOMPARE(bar.tabButton(0)->geometry(), QRect(0, 0, 33, 20));
+        QCOMPARE(bar.tabButton(2)->geometry(), QRect(66, 0, 33, 20));
+    }
+
     void tabsWithoutACompletePairAreNotPlaced()
     {
         CustomTabBar bar;
