@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -56,6 +58,8 @@ constexpr int kPatienceTicks = 1000; // 10 s of 10 ms polls
 
 void ModalAnswers::poll()
 {
+    if (mAnswerPending)
+        return;
     QWidget* modal = QApplication::activePopupWidget();
     if (!modal)
         modal = QApplication::activeModalWidget();
@@ -84,7 +88,18 @@ void ModalAnswers::poll()
     const Answer answer = mAnswers.takeFirst().answer;
     ++mGiven;
     mAnsweredClasses.append(modal->metaObject()->className());
-    answer(modal);
+    // The answer runs outside this poll: a timer does not fire again while
+    // its own timeout is still being handled, so a modal that the answer
+    // opens (a menu entry that asks a question) would never be polled.
+    mAnswerPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, answer, target = QPointer<QWidget>(modal)] {
+            mAnswerPending = false;
+            if (target)
+                answer(target);
+        },
+        Qt::QueuedConnection);
 }
 
 ModalAnswers::Answer ModalAnswers::click(const QString& objectName)
@@ -141,7 +156,12 @@ ModalAnswers::Answer ModalAnswers::chooseFile(const QString& path)
             dialog->reject();
             return;
         }
-        dialog->selectFile(path);
+        // Typed into the file name field, as a user gives it: selectFile leaves
+        // that field alone once the field has the focus.
+        if (auto* name = dialog->findChild<QLineEdit*>("fileNameEdit"))
+            name->setText(path);
+        else
+            dialog->selectFile(path);
         static_cast<QDialog*>(dialog)->accept(); // the file dialog checks the choice
     };
 }

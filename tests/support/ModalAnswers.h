@@ -80,6 +80,8 @@ private:
 
     QTimer mTimer;
     QList<Queued> mAnswers;
+    // An answer handed on by the poll and not yet begun.
+    bool mAnswerPending = false;
     int mWaitedTicks = 0;
     QStringList mAnsweredClasses;
     int mGiven = 0;

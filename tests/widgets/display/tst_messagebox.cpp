@@ -20,6 +20,7 @@
 #include <QCheckBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -210,6 +212,33 @@ private slots:
         QCOMPARE(textOf(content.get(), name), chinese);
         setLanguage(content.get(), "English");
         QCOMPARE(textOf(content.get(), name), english);
+    }
+
+    // A question put while an answer is being given (a menu entry that asks
+    // before it acts) is answered by the next answer.
+    void aQuestionFromAMenuEntryIsAnswered()
+    {
+        QWidget opener;
+        QMenu menu(&opener);
+        int result = -1;
+        connect(menu.addAction("Delete"), &QAction::triggered, &opener, [&] {
+            const Question question = makeQuestion(1);
+            result = MessageBoxS3M1::ask(question.content, &opener, appFont(), question.shares, question.answer);
+        });
+        // Only for a failure: a box nobody answers would otherwise never end.
+        QTimer giveUp;
+        giveUp.setSingleShot(true);
+        connect(&giveUp, &QTimer::timeout, &opener, [] {
+            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                box->done(-1);
+        });
+        giveUp.start(10000);
+        ModalAnswers answers;
+        answers.thenMenuEntry("Delete").then(ModalAnswers::click("PushButton2"));
+        menu.exec(QPoint(0, 0));
+        QCOMPARE(result, 3);
+        QVERIFY(answers.allGiven());
+        QCOMPARE(answers.unexpected(), 0);
     }
 
     void answersEndTheBox_data()
