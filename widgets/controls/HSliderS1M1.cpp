@@ -1,7 +1,7 @@
 #include "widgets/controls/HSliderS1M1.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/controls/FloatText.h"
+#include "widgets/display/StyleNumber.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -68,8 +68,8 @@ QString HSliderS1M1::textOf(float value) const
     if (value == c)
         return "C";
     if (value < c)
-        return value == mMinimum ? "L" : "L" + shortestFloatText(c - value);
-    return value == mMaximum ? "R" : "R" + shortestFloatText(value - c);
+        return value == mMinimum ? "L" : "L" + StyleNumber::shortest(c - value);
+    return value == mMaximum ? "R" : "R" + StyleNumber::shortest(value - c);
 }
 
 float HSliderS1M1::clamped(float value) const

@@ -1,7 +1,7 @@
 #include "widgets/controls/HSliderS2M1.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/controls/FloatText.h"
+#include "widgets/display/StyleNumber.h"
 
 HSliderS2M1::HSliderS2M1(QWidget* parent)
     : IntegerFader(parent, Qt::Horizontal, "-0")
@@ -30,6 +30,6 @@ void HSliderS2M1::resizeEvent(QResizeEvent*)
                                   "   margin-top: %2px;   margin-bottom: %2px;}"
                                   "QSlider::handle:horizontal {   border-image: url(:/Icon/SliderHandle.png);   width: %3px;"
                                   "   margin: -%2px -0px -%2px -1px;}")
-                              .arg(QString::number(slider.height() / 8), shortestFloatText(tenth * 3.7f),
-                                   shortestFloatText(tenth * 6.0f)));
+                              .arg(QString::number(slider.height() / 8), StyleNumber::shortest(tenth * 3.7f),
+                                   StyleNumber::shortest(tenth * 6.0f)));
 }

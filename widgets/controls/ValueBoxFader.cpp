@@ -1,7 +1,7 @@
 #include "widgets/controls/ValueBoxFader.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/controls/FloatText.h"
+#include "widgets/display/StyleNumber.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -63,8 +63,8 @@ void ValueBoxFader::layoutVertically()
                                   "QSlider::add-page:vertical {   background: #CCCCCC;   border-radius: %1px;   width: %2px;}"
                                   "QSlider::handle:vertical {   border-image: url(:/Icon/SliderHandle.png);   height: %3px;"
                                   "   margin: -0px  -%4px -1px -%4px;}")
-                              .arg(shortestFloatText(0.1f * handleBase), shortestFloatText(0.25f * handleBase),
-                                   shortestFloatText(0.7f * handleBase), shortestFloatText(0.225f * handleBase)));
+                              .arg(StyleNumber::shortest(0.1f * handleBase), StyleNumber::shortest(0.25f * handleBase),
+                                   StyleNumber::shortest(0.7f * handleBase), StyleNumber::shortest(0.225f * handleBase)));
 }
 
 void ValueBoxFader::styleValueBox(int radius)

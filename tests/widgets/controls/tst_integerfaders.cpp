@@ -191,6 +191,19 @@ private slots:
         QCOMPARE(fader->value(), -4);
     }
 
+    // A 40 pixel wide fader has a 32 pixel wide slider: its style's lengths
+    // are written as the single-precision numbers they are (0.1 * 32 as 3.2).
+    void verticalSliderStyle()
+    {
+        auto fader = make(true);
+        QCOMPARE(slider(fader.get())->width(), 32);
+        QCOMPARE(slider(fader.get())->styleSheet(),
+            QString("QSlider {   background-color: transparent;}QSlider::groove:vertical {   background: #333333;   "
+                    "border-radius: 3.2px;   width: 8px;}QSlider::add-page:vertical {   background: #CCCCCC;   "
+                    "border-radius: 3.2px;   width: 8px;}QSlider::handle:vertical {   border-image: "
+                    "url(:/Icon/SliderHandle.png);   height: 22.4px;   margin: -0px  -7.2px -1px -7.2px;}"));
+    }
+
     void ownersSettersAreSilent()
     {
         VSliderS1M1 fader;
