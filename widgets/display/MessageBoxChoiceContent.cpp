@@ -13,7 +13,7 @@ MessageBoxChoiceContent::MessageBoxChoiceContent(
 {
     QList<StretchGrid::Cell> boxColumn;
     for (int i = 0; i < boxCount; ++i) {
-        mCheckBoxes.append(makeCheckBox(QString("CheckBox%1").arg(i + 1), kCheckBoxStyle));
+        mCheckBoxes.append(makeCheckBox(QString("CheckBox%1").arg(i + 1), checkBoxStyle(15, 20)));
         if (i > 0)
             boxColumn.append(60);
         boxColumn.append({ mCheckBoxes.last(), 100 });

@@ -21,10 +21,6 @@ const char* const MessageBoxContent::kRedButtonStyle
     = "QPushButton {   background-color: rgb(229, 69, 71);   color: rgb(255, 255, 255);   border: none;   border-radius: 5px;}";
 const char* const MessageBoxContent::kWhiteLabelStyle = "QLabel {   color: rgb(255, 255, 255);}";
 const char* const MessageBoxContent::kNoticeLabelStyle = "QLabel {   color: rgb(207, 63, 65);}";
-const char* const MessageBoxContent::kCheckBoxStyle
-    = "QCheckBox {    color: rgb(255, 255, 255);    spacing: 15px;}QCheckBox::indicator {    width: 20px;    height: "
-      "20px;}QCheckBox::indicator:unchecked {    image: url(:/Icon/CheckBox_Uncheck.png);}QCheckBox::indicator:checked "
-      "{    image: url(:/Icon/CheckBox_Checked.png);}";
 const char* const MessageBoxContent::kCheckBoxStyleTemplate
     = "QCheckBox {    color: rgb(255, 255, 255);    spacing: %1px;}QCheckBox::indicator {    width: %2px;    height: "
       "%2px;}QCheckBox::indicator:unchecked {    image: url(:/Icon/CheckBox_Uncheck.png);}QCheckBox::indicator:checked "

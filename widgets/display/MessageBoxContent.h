@@ -28,7 +28,6 @@ public:
     static const char* const kRedButtonStyle;
     static const char* const kWhiteLabelStyle;
     static const char* const kNoticeLabelStyle;
-    static const char* const kCheckBoxStyle;
     // %1 the spacing, %2 the indicator side.
     static const char* const kCheckBoxStyleTemplate;
 

@@ -241,6 +241,17 @@ private slots:
         QCOMPARE(answers.unexpected(), 0);
     }
 
+    void choiceBoxesOpenWithTheirFirstLook()
+    {
+        MessageBoxWidget3 content;
+        for (const QCheckBox* box : checkBoxes(&content))
+            QCOMPARE(box->styleSheet(),
+                QString("QCheckBox {    color: rgb(255, 255, 255);    spacing: 15px;}QCheckBox::indicator {    width: "
+                        "20px;    height: 20px;}QCheckBox::indicator:unchecked {    image: "
+                        "url(:/Icon/CheckBox_Uncheck.png);}QCheckBox::indicator:checked {    image: "
+                        "url(:/Icon/CheckBox_Checked.png);}"));
+    }
+
     void answersEndTheBox_data()
     {
         QTest::addColumn<int>("number");
