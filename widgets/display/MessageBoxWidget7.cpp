@@ -63,6 +63,15 @@ MessageBoxWidget7::MessageBoxWidget7(QWidget* parent)
     setLanguage("English");
 }
 
+MessageBoxWidget7::~MessageBoxWidget7()
+{
+    // Destroying the form while it is itself the window closes that window,
+    // and a field with the focus then ends its edit: by then this object is
+    // no longer a form that could take it.
+    mLineEditFile->disconnect(this);
+    mLineEditName->disconnect(this);
+}
+
 void MessageBoxWidget7::setLanguage(const QString& language)
 {
     mLanguage = language;

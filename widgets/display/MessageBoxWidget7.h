@@ -18,6 +18,7 @@ class MessageBoxWidget7 : public MessageBoxContent
 
 public:
     explicit MessageBoxWidget7(QWidget* parent = nullptr);
+    ~MessageBoxWidget7() override;
 
     void setLanguage(const QString& language);
     QString language() const { return mLanguage; }

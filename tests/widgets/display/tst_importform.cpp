@@ -327,6 +327,18 @@ private slots:
         QCOMPARE(imported, QStringList { "Fresh" });
     }
 
+    void destroyedWhileThePathFieldHasTheFocus()
+    {
+        mForm->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(mForm));
+        mFile->setFocus();
+        mFile->setText(mDir.filePath("typed.R74_Live"));
+        QVERIFY(mFile->hasFocus());
+        // Closing the window ends the field's edit; the form must not take it.
+        delete mForm;
+        mForm = nullptr;
+    }
+
     void screenshot()
     {
         if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
