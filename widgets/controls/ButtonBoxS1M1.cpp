@@ -7,6 +7,8 @@
 #include <QGridLayout>
 #include <QPushButton>
 
+#include <algorithm>
+
 ButtonBoxS1M1::ButtonBoxS1M1(QWidget* parent)
     : QWidget(parent)
     , mFrame(new QFrame(this))
@@ -53,7 +55,6 @@ void ButtonBoxS1M1::deleteEntries()
 ButtonBoxS1M1& ButtonBoxS1M1::setItems(const QStringList& names)
 {
     deleteEntries();
-    mAvailableCount = 0;
     mLongestName.clear();
     for (const QString& name : names) {
         auto* button = new QPushButton(name, this);
@@ -69,13 +70,16 @@ ButtonBoxS1M1& ButtonBoxS1M1::setItems(const QStringList& names)
     return *this;
 }
 
+int ButtonBoxS1M1::availableCount() const
+{
+    return int(std::count_if(mEntries.begin(), mEntries.end(), [](const Entry& entry) { return entry.offered; }));
+}
+
 ButtonBoxS1M1& ButtonBoxS1M1::addAvailableItem(const QString& name)
 {
     for (Entry& entry : mEntries) {
-        if (entry.button->objectName() == name) {
+        if (entry.button->objectName() == name)
             entry.offered = true;
-            ++mAvailableCount;
-        }
     }
     relayout();
     update();
@@ -84,12 +88,9 @@ ButtonBoxS1M1& ButtonBoxS1M1::addAvailableItem(const QString& name)
 
 ButtonBoxS1M1& ButtonBoxS1M1::setAvailableItems(const QStringList& names)
 {
-    mAvailableCount = 0;
     for (Entry& entry : mEntries) {
         entry.offered = names.contains(entry.button->objectName());
-        if (entry.offered)
-            ++mAvailableCount;
-        else
+        if (!entry.offered)
             entry.button->hide();
     }
     relayout();
@@ -130,7 +131,7 @@ QPushButton* ButtonBoxS1M1::entryButton(const QString& name) const
 
 void ButtonBoxS1M1::in_mButtonAddition_clicked()
 {
-    if (mAvailableCount == 0)
+    if (availableCount() == 0)
         return;
     mButtonAddition->hide();
     for (const Entry& entry : mEntries) {
@@ -146,7 +147,6 @@ void ButtonBoxS1M1::in_mButtonListAll_clicked()
         if (entry.button->objectName() == name) {
             entry.offered = false;
             entry.button->hide();
-            --mAvailableCount;
             break;
         }
     }
@@ -189,7 +189,7 @@ void ButtonBoxS1M1::relayout()
     const GlobalFont& fonts = GlobalFont::instance();
     const int w = width();
     const int h = height();
-    const int count = mAvailableCount;
+    const int count = availableCount();
     const int entryWidth = int(mWidthPercent * float(w / 100.0));
     const int x = (w - entryWidth) / 2;
     const int entryHeight = int(mHeightPercent * (entryWidth / 100.0));

@@ -26,7 +26,8 @@ public:
     ButtonBoxS1M1& setFont(const QFont& font);
 
     bool isUnfolded() const;
-    int availableCount() const { return mAvailableCount; }
+    // Entries on offer; an entry offered twice counts once.
+    int availableCount() const;
     QPushButton* additionButton() const { return mButtonAddition; }
     QPushButton* entryButton(const QString& name) const;
     const QTimer& foldTimer() const { return mTimer; }
@@ -58,7 +59,6 @@ private:
     QPushButton* mButtonAddition;
     QTimer mTimer;
     QList<Entry> mEntries;
-    int mAvailableCount = 0;
     QString mLongestName;
     int mWidthPercent = 90;
     int mHeightPercent = 20;

@@ -100,6 +100,21 @@ private slots:
         QVERIFY(!mBox->isUnfolded());
     }
 
+    void anEntryOfferedTwiceCountsOnce()
+    {
+        mBox->addAvailableItem("PB").addAvailableItem("PB");
+        QCOMPARE(mBox->availableCount(), 1);
+        QTest::mouseClick(mBox->additionButton(), Qt::LeftButton);
+        // A single entry sits in the middle, as one entry should.
+        QCOMPARE(mBox->entryButton("PB")->geometry(), QRect(6, 126, 108, 27));
+        QTest::mouseClick(mBox->entryButton("PB"), Qt::LeftButton);
+        QCOMPARE(mBox->availableCount(), 0);
+        mBox->in_mTimer_timeout();
+        // Nothing left on offer: the plus button no longer unfolds an empty panel.
+        QTest::mouseClick(mBox->additionButton(), Qt::LeftButton);
+        QVERIFY(!mBox->isUnfolded());
+    }
+
     void foldsOneSecondAfterThePointerLeft()
     {
         mBox->addAvailableItem("PB");
