@@ -7,7 +7,7 @@ endif()
 
 set(QUORVIX_SANITIZER_FLAGS)
 if(QUORVIX_SANITIZE)
-    set(QUORVIX_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+    set(QUORVIX_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
 elseif(QUORVIX_TSAN)
     set(QUORVIX_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)

@@ -54,7 +54,9 @@ void CircleS1M1::paintEvent(QPaintEvent*)
         const double t = d * 0.05;
         painter.setPen(QPen(QColor(60, 220, 130), t, Qt::SolidLine, Qt::RoundCap, Qt::BevelJoin));
         painter.setBrush(Qt::NoBrush);
-        const int span = int(-((mTotal - mValue) / mTotal) * 360 * 16);
+        // The arc shows the part still to go; an unusable total or value draws none.
+        const double remaining = (mTotal - mValue) / mTotal;
+        const int span = std::isfinite(remaining) ? int(-std::clamp(remaining, 0.0, 1.0) * 360 * 16) : 0;
         painter.drawArc(outer.adjusted(t / 2, t / 2, -t / 2, -t / 2), 90 * 16, span);
     }
     painter.setPen(mText);
