@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QFont>
 #include <QMetaObject>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QThread>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -23,9 +22,9 @@ QPointer<QPlainTextEdit>& window()
 // Messages on their way to the window, in the order in which they were logged
 // on whatever thread. Only the GUI thread takes them out, so a message logged
 // there never overtakes one that a worker logged before it.
-QMutex& pendingMutex()
+std::mutex& pendingMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -39,7 +38,7 @@ QStringList& pendingMessages()
 // GUI thread to take it out yet.
 bool enqueue(const QString& message)
 {
-    QMutexLocker lock(&pendingMutex());
+    std::lock_guard<std::mutex> lock(pendingMutex());
     pendingMessages().append(message);
     return pendingMessages().size() == 1;
 }
@@ -49,7 +48,7 @@ void appendPending()
 {
     QStringList messages;
     {
-        QMutexLocker lock(&pendingMutex());
+        std::lock_guard<std::mutex> lock(pendingMutex());
         messages.swap(pendingMessages());
     }
     if (QPlainTextEdit* console = window().data()) {

@@ -2,14 +2,14 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
-#include <QMutex>
-#include <QMutexLocker>
+
+#include <mutex>
 
 namespace {
 
-QMutex& manifestMutex()
+std::mutex& manifestMutex()
 {
-    static QMutex mutex;
+    static std::mutex mutex;
     return mutex;
 }
 
@@ -37,13 +37,13 @@ QString findDigest(const QJsonObject& object, const QString& url)
 
 QJsonObject UpdateManifest::current()
 {
-    QMutexLocker lock(&manifestMutex());
+    std::lock_guard<std::mutex> lock(manifestMutex());
     return manifest();
 }
 
 void UpdateManifest::replace(const QJsonObject& object)
 {
-    QMutexLocker lock(&manifestMutex());
+    std::lock_guard<std::mutex> lock(manifestMutex());
     manifest() = object;
 }
 

@@ -9,13 +9,14 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QThread>
 #include <QUrl>
+
+#include <mutex>
 
 namespace {
 
@@ -49,6 +50,7 @@ UpdaterBase::UpdaterBase(QObject* parent)
 
 UpdaterBase::~UpdaterBase()
 {
+    takeOverOnWorker();
     if (mDownloadReply)
         mDownloadReply->abort();
 }
@@ -74,13 +76,13 @@ QString UpdaterBase::formatSize(qint64 bytes, bool perSecond)
 
 QString UpdaterBase::currentVersion() const
 {
-    QMutexLocker lock(&mVersionMutex);
+    std::lock_guard<std::mutex> lock(mVersionMutex);
     return mCurrentVersion;
 }
 
 void UpdaterBase::setCurrentVersion(const QString& version)
 {
-    QMutexLocker lock(&mVersionMutex);
+    std::lock_guard<std::mutex> lock(mVersionMutex);
     mCurrentVersion = version;
 }
 
@@ -97,6 +99,7 @@ bool UpdaterBase::fetchUpdateDataSync()
         result = success;
         loop.quit();
     });
+    handOverToWorker();
     QMetaObject::invokeMethod(this, "fetchManifest", Qt::QueuedConnection, Q_ARG(int, request));
     loop.exec();
     return result;
@@ -104,11 +107,13 @@ bool UpdaterBase::fetchUpdateDataSync()
 
 void UpdaterBase::fetchUpdateData()
 {
+    handOverToWorker();
     QMetaObject::invokeMethod(this, "fetchManifest", Qt::QueuedConnection, Q_ARG(int, 0));
 }
 
 void UpdaterBase::fetchManifest(int request)
 {
+    takeOverOnWorker();
     const QUrl url(getUpdateUrl());
     QString refusal;
     if (!UpdateServer::isConfigured())
@@ -164,11 +169,13 @@ void UpdaterBase::reportManifest(int request, bool success)
 
 void UpdaterBase::download(const QString& url)
 {
+    handOverToWorker();
     QMetaObject::invokeMethod(this, "downloadFile", Qt::QueuedConnection, Q_ARG(QString, url));
 }
 
 void UpdaterBase::downloadFile(const QString& url)
 {
+    takeOverOnWorker();
     if (mDownloadReply) {
         mDownloadReply->disconnect(this);
         mDownloadReply->abort();

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QElapsedTimer>
-#include <QMutex>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -9,6 +8,7 @@
 #include "update/UpdaterWorkerThread.h"
 
 #include <memory>
+#include <mutex>
 
 class DownloadTarget;
 class QNetworkAccessManager;
@@ -61,6 +61,13 @@ protected:
         return updater;
     }
 
+    // Work is handed to the updater thread through Qt's event queue, whose
+    // ordering ThreadSanitizer cannot see (Qt is not built for it). The caller
+    // publishes before queuing and the job takes over first, so everything
+    // set up before the hand-over is visibly ordered before the job reads it.
+    static void handOverToWorker() { UpdaterWorkerThread::handOver(); }
+    static void takeOverOnWorker() { UpdaterWorkerThread::takeOver(); }
+
     void emitProgress(const QString& key, const QString& value) { emit sigProgress(key, value); }
 
 private slots:
@@ -87,6 +94,6 @@ private:
     qint64 mSizeAtLastSpeed = 0;
     int mNextRequest = 0;
 
-    mutable QMutex mVersionMutex;
+    mutable std::mutex mVersionMutex;
     QString mCurrentVersion;
 };

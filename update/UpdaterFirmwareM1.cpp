@@ -42,6 +42,7 @@ void UpdaterFirmwareM1::setStallTimeout(int milliseconds)
 
 void UpdaterFirmwareM1::installFile(const QString& path)
 {
+    handOverToWorker();
     QMetaObject::invokeMethod(this, "updateFirmware", Qt::QueuedConnection, Q_ARG(QString, path));
 }
 
@@ -70,6 +71,7 @@ QString UpdaterFirmwareM1::imageFor(const QString& path, QString* expandedFolder
 
 void UpdaterFirmwareM1::updateFirmware(const QString& path)
 {
+    takeOverOnWorker();
     bool success = false;
     QString expandedFolder;
     if (QFileInfo(path).isFile()) {

@@ -52,11 +52,13 @@ void UpdaterSoftware::setExitRequest(std::function<void()> exitRequest)
 
 void UpdaterSoftware::installFile(const QString& path)
 {
+    handOverToWorker();
     QMetaObject::invokeMethod(this, "updateSoftware", Qt::QueuedConnection, Q_ARG(QString, path));
 }
 
 void UpdaterSoftware::updateSoftware(const QString& archivePath)
 {
+    takeOverOnWorker();
     emitProgress("UpdateState", "Start");
     bool success = false;
     if (!QFileInfo(archivePath).isFile())

@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <atomic>
+
 namespace {
 
 struct WorkerState {
@@ -17,6 +19,8 @@ WorkerState& state()
     static WorkerState workerState;
     return workerState;
 }
+
+std::atomic<int> gHandOvers { 0 };
 
 } // namespace
 
@@ -49,6 +53,7 @@ void UpdaterWorkerThread::shutdown()
     if (worker.shutDown || !worker.thread)
         return;
     worker.shutDown = true;
+    handOver();
     const bool running = worker.thread->isRunning();
     // Objects of a thread whose event loop has ended are deleted when the
     // thread finishes, on that thread.
@@ -65,6 +70,16 @@ void UpdaterWorkerThread::shutdown()
     }
     delete worker.thread;
     worker.thread = nullptr;
+}
+
+void UpdaterWorkerThread::handOver()
+{
+    gHandOvers.fetch_add(1, std::memory_order_release);
+}
+
+void UpdaterWorkerThread::takeOver()
+{
+    gHandOvers.load(std::memory_order_acquire);
 }
 
 bool UpdaterWorkerThread::isShutDown()

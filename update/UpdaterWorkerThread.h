@@ -18,4 +18,10 @@ public:
     // before the application object goes. Nothing can be adopted afterwards.
     static void shutdown();
     static bool isShutDown();
+
+    // Work reaches the thread through Qt's event queue, whose ordering
+    // ThreadSanitizer cannot see (Qt is not built for it): whoever hands work
+    // over publishes first, and the work takes over before it reads anything.
+    static void handOver();
+    static void takeOver();
 };

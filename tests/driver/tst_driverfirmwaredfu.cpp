@@ -1,6 +1,7 @@
 #include "driver/RegistryReader.h"
 #include "driver/USBAudioAPI.h"
 #include "support/SimulatedR74.h"
+#include "support/UpdaterRun.h"
 #include "update/UpdaterFirmwareM1.h"
 #include "update/UpdaterWorkerThread.h"
 
@@ -11,7 +12,7 @@
 
 namespace {
 
-using Pairs = QList<QPair<QString, QString>>;
+using Pairs = ProgressPairs;
 
 } // namespace
 
@@ -29,19 +30,7 @@ private:
     {
         auto* updater = new UpdaterFirmwareM1;
         updater->setStallTimeout(stallMs);
-        UpdaterWorkerThread::adopt(updater);
-        Pairs pairs;
-        QObject receiver;
-        connect(updater, &UpdaterBase::sigProgress, &receiver,
-            [&](const QString& key, const QString& value) { pairs << qMakePair(key, value); });
-        updater->installFile(mImage);
-        const bool ended = QTest::qWaitFor([&] {
-            return !pairs.isEmpty() && pairs.last().first == "UpdateState" && pairs.last().second != "Start";
-        }, 30000);
-        QMetaObject::invokeMethod(updater, "deleteLater", Qt::QueuedConnection);
-        if (!ended)
-            pairs << qMakePair(QString("UpdateState"), QString("no answer"));
-        return pairs;
+        return runInstall(updater, mImage, 30000);
     }
 
     bool connectDevice(const QByteArray& scenario)
