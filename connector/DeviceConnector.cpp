@@ -4,6 +4,7 @@
 #include "app/DebugConsole.h"
 #include "app/GlobalFont.h"
 #include "app/SingleInstanceManager.h"
+#include "app/StoredScaleFactor.h"
 #include "connector/DeviceConnectorViewS1M1.h"
 #include "driver/USBAudioAPI.h"
 #include "mainwindow/MainWindow_R74.h"
@@ -28,21 +29,10 @@ using View = DeviceConnectorViewS1M1;
 const char* const kSeriesIcon = ":/Icon/SeriesR.ico";
 const char* const kHiddenSequence = "quillnest";
 constexpr double kDefaultScaleFactor = 1.5;
-constexpr double kLargestScaleFactor = 10.0;
 
 QString applicationVersion()
 {
     return QStringLiteral(QUORVIX_VERSION);
-}
-
-// The stored scale factor; an unreadable or absurd value counts as the default.
-double scaleFactor()
-{
-    bool ok = false;
-    const float factor = QSettings().value("ScaleFactor").toFloat(&ok);
-    if (!ok || !(factor > 0.0f) || factor > kLargestScaleFactor)
-        return kDefaultScaleFactor;
-    return double(factor);
 }
 
 QString firmwareUrl(const QString& model)
@@ -148,7 +138,7 @@ void DeviceConnector::setPage(int page)
 
 void DeviceConnector::resizeScaled()
 {
-    const double factor = scaleFactor();
+    const double factor = StoredScaleFactor::read(kDefaultScaleFactor);
     resize(int(factor * mBaseSize.width()), int(factor * mBaseSize.height()));
 }
 

@@ -20,16 +20,6 @@ QScreen* screenOf(const QWidget* opener, const QRect& reference)
     return QGuiApplication::primaryScreen();
 }
 
-QRect referenceGeometry(const QWidget* opener)
-{
-    if (const QWidget* mainWindow = AppSettingsSubject::instance().mMainWindow)
-        return mainWindow->geometry();
-    if (opener && opener->window()->isVisible())
-        return opener->window()->geometry();
-    const QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
 QRect keptOn(QRect box, const QRect& area)
 {
     if (area.isEmpty())
@@ -41,6 +31,16 @@ QRect keptOn(QRect box, const QRect& area)
 }
 
 } // namespace
+
+QRect MessageBoxS3M1::referenceGeometry(const QWidget* opener)
+{
+    if (const QWidget* mainWindow = AppSettingsSubject::instance().mMainWindow)
+        return mainWindow->geometry();
+    if (opener && opener->window()->isVisible())
+        return opener->window()->geometry();
+    const QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 MessageBoxS3M1::MessageBoxS3M1(QWidget* content, QWidget* parent)
     : FramelessWindow(parent)

@@ -34,4 +34,9 @@ public:
     // the current main window, else on the opener's visible window, else on
     // the opener's screen, and always kept on that screen.
     static QRect placement(QWidget* opener, QSizeF shares);
+
+    // The window such a box centres on and takes its size from: the current
+    // main window, else the opener's visible window, else the opener's screen
+    // (its available area).
+    static QRect referenceGeometry(const QWidget* opener);
 };
