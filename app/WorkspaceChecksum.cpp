@@ -3,8 +3,12 @@
 #include "app/WorkspaceFiles.h"
 
 #include <QCryptographicHash>
+#include <QDataStream>
 #include <QFileInfo>
+#include <QPoint>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
 
 #include <algorithm>
 
@@ -21,13 +25,89 @@ QStringList sorted(QStringList names)
     return names;
 }
 
+// The INI store writes these as their plain text, so they read back as text.
+bool isWrittenAsText(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::QString:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+    case QMetaType::Float:
+    case QMetaType::Double:
+    case QMetaType::QKeySequence:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool isList(const QVariant& value)
+{
+    const int type = value.metaType().id();
+    return type == QMetaType::QStringList || type == QMetaType::QVariantList;
+}
+
+QByteArray streamed(const char* tag, const QVariant& value, QDataStream::Version version)
+{
+    QByteArray bytes;
+    {
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream.setVersion(version);
+        stream << value;
+    }
+    return QByteArray(tag) + bytes + ')';
+}
+
+// What the INI store writes for a value that it does not write as text.
+QString storedForm(const QVariant& value)
+{
+    switch (value.metaType().id()) {
+    case QMetaType::UnknownType:
+        return QStringLiteral("@Invalid()");
+    case QMetaType::QByteArray:
+        return QStringLiteral("@ByteArray(") + QLatin1StringView(value.toByteArray()) + u')';
+    case QMetaType::QRect: {
+        const QRect rect = value.toRect();
+        return QString::asprintf("@Rect(%d %d %d %d)", rect.x(), rect.y(), rect.width(), rect.height());
+    }
+    case QMetaType::QSize: {
+        const QSize size = value.toSize();
+        return QString::asprintf("@Size(%d %d)", size.width(), size.height());
+    }
+    case QMetaType::QPoint: {
+        const QPoint point = value.toPoint();
+        return QString::asprintf("@Point(%d %d)", point.x(), point.y());
+    }
+    case QMetaType::QDateTime:
+        return QLatin1StringView(streamed("@DateTime(", value, QDataStream::Qt_5_6));
+    default:
+        return QLatin1StringView(streamed("@Variant(", value, QDataStream::Qt_4_0));
+    }
+}
+
+QByteArray scalarBytes(const QVariant& value)
+{
+    if (isWrittenAsText(value))
+        return value.toString().toUtf8();
+    return QByteArray(1, '\xff') + storedForm(value).toUtf8();
+}
+
 } // namespace
 
-QString WorkspaceChecksum::valueText(const QVariant& value)
+QByteArray WorkspaceChecksum::valueBytes(const QVariant& value)
 {
-    if (value.metaType().id() == QMetaType::QStringList)
-        return value.toStringList().join(QStringLiteral(", "));
-    return value.toString();
+    if (!isList(value))
+        return scalarBytes(value);
+    const QVariantList items = value.toList();
+    if (items.isEmpty())
+        return scalarBytes(QVariant());
+    QByteArrayList texts;
+    for (const QVariant& item : items)
+        texts << scalarBytes(item);
+    return texts.join(", ");
 }
 
 QString WorkspaceChecksum::compute(QSettings& settings)
@@ -40,7 +120,7 @@ QString WorkspaceChecksum::compute(QSettings& settings)
         for (const QString& key : keys) {
             if (key == kChecksumName)
                 continue;
-            covered += (group + u'/' + key + u'=' + valueText(settings.value(key)) + u'\n').toUtf8();
+            covered += (group + u'/' + key + u'=').toUtf8() + valueBytes(settings.value(key)) + '\n';
         }
         settings.endGroup();
     }

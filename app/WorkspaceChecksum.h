@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 
@@ -25,8 +26,17 @@ public:
     // exactly the one computed again. Logs nothing and changes nothing.
     static bool verify(const QString& file, const QString& deviceName);
 
-    // A value as the checksum covers it: its text; a list of texts (as the INI
-    // store reads "a, b") as its items joined by ", ", so that a changed item
-    // changes the checksum.
-    static QString valueText(const QVariant& value);
+    // A value as the checksum covers it, in UTF-8:
+    // - a text, and whatever the INI store writes as plain text (numbers,
+    //   booleans): that text;
+    // - a list: the items joined by ", ", each item as above or as below
+    //   (an empty list is written as, and reads back as, "@Invalid()");
+    // - any other value (a rectangle, a size, bytes, an invalid value, a
+    //   value the store keeps as "@Variant(...)"): the byte 0xFF, which no
+    //   UTF-8 text contains, followed by the text the INI store writes for it,
+    //   such as "@Rect(0 0 1 1)"; so it never equals the bytes of any text.
+    // Every value reads back from what the INI store writes for it with the
+    // same bytes, which is what lets a rewritten file be compared with what
+    // was meant to be written.
+    static QByteArray valueBytes(const QVariant& value);
 };

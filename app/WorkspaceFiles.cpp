@@ -16,12 +16,12 @@
 
 namespace {
 
-QMap<QString, QString> contents(const QSettings& settings)
+QMap<QString, QByteArray> contents(const QSettings& settings)
 {
-    QMap<QString, QString> values;
+    QMap<QString, QByteArray> values;
     const QStringList keys = settings.allKeys();
     for (const QString& key : keys)
-        values.insert(key, WorkspaceChecksum::valueText(settings.value(key)));
+        values.insert(key, WorkspaceChecksum::valueBytes(settings.value(key)));
     return values;
 }
 
@@ -87,10 +87,14 @@ void WorkspaceFiles::stampCreation(QSettings& settings)
 
 void WorkspaceFiles::copyKeys(const QString& source, QSettings& target)
 {
-    const QSettings in(source, QSettings::IniFormat);
-    const QStringList keys = in.allKeys();
+    copyKeys(QSettings(source, QSettings::IniFormat), target);
+}
+
+void WorkspaceFiles::copyKeys(const QSettings& source, QSettings& target)
+{
+    const QStringList keys = source.allKeys();
     for (const QString& key : keys)
-        target.setValue(key, in.value(key));
+        target.setValue(key, source.value(key));
 }
 
 void WorkspaceFiles::remove(const QString& file)
@@ -116,6 +120,12 @@ QString WorkspaceFiles::workingCopyPath(const QString& file)
     return folder.isEmpty() ? QString() : folder + u'/' + QFileInfo(file).fileName();
 }
 
+QString WorkspaceFiles::mirrorPath(const QString& file)
+{
+    const QString folder = privateFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/mirror-") + QFileInfo(file).fileName();
+}
+
 bool WorkspaceFiles::write(const QString& target, const std::function<void(QSettings&)>& compose)
 {
     if (target.isEmpty())
@@ -133,7 +143,7 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
         return false;
     composed.close();
     readBack.close();
-    QMap<QString, QString> expected;
+    QMap<QString, QByteArray> expected;
     {
         QSettings settings(composed.fileName(), QSettings::IniFormat);
         compose(settings);

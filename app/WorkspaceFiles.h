@@ -48,12 +48,15 @@ public:
     // The user name and the date of this moment, as a new or copied file carries them.
     static void stampCreation(QSettings& settings);
     static void copyKeys(const QString& source, QSettings& target);
+    static void copyKeys(const QSettings& source, QSettings& target);
     static void remove(const QString& file);
 
     // Where the working copy of file goes: the private folder, owner-only and
     // under a name nobody can predict, removed with this object. Empty when
     // the folder cannot be made.
     QString workingCopyPath(const QString& file);
+    // Where the mirror of a file edited in place goes, in the same folder.
+    QString mirrorPath(const QString& file);
 
     // Writes target anew with what compose puts into an empty settings object.
     bool write(const QString& target, const std::function<void(QSettings&)>& compose);

@@ -28,6 +28,7 @@ void WorkspaceObserver::saveValue(QAnyStringView key, const QVariant& value)
     settings->beginGroup(mGroupName);
     settings->setValue(key, value);
     settings->endGroup();
+    WorkspaceSubject::instance().valueStored();
 }
 
 QVariant WorkspaceObserver::loadValue(QAnyStringView key)

@@ -375,11 +375,8 @@ WorkspaceSubject& WorkspaceSubject::modifyFilePreprocessing(int mode)
 {
     if (!isOpen() || mode == mWorkingMode)
         return *this;
-    mSettings->sync();
-    if (mWorkingMode == 1 && !mFiles.copy(mWorkingFile, mCurrentFile)) {
-        warn("modifyFilePreprocessing", "failed to copy file from temp folder");
+    if (!saveToCurrentFile("modifyFilePreprocessing"))
         return *this;
-    }
     closeWorkspace();
     openCurrentFile("modifyFilePreprocessing", mode);
     return *this;
@@ -389,9 +386,7 @@ WorkspaceSubject& WorkspaceSubject::saveFile()
 {
     if (!isOpen())
         return *this;
-    mSettings->sync();
-    if (mWorkingMode == 1 && !mFiles.copy(mWorkingFile, mCurrentFile))
-        warn("saveFile", "failed to copy file from temp folder");
+    saveToCurrentFile("saveFile");
     return *this;
 }
 
@@ -420,6 +415,7 @@ bool WorkspaceSubject::saveOpenWorkspaceAs(const QString& file, bool withChecksu
     if (!isOpen())
         return false;
     mSettings->sync();
+    writePendingChanges();
     if (file.isEmpty()) {
         warn("fileSaveAs", "file is empty");
         return false;
@@ -429,7 +425,7 @@ bool WorkspaceSubject::saveOpenWorkspaceAs(const QString& file, bool withChecksu
         if (withChecksum)
             WorkspaceChecksum::write(settings);
     };
-    if (!mFiles.copy(mWorkingFile, file, stamp)) {
+    if (!writeOpenWorkspace(file, stamp)) {
         warn("fileSaveAs", "failed to copy file to target folder");
         return false;
     }
@@ -445,25 +441,81 @@ void WorkspaceSubject::closeWorkspace()
 {
     if (!isOpen())
         return;
+    writePendingChanges();
+    const QString settingsFile = mSettings->fileName();
     delete std::exchange(mSettings, nullptr);
-    if (mWorkingMode == 1)
-        WorkspaceFiles::remove(mWorkingFile);
+    if (mWorkingMode == 1 || mMirrored)
+        WorkspaceFiles::remove(settingsFile);
+    mMirrored = false;
 }
 
-// In mode 1 through a fresh working copy; without one, no workspace is open.
+// The settings object always works on a private copy of the file: in mode 1
+// the working copy, in mode 0 a mirror whose changes writePendingChanges
+// carries to the file. Without a copy, mode 1 opens nothing and mode 0 edits
+// the file in place.
 bool WorkspaceSubject::openCurrentFile(const char* method, int mode)
 {
     mWorkingMode = mode;
     mWorkingFile = mCurrentFile;
+    const QString copy = mode == 1 ? mFiles.workingCopyPath(mCurrentFile) : mFiles.mirrorPath(mCurrentFile);
+    const bool copied = !copy.isEmpty() && mFiles.copy(mCurrentFile, copy);
     if (mode == 1) {
-        mWorkingFile = mFiles.workingCopyPath(mCurrentFile);
-        if (mWorkingFile.isEmpty() || !mFiles.copy(mCurrentFile, mWorkingFile)) {
+        if (!copied) {
             warn(method, "failed to copy file to temp folder");
             return false;
         }
+        mWorkingFile = copy;
     }
-    mSettings = new QSettings(mWorkingFile, QSettings::IniFormat);
+    mMirrored = mode == 0 && copied;
+    mUnwritten = false;
+    mSettings = new QSettings(copied ? copy : mCurrentFile, QSettings::IniFormat);
     return true;
+}
+
+void WorkspaceSubject::valueStored()
+{
+    if (!mMirrored)
+        return;
+    mUnwritten = true;
+    if (!std::exchange(mWriteScheduled, true))
+        QMetaObject::invokeMethod(this, [this] { writePendingChanges(); }, Qt::QueuedConnection);
+}
+
+bool WorkspaceSubject::writePendingChanges()
+{
+    mWriteScheduled = false;
+    if (!mMirrored || !mUnwritten)
+        return true;
+    if (!writeOpenWorkspace(mCurrentFile)) {
+        warn("writePendingChanges", "failed to write file");
+        return false;
+    }
+    mUnwritten = false;
+    return true;
+}
+
+bool WorkspaceSubject::saveToCurrentFile(const char* method)
+{
+    mSettings->sync();
+    if (mWorkingMode == 0) {
+        mUnwritten = true;
+        return writePendingChanges();
+    }
+    if (writeOpenWorkspace(mCurrentFile))
+        return true;
+    warn(method, "failed to copy file from temp folder");
+    return false;
+}
+
+// From the values in memory, not from the file the settings object wrote:
+// the INI store's own writer does not notice a file cut short.
+bool WorkspaceSubject::writeOpenWorkspace(const QString& target, const std::function<void(QSettings&)>& edit)
+{
+    return mFiles.write(target, [&](QSettings& settings) {
+        WorkspaceFiles::copyKeys(*mSettings, settings);
+        if (edit)
+            edit(settings);
+    });
 }
 
 void WorkspaceSubject::reloadObservers()

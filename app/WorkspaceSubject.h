@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QSettings;
 class WorkspaceObserver;
 
@@ -17,7 +19,10 @@ class WorkspaceObserver;
 // observer when a workspace is opened.
 //
 // Working mode 0 edits the workspace file in place; mode 1 edits a working
-// copy in a private folder, and only a save writes it back.
+// copy in a private folder, and only a save writes it back. In mode 0 every
+// stored value reaches the file once control returns to the event loop, as a
+// whole new file (see WorkspaceFiles): a write that fails leaves the old file
+// whole, and the value is written with the next change.
 //
 // The operations by name (ending in Workspace) refuse to run until the
 // workspace info is set, and refuse names that WorkspaceName rejects.
@@ -65,6 +70,9 @@ public:
     // True when the file is an export of the mode page now shown, unchanged.
     bool verifyFile(const QString& file) const;
 
+    // Called by the observers after storing a value.
+    void valueStored();
+
     bool isOpen() const { return mSettings != nullptr; }
     const QString& currentFile() const { return mCurrentFile; }
     const QString& workingFile() const { return mWorkingFile; }
@@ -85,6 +93,9 @@ private:
     bool stampDeviceName(const QString& file);
 
     void closeWorkspace();
+    bool writePendingChanges();
+    bool saveToCurrentFile(const char* method);
+    bool writeOpenWorkspace(const QString& target, const std::function<void(QSettings&)>& edit = {});
     bool openCurrentFile(const char* method, int mode);
     void reloadObservers();
     bool saveOpenWorkspaceAs(const QString& file, bool withChecksum);
@@ -100,6 +111,12 @@ private:
     QString mPrefix;
     QString mDeviceName;
     int mWorkingMode = 0;
+    // Mode 0 on a private mirror of the workspace file (false only when the
+    // mirror could not be made, and the file is edited in place).
+    bool mMirrored = false;
+    // Changes of the mirror not yet in the workspace file.
+    bool mUnwritten = false;
+    bool mWriteScheduled = false;
     // Writes every file anew, and keeps the working copies of mode 1.
     WorkspaceFiles mFiles;
 };

@@ -1,7 +1,11 @@
 #include "app/WorkspaceChecksum.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QPoint>
+#include <QRect>
 #include <QSettings>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,23 +105,78 @@ private slots:
         QVERIFY(!WorkspaceChecksum::verify(mFolder.filePath("missing.ini"), QString()));
     }
 
-    void valueText_data()
+    void valueBytes_data()
     {
         QTest::addColumn<QVariant>("value");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("text") << QVariant("Mix B") << "Mix B";
-        QTest::newRow("int") << QVariant(42) << "42";
-        QTest::newRow("bool") << QVariant(true) << "true";
-        QTest::newRow("float") << QVariant(1.5f) << "1.5";
-        QTest::newRow("list") << QVariant(QStringList { "IN1", "IN2" }) << "IN1, IN2";
-        QTest::newRow("one item") << QVariant(QStringList { "IN1" }) << "IN1";
-        QTest::newRow("nothing") << QVariant() << "";
+        QTest::addColumn<QByteArray>("bytes");
+        const QByteArray typed(1, '\xff');
+        QTest::newRow("text") << QVariant("Mix B") << QByteArray("Mix B");
+        QTest::newRow("text like a rectangle") << QVariant("@Rect(0 0 1 1)") << QByteArray("@Rect(0 0 1 1)");
+        QTest::newRow("int") << QVariant(42) << QByteArray("42");
+        QTest::newRow("bool") << QVariant(true) << QByteArray("true");
+        QTest::newRow("float") << QVariant(1.5f) << QByteArray("1.5");
+        QTest::newRow("list") << QVariant(QStringList { "IN1", "IN2" }) << QByteArray("IN1, IN2");
+        QTest::newRow("one item") << QVariant(QStringList { "IN1" }) << QByteArray("IN1");
+        QTest::newRow("empty list") << QVariant(QStringList()) << typed + "@Invalid()";
+        QTest::newRow("nothing") << QVariant() << typed + "@Invalid()";
+        QTest::newRow("rectangle") << QVariant(QRect(0, 0, 1, 1)) << typed + "@Rect(0 0 1 1)";
+        QTest::newRow("size") << QVariant(QSize(640, 480)) << typed + "@Size(640 480)";
+        QTest::newRow("point") << QVariant(QPoint(-3, 4)) << typed + "@Point(-3 4)";
+        QTest::newRow("bytes") << QVariant(QByteArray("ab")) << typed + "@ByteArray(ab)";
+        QTest::newRow("mixed list") << QVariant(QVariantList { "IN1", QVariant(), "@x" })
+                                    << "IN1, " + typed + "@Invalid(), @x";
     }
-    void valueText()
+    void valueBytes()
     {
         QFETCH(QVariant, value);
-        QFETCH(QString, text);
-        QCOMPARE(WorkspaceChecksum::valueText(value), text);
+        QFETCH(QByteArray, bytes);
+        QCOMPARE(WorkspaceChecksum::valueBytes(value), bytes);
+    }
+
+    // Values the INI store reads as something other than text are covered too.
+    void typedValuesAreCovered()
+    {
+        const QString data = qEnvironmentVariable("QUORVIX_SOURCE_DIR") + "/tests/app/data/checksum/";
+        QSettings original(data + "typed-values-original.ini", QSettings::IniFormat);
+        QSettings changed(data + "typed-values-changed.ini", QSettings::IniFormat);
+        QCOMPARE(original.value("ExportCheckSum/ExportCheckSum"), changed.value("ExportCheckSum/ExportCheckSum"));
+        QVERIFY(WorkspaceChecksum::compute(original) != WorkspaceChecksum::compute(changed));
+        QVERIFY(!(WorkspaceChecksum::verify(original.fileName(), "R74_Live")
+            && WorkspaceChecksum::verify(changed.fileName(), "R74_Live")));
+    }
+
+    // What the INI store writes for a value reads back with the same bytes.
+    void valueBytesSurviveTheStore_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::newRow("text") << QVariant("Mix B");
+        QTest::newRow("text with a null") << QVariant(QString("a") + QChar(0) + "b");
+        QTest::newRow("text starting with @") << QVariant("@Rect(0 0 1 1)");
+        QTest::newRow("int") << QVariant(-7);
+        QTest::newRow("double") << QVariant(0.1);
+        QTest::newRow("list") << QVariant(QStringList { "IN1", "IN2" });
+        QTest::newRow("one item") << QVariant(QStringList { "IN1" });
+        QTest::newRow("empty list") << QVariant(QStringList());
+        QTest::newRow("list with @") << QVariant(QStringList { "IN1", "@x" });
+        QTest::newRow("list with a null") << QVariant(QStringList { "a", QString(QChar(0)) + "b" });
+        QTest::newRow("mixed list") << QVariant(QVariantList { "IN1", QVariant(), 5, QRect(1, 2, 3, 4) });
+        QTest::newRow("one-item mixed list") << QVariant(QVariantList { QSize(1, 2) });
+        QTest::newRow("nothing") << QVariant();
+        QTest::newRow("rectangle") << QVariant(QRect(0, 0, 1, 1));
+        QTest::newRow("bytes") << QVariant(QByteArray("\0\xff)", 3));
+        QTest::newRow("date") << QVariant(QDateTime(QDate(2024, 3, 1), QTime(12, 0)));
+        QTest::newRow("map") << QVariant(QVariantMap { { "a", 1 }, { "b", "@c" } });
+    }
+    void valueBytesSurviveTheStore()
+    {
+        QFETCH(QVariant, value);
+        const QString path = mFolder.filePath(QString("store-%1.ini").arg(QTest::currentDataTag()));
+        {
+            QSettings written(path, QSettings::IniFormat);
+            written.setValue("Group/Key", value);
+        }
+        const QSettings read(path, QSettings::IniFormat);
+        QCOMPARE(WorkspaceChecksum::valueBytes(read.value("Group/Key")), WorkspaceChecksum::valueBytes(value));
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QMap>
+#include <QRect>
+#include <QSize>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -711,6 +713,91 @@ private slots:
         QCOMPARE(snapshot(mFolder).keys(), folderBefore);
     }
 
+    // An edit in mode 0 whose write fails leaves the file whole and is
+    // written with the next change.
+    void failedAutoSaveKeepsTheOldFile()
+    {
+        writeWorkspace("Keep", "[Input_IN1]\nGain=1\n");
+        const QByteArray old = readFile(pathOf("Keep"));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(kFolderVariable, mFolder);
+        const ChildResult child = runChild("autosave", env);
+        QCOMPARE(child.exitCode, 0);
+        QVERIFY2(child.standardError.contains("WorkspaceSubject::writePendingChanges //failed to write file"),
+            child.standardError.constData());
+        QCOMPARE(child.standardOutput, "kept: " + old + "\n");
+        const QSettings written(pathOf("Keep"), QSettings::IniFormat);
+        QCOMPARE(written.value("Input_IN1/Gain").toInt(), 3);
+        QCOMPARE(written.value("Input_IN1/Name").toByteArray(), QByteArray(20000, 'y'));
+    }
+
+    // Whatever verifies imports, and the imported workspace opens in both modes.
+    void whatVerifiesImportsAndOpens_data()
+    {
+        QTest::addColumn<QString>("fixture");
+        for (const char* name : { "typed-values-original", "typed-values-changed", "list-item-with-at", "list-item-with-nul" })
+            QTest::newRow(name) << QString(name);
+    }
+    void whatVerifiesImportsAndOpens()
+    {
+        QFETCH(QString, fixture);
+        const QString file = qEnvironmentVariable("QUORVIX_SOURCE_DIR") + "/tests/app/data/checksum/" + fixture + ".ini";
+        subject().setWorkspaceInfo("R74", mFolder, "R74_Live_");
+        const QString imported = mFolder + "/R74_Live_Imported.ini";
+        if (!subject().verifyFile(file)) {
+            QTest::ignoreMessage(QtWarningMsg, "WorkspaceSubject::importWorkspace //file failed verification");
+            subject().importWorkspace(file, "Imported");
+            QVERIFY(!QFileInfo::exists(imported));
+            return;
+        }
+        subject().importWorkspace(file, "Imported");
+        QVERIFY(QFileInfo::exists(imported));
+        for (int mode : { 1, 0 }) {
+            subject().modifyWorkspace("Imported", mode);
+            QVERIFY(subject().isOpen());
+        }
+    }
+
+    // Every kind of value the INI store reads survives export, verification,
+    // import and opening; a changed one fails verification.
+    void everyKindOfValueTravels()
+    {
+        const QVariantMap values {
+            { "Input_IN1/Rect", QRect(0, 0, 1, 1) },
+            { "Input_IN1/Size", QSize(640, 480) },
+            { "Input_IN1/Nothing", QVariant() },
+            { "Input_IN1/AtItem", QStringList { "IN1", "@x" } },
+            { "Input_IN1/Mixed", QVariantList { "IN1", QVariant() } },
+            { "Input_IN1/Bytes", QByteArray("a\0b", 3) },
+            { "Input_IN1/Sub/Null", QStringList { "a", QString(QChar(0)) + "b" } },
+        };
+        writeWorkspace("Typed", QByteArray());
+        {
+            QSettings settings(pathOf("Typed"), QSettings::IniFormat);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                settings.setValue(it.key(), it.value());
+        }
+        const QString exported = outside("Typed.R74_Mble");
+        subject().exportWorkspace(exported, "Typed");
+        QVERIFY(subject().verifyFile(exported));
+
+        const QByteArray text = readFile(exported);
+        const QString changed = outside("Changed.R74_Mble");
+        QVERIFY(text.contains("@Size(640 480)"));
+        writeFile(changed, QByteArray(text).replace("@Size(640 480)", "@Size(640 481)"));
+        QVERIFY(!subject().verifyFile(changed));
+
+        subject().importWorkspace(exported, "Back");
+        subject().addObserver(&mObserver);
+        for (int mode : { 1, 0 }) {
+            subject().modifyWorkspace("Back", mode);
+            QVERIFY(subject().isOpen());
+            const QSettings open(subject().workingFile(), QSettings::IniFormat);
+            for (auto it = values.begin(); it != values.end(); ++it)
+                QCOMPARE(WorkspaceChecksum::valueBytes(open.value(it.key())), WorkspaceChecksum::valueBytes(it.value()));
+        }
+    }
+
     void workingCopyEndsWithTheProcess_data()
     {
         QTest::addColumn<int>("mode");
@@ -803,6 +890,17 @@ int childMain(int argc, char** argv, const QString& mode)
     } else if (mode == "export") {
         limitFileSize(kLimit);
         store.exportWorkspace(QFileInfo(folder).path() + "/Target.R74_Mble", "Big");
+    } else if (mode == "autosave") {
+        store.modifyWorkspace("Keep", 0);
+        const rlimit unlimited = [] { rlimit limit {}; getrlimit(RLIMIT_FSIZE, &limit); return limit; }();
+        limitFileSize(kLimit);
+        observer.saveValue("Name", bigName);
+        QCoreApplication::processEvents();
+        QFile kept(store.currentFile());
+        std::printf("kept: %s\n", kept.open(QIODevice::ReadOnly) ? kept.readAll().constData() : "nothing");
+        setrlimit(RLIMIT_FSIZE, &unlimited);
+        observer.saveValue("Gain", 3);
+        QCoreApplication::processEvents();
     } else if (mode.startsWith("exit")) {
         bool signalled = false;
         QObject::connect(&store, &WorkspaceSubject::attributeChanged, [&signalled] { signalled = true; });
