@@ -64,6 +64,8 @@ public:
     DialS1M5& setEditFontScale(double scale);
     DialS1M5& setEnabled(bool enabled);
 
+    // The value a double-click restores, by the name the dialogs call it.
+    float getDefault() const { return defaultValue(); }
     int valueMode() const { return mValueMode; }
     const QList<float>& valueList() const { return mValueList; }
     int listIndex() const { return mListIndex; }

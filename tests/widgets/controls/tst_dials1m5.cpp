@@ -171,13 +171,13 @@ private slots:
     {
         DialS1M5 dial;
         dial.setDefault(40).setRange(-10, 10);
-        QCOMPARE(dial.defaultValue(), -10.0f);  // outside the new range
+        QCOMPARE(dial.getDefault(), -10.0f);  // outside the new range
         QCOMPARE(dial.value(), 25.0f);          // left as it was
         dial.setRange(5, -5);
         QCOMPARE(dial.minimum(), -10.0f);
         QCOMPARE(dial.maximum(), 10.0f);
         dial.setDefault(11).setDefault(3);
-        QCOMPARE(dial.defaultValue(), 3.0f);
+        QCOMPARE(dial.getDefault(), 3.0f);
     }
 
     void wheel_data()
@@ -555,7 +555,7 @@ private slots:
             QCOMPARE(f.dial->value(), 25.0f);
             QCOMPARE(f.spy.count(), 0);
             QCOMPARE(f.dial->listIndex(), 0);
-            QCOMPARE(f.dial->defaultValue(), mode == 1 ? 25.0f : 30.0f);
+            QCOMPARE(f.dial->getDefault(), mode == 1 ? 25.0f : 30.0f);
         }
     }
 
