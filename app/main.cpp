@@ -1,6 +1,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/ApplicationFonts.h"
 #include "app/DebugConsole.h"
+#include "app/DisplayCheck.h"
 #include "app/GlobalFont.h"
 #include "app/SingleInstanceManager.h"
 #include "app/TerminationSignals.h"
@@ -75,7 +76,9 @@ int main(int argc, char** argv)
     // anything reads a setting.
     AppSettingsSubject::instance();
 
+    DisplayCheck::begin(argc, argv);
     QApplication app(argc, argv);
+    DisplayCheck::finish();
     prepareProcess();
     SingleInstanceManager::instance().check();
     // With a tray, closing a window only hides it and Quit is in the tray menu;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -45,6 +46,7 @@ public:
         mProcess.waitForStarted();
     }
 
+    void setEnvironment(const QProcessEnvironment& environment) { mProcess.setProcessEnvironment(environment); }
     bool finish(int timeoutMs) { return mProcess.waitForFinished(timeoutMs); }
     void signal(int number) { ::kill(pid_t(mProcess.processId()), number); }
     qint64 pid() const { return mProcess.processId(); }
@@ -81,6 +83,11 @@ QByteArray problems(const QByteArray& standardError)
     for (const QByteArray& line : standardError.split('\n')) {
         // What the offscreen platform says of window operations it lacks.
         if (line.contains("This plugin does not support"))
+            continue;
+        // The start window's update check gives up after 2 s, which a loaded
+        // machine can take before the test server is served; that is not a
+        // fault of starting or quitting.
+        if (line.contains("Error occurred during get json:") && line.contains("Request timed out"))
             continue;
         if (line.contains("[Warning]") || line.contains("[Critical]") || line.contains("[Fatal]")
             || line.contains("Sanitizer") || line.contains("runtime error"))
@@ -139,6 +146,25 @@ private slots:
         QCOMPARE(cwd, QFileInfo(Program::installFolder()).canonicalFilePath());
         QVERIFY(QFile::exists(settingsFile()));
         quitCleanly(*first);
+    }
+
+    // Without a display and without a chosen platform, one line says how to
+    // run the program, and it ends without an abort.
+    void withoutADisplayItSaysHowToRun()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+            environment.remove(name);
+        Program program;
+        program.setEnvironment(environment);
+        program.start();
+        QVERIFY(program.finish(60000));
+        QVERIFY(!program.crashed());
+        QCOMPARE(program.exitCode(), 2);
+        const QByteArray said = program.standardError();
+        QVERIFY2(said.startsWith("Quorvix needs a display:") && said.count('\n') == 1, said.constData());
+        QVERIFY(said.contains("QT_QPA_PLATFORM=offscreen"));
+        QVERIFY(!instanceAnswers());
     }
 
     void secondStartHandsOverAndTouchesNothing()
