@@ -20,6 +20,8 @@ public:
     virtual void settingsChanged(QString objectName, QString attribute, QString value) = 0;
 
     const QString& observerName() const { return mObserverName; }
+    // The owner's setName renames its observer with itself.
+    void setObserverName(const QString& name) { mObserverName = name; }
 
 private:
     QString mObserverName;

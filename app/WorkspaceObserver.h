@@ -29,6 +29,8 @@ public:
     virtual void loadFromWorkspace() = 0;
 
     const QString& groupName() const { return mGroupName; }
+    // The owner's setName renames its group with itself.
+    void setGroupName(const QString& name) { mGroupName = name; }
 
 private:
     friend class WorkspaceSubject;
