@@ -10,22 +10,12 @@
 
 namespace {
 
-struct RowLook {
-    const char* icon;
-    const char* formText;
-};
-
-const RowLook kRows[] = {
-    { "blueTooth", "Bluetooth" },
-    { "luminance", "Brightness" },
-    { "otg", "Reverse charging via OTG port" },
-    { "usb", "USB-C interface charging settings" },
-    { "mode", "Mode select" },
-    { "autoPoweroff", "Auto power-off" },
-    { "reset", "Reset to factory default" },
-    { "MainButtonSingle", "Main button single-click customization" },
-    { "MainButtonDouble", "Main button double-click customization" },
-};
+const QStringList kIcons { "blueTooth", "luminance", "otg", "usb", "mode", "autoPoweroff", "reset", "MainButtonSingle",
+    "MainButtonDouble" };
+// What the rows read until the first language notification.
+const QStringList kFormTexts { "Bluetooth", "Brightness", "Reverse charging via OTG port",
+    "USB-C interface charging settings", "Mode select", "Auto power-off", "Reset to factory default",
+    "Main button single-click customization", "Main button double-click customization" };
 
 const QStringList kModes { "Mobile mode", "Live streaming mode", "Pro audio mode" };
 constexpr int kFunctionCount = 14;
@@ -60,10 +50,9 @@ R74_PrivateWidget7::R74_PrivateWidget7(QWidget* parent, const QString& name)
 
 void R74_PrivateWidget7::buildRows()
 {
-    for (int number = 1; number <= 9; ++number) {
-        addIcon(number, kRows[number - 1].icon);
-        addLabel(number, QString("label%1").arg(number), kRows[number - 1].formText);
-    }
+    const QList<QLabel*> labels = addIconRows(kIcons);
+    for (int i = 0; i < labels.size(); ++i)
+        labels.at(i)->setText(kFormTexts.at(i));
     mBluetooth = addSwitch(1, "button1");
     mBrightness = addComboBox(2, "comboBox2");
     addItems(mBrightness, { "Dim", "Normal", "Bright" }, { "Dim", "Normal", "Bright" });

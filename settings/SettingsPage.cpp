@@ -114,6 +114,16 @@ QLabel* SettingsPage::addIcon(int number, const QString& iconName)
     return icon;
 }
 
+QList<QLabel*> SettingsPage::addIconRows(const QStringList& iconNames)
+{
+    QList<QLabel*> labels;
+    for (int number = 1; number <= iconNames.size(); ++number) {
+        addIcon(number, iconNames.at(number - 1));
+        labels << addLabel(number, QString("label%1").arg(number));
+    }
+    return labels;
+}
+
 QLabel* SettingsPage::addLabel(int number, const QString& objectName, const QString& text)
 {
     auto* label = new QLabel(text, row(number));

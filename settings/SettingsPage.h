@@ -64,6 +64,8 @@ protected:
     QWidget* row(int number) const;
     // "icon<number>": a text-less label drawing :/Icon/<iconName>.svg.
     QLabel* addIcon(int number, const QString& iconName);
+    // "icon<n>" and "label<n>" for every row from the first, one icon each.
+    QList<QLabel*> addIconRows(const QStringList& iconNames);
     // A label that takes the page font.
     QLabel* addLabel(int number, const QString& objectName, const QString& text = QString());
     // A push button that takes the page font.

@@ -10,12 +10,7 @@
 WidgetAudio1::WidgetAudio1(QWidget* parent, const QString& name)
     : SettingsPage("WidgetAudio1", 3, { 22, 90, 132 }, parent, name)
 {
-    const char* const icons[] = { "sample", "bufferSize", "safe" };
-    QList<QLabel*> labels;
-    for (int number = 1; number <= 3; ++number) {
-        addIcon(number, icons[number - 1]);
-        labels << addLabel(number, QString("label%1").arg(number));
-    }
+    const QList<QLabel*> labels = addIconRows({ "sample", "bufferSize", "safe" });
     mSampleRate = addComboBox(1, "comboBox1");
     mBufferSize = addComboBox(2, "comboBox2");
     mSafeMode = addSwitch(3, "button3");

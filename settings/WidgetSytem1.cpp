@@ -11,8 +11,6 @@
 
 namespace {
 
-const char* const kIcons[] = { "language", "interfaceRatio", "followSystem", "work", "autoStart", "autoUpdate" };
-
 void applyAutoSave(bool on)
 {
     WorkspaceSubject::instance().modifyWorkspacePreprocessing(on ? 0 : 1);
@@ -39,11 +37,8 @@ QString WidgetSytem1::scaleFactorOf(int percent)
 
 void WidgetSytem1::buildRows()
 {
-    QList<QLabel*> labels;
-    for (int number = 1; number <= 6; ++number) {
-        addIcon(number, kIcons[number - 1]);
-        labels << addLabel(number, QString("label%1").arg(number));
-    }
+    const QList<QLabel*> labels
+        = addIconRows({ "language", "interfaceRatio", "followSystem", "work", "autoStart", "autoUpdate" });
     mLanguage = addComboBox(1, "comboBox1");
     mLanguage->addItem("English", QString("English"));
     mLanguage->addItem("简体中文", QString("Chinese"));

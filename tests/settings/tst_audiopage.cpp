@@ -2,6 +2,7 @@
 #include "driver/RegistryReader.h"
 #include "driver/USBAudioAPI.h"
 #include "settings/WidgetAudio1.h"
+#include "support/AttributeMessages.h"
 #include "support/ComboChoice.h"
 #include "support/SimulatedR74.h"
 #include "widgets/controls/ComboBoxS1M3.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-using Message = QStringList;
+using Message = AttributeMessage;
 using Values = QList<unsigned>;
-
-QList<Message> messagesOf(const QSignalSpy& spy)
-{
-    QList<Message> messages;
-    for (const QList<QVariant>& arguments : spy)
-        messages << Message { arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString() };
-    return messages;
-}
 
 QStringList itemsOf(const QComboBox* box)
 {
@@ -125,7 +118,7 @@ private slots:
         QCOMPARE(mSim.calls("SetSampleRate").size(), 1);
         QVERIFY(mSim.calls("SetSampleRate").first().endsWith(" 44100"));
         QCOMPARE(box("comboBox1")->currentText(), QString("44100 Hz"));
-        QCOMPARE(messagesOf(*mSpy), QList<Message> { sent("SampleRate", "44100") });
+        QCOMPARE(attributeMessages(*mSpy), QList<Message> { sent("SampleRate", "44100") });
     }
 
     void aRefusedRateIsTakenBack()
@@ -137,7 +130,7 @@ private slots:
         chooseItem(box("comboBox1"), 0);
         QCOMPARE(mSim.calls("SetSampleRate").size(), 1);
         QCOMPARE(box("comboBox1")->currentText(), QString("48000 Hz"));
-        QCOMPARE(messagesOf(*mSpy), QList<Message> { sent("SampleRate", "44100") });
+        QCOMPARE(attributeMessages(*mSpy), QList<Message> { sent("SampleRate", "44100") });
     }
 
     void aBufferSizeAndItsRefusal()
@@ -153,7 +146,7 @@ private slots:
         chooseItem(box("comboBox2"), 0);
         // Back on the size in effect: the last one the driver took.
         QCOMPARE(box("comboBox2")->currentText(), QString("256"));
-        QCOMPARE(messagesOf(*mSpy), (QList<Message> { sent("BufferSize", "256"), sent("BufferSize", "64") }));
+        QCOMPARE(attributeMessages(*mSpy), (QList<Message> { sent("BufferSize", "256"), sent("BufferSize", "64") }));
     }
 
     void safeModeAndItsRefusal()
@@ -167,7 +160,7 @@ private slots:
         QTest::ignoreMessage(QtWarningMsg, "WidgetAudio1::switchSafeMode //the driver refused safe mode off");
         QTest::mouseClick(safeMode(), Qt::LeftButton);
         QVERIFY(safeMode()->isChecked());
-        QCOMPARE(messagesOf(*mSpy), (QList<Message> { sent("SafeMode", "1"), sent("SafeMode", "0") }));
+        QCOMPARE(attributeMessages(*mSpy), (QList<Message> { sent("SafeMode", "1"), sent("SafeMode", "0") }));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "settings/R74_PrivateWidget7.h"
+#include "support/AttributeMessages.h"
 #include "support/ComboChoice.h"
 #include "support/ModalAnswers.h"
 #include "widgets/controls/ComboBoxS1M3.h"
@@ -14,15 +15,7 @@
 
 namespace {
 
-using Message = QStringList;
-
-QList<Message> messagesOf(const QSignalSpy& spy)
-{
-    QList<Message> messages;
-    for (const QList<QVariant>& arguments : spy)
-        messages << Message { arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString() };
-    return messages;
-}
+using Message = AttributeMessage;
 
 } // namespace
 
@@ -36,7 +29,7 @@ private:
 
     ComboBoxS1M3* box(const QString& name) const { return mPage->findChild<ComboBoxS1M3*>(name); }
     QPushButton* button(const QString& name) const { return mPage->findChild<QPushButton*>(name); }
-    QList<Message> messages() const { return messagesOf(*mSpy); }
+    QList<Message> messages() const { return attributeMessages(*mSpy); }
     static Message sent(const QString& attribute, const QString& value) { return { "SettingsDevice", attribute, value }; }
 
 private slots:

@@ -229,10 +229,17 @@ private slots:
             software->setCurrentVersion("1.6.1");
         for (const QString language : { "English", "Chinese" }) {
             QList<ScreenshotItem> items;
-            std::vector<std::unique_ptr<SettingsPage>> pages;
+            std::vector<std::unique_ptr<QWidget>> hosts;
             for (const QString kind : { "System", "Device", "Audio", "About" }) {
-                pages.push_back(makePage(kind));
-                SettingsPage* page = pages.back().get();
+                // Each page in a stand-in of its scroll area, which gives a
+                // page of more than six rows more room than it shows.
+                hosts.push_back(std::make_unique<QWidget>());
+                QWidget* host = hosts.back().get();
+                const int hostHeight = 500;
+                host->resize(760, hostHeight);
+                SettingsPage* page = makePage(kind).release();
+                page->setParent(host);
+                page->setAttribute(Qt::WA_StyledBackground);
                 page->setStyleSheet("color:white; background: #161616;");
                 page->setFont(GlobalFont::instance().getFont());
                 if (auto* audio = qobject_cast<WidgetAudio1*>(page)) {
@@ -248,13 +255,16 @@ private slots:
                 }
                 if (auto* device = qobject_cast<R74_PrivateWidget7*>(page)) {
                     device->setBluetooth(true);
+                    device->setOtgDirection(true);
+                    device->setUsbCCharging("Disabled");
+                    device->setDisplayMode("Live streaming mode");
                     device->setMainButtonSingle(5);
                     device->setMainButtonDouble(13);
                 }
                 notify(page, language);
-                // The host scroll area gives a page of more than six rows more room.
-                const int height = 480;
-                page->resize(640, page->itemCount() > 6 ? int(height * (1 + 0.15 * (page->itemCount() - 6))) : height);
+                const int count = page->itemCount();
+                page->setGeometry(0, 0, 760, count > 6 ? int(hostHeight * (1 + 0.15 * (count - 6))) : hostHeight);
+                host->show();
                 items << ScreenshotItem { kind, page };
             }
             QVERIFY(!saveContactSheet(items, "SettingsPages-" + language, 2).isEmpty());

@@ -3,6 +3,7 @@
 #include "app/WorkspaceSubject.h"
 #include "app/XdgAutoStartEntry.h"
 #include "settings/WidgetSytem1.h"
+#include "support/AttributeMessages.h"
 #include "support/ComboChoice.h"
 #include "widgets/controls/ComboBoxS1M3.h"
 
@@ -21,15 +22,7 @@
 
 namespace {
 
-using Message = QStringList;
-
-QList<Message> messagesOf(const QSignalSpy& spy)
-{
-    QList<Message> messages;
-    for (const QList<QVariant>& arguments : spy)
-        messages << Message { arguments.at(0).toString(), arguments.at(1).toString(), arguments.at(2).toString() };
-    return messages;
-}
+using Message = AttributeMessage;
 
 // An observer registered before the page, which sees what the page shows
 // when the subject reaches it.
@@ -115,8 +108,8 @@ private slots:
         QCOMPARE(mSpy->count(), 0);
         chooseItem(box("comboBox2"), 1);
         QCOMPARE(QSettings().value("ScaleFactor").toString(), QString("1.25"));
-        QCOMPARE(messagesOf(*mSpy), QList<Message> { sent("InterfaceScale", "1.25") });
-        QVERIFY(messagesOf(subject).contains(Message { "AppSettings", "ModifyScaleFactor", "1.25" }));
+        QCOMPARE(attributeMessages(*mSpy), QList<Message> { sent("InterfaceScale", "1.25") });
+        QVERIFY(attributeMessages(subject).contains(Message { "AppSettings", "ModifyScaleFactor", "1.25" }));
     }
 
     void aFactorWithoutItemLeavesTheList()
@@ -142,7 +135,7 @@ private slots:
         QCOMPARE(pageLabelWhenNotified, QString("语言选择"));
         QCOMPARE(QSettings().value("Language").toString(), QString("Chinese"));
         QCOMPARE(mSpy->count(), 0);
-        QVERIFY(messagesOf(subject).contains(Message { "AppSettings", "ModifyLanguage", "Chinese" }));
+        QVERIFY(attributeMessages(subject).contains(Message { "AppSettings", "ModifyLanguage", "Chinese" }));
         AppSettingsSubject::instance().removeObserver(&probe);
     }
 
@@ -152,7 +145,7 @@ private slots:
         QSignalSpy subject(&AppSettingsSubject::instance(), &AppSettingsSubject::attributeChanged);
         chooseItem(box("comboBox1"), 0);
         chooseItem(box("comboBox1"), 0);
-        QCOMPARE(messagesOf(subject).count(Message { "AppSettings", "ModifyLanguage", "English" }), 2);
+        QCOMPARE(attributeMessages(subject).count(Message { "AppSettings", "ModifyLanguage", "English" }), 2);
     }
 
     void switchesStoreAndReport_data()
@@ -186,7 +179,7 @@ private slots:
         QCOMPARE(QSettings().value(key).toBool(), false);
         QTest::mouseClick(button(name), Qt::LeftButton);
         QCOMPARE(QSettings().value(key).toBool(), true);
-        QCOMPARE(messagesOf(*mSpy), (QList<Message> { sent(attribute, "0"), sent(attribute, "1") }));
+        QCOMPARE(attributeMessages(*mSpy), (QList<Message> { sent(attribute, "0"), sent(attribute, "1") }));
     }
 
     void autoSaveSwitchesTheWorkingCopy()
