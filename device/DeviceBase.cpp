@@ -6,13 +6,14 @@
 
 DeviceBase::DeviceBase(QObject* parent)
     : QThread(parent)
+    , mHidDevice(HidLink::instance().openDevice())
 {
 }
 
 DeviceBase::~DeviceBase()
 {
     stopThreads();
-    HidLink::instance().close();
+    HidLink::instance().closeIfOpen(mHidDevice);
 }
 
 void DeviceBase::setVidPid(int vendorId, int productId)
@@ -23,6 +24,7 @@ void DeviceBase::setVidPid(int vendorId, int productId)
 
 void DeviceBase::startThreads()
 {
+    mHidDevice = HidLink::instance().openDevice();
     mStopped = false;
     start(QThread::InheritPriority);
     mSender.start(QThread::InheritPriority);

@@ -6,6 +6,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <cstdint>
 
 // A device link: this thread reads reports from the HID device, the embedded
 // Sender writes the queued ones. Created halted; started once after the HID
@@ -16,7 +17,8 @@ class DeviceBase : public QThread
 
 public:
     explicit DeviceBase(QObject* parent = nullptr);
-    // Halts both threads, then closes the HID device.
+    // Halts both threads, then closes the HID device this object works on,
+    // unless another has been opened since.
     ~DeviceBase() override;
 
     void setVidPid(int vendorId, int productId);
@@ -25,6 +27,7 @@ public:
     // The firmware version (digits only) that the model expects.
     const QString& firmwareReference() const { return mFirmwareReference; }
 
+    // Starts both threads on the HID device that is open now.
     void startThreads();
     // Sets the stop flag, queues the exit marker behind the pending reports
     // and waits for the reader, then for the Sender.
@@ -52,6 +55,9 @@ private:
     int mProductId = 0;
     QString mFirmwareReference;
     std::atomic<bool> mStopped { true };
+    // The HID device this object works on: the one open when it was made,
+    // then the one open when its threads started.
+    std::uint64_t mHidDevice = 0;
     Sender mSender;
     ThreadExitFence mExitFence;
 };

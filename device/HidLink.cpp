@@ -78,6 +78,21 @@ bool HidLink::isOpen() const
     return mOpen && !mClosing;
 }
 
+// The generation counts closings, so while a device is open it names that
+// opening; one is added so that no opening is named 0.
+std::uint64_t HidLink::openDevice() const
+{
+    std::lock_guard lock(mMutex);
+    return mOpen && !mClosing ? mGeneration + 1 : 0;
+}
+
+void HidLink::closeIfOpen(std::uint64_t device)
+{
+    std::unique_lock lock(mMutex);
+    if (device != 0 && mOpen && mGeneration + 1 == device)
+        closeLocked(lock);
+}
+
 bool HidLink::claim(Claim& hold)
 {
     std::lock_guard lock(mMutex);

@@ -38,6 +38,12 @@ public:
     int write(const unsigned char* data, std::size_t length);
     void close();
     bool isOpen() const;
+    // Names the device that is open now, different for every opening; 0 when
+    // none is open.
+    std::uint64_t openDevice() const;
+    // Closes the device only when it is still the one named, so that an older
+    // user of the link never closes a device that was opened after it.
+    void closeIfOpen(std::uint64_t device);
 
 private:
     // A read's or write's hold on the open device, so that a failure closes

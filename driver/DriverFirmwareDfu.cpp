@@ -17,14 +17,11 @@ unsigned DriverFirmwareDfu::bytesTotal()
     return mApi.getDFUBytesTotal();
 }
 
-unsigned DriverFirmwareDfu::bytesCurrent()
+FirmwareDfu::Reading DriverFirmwareDfu::read()
 {
-    return mApi.getDFUBytesCurrent();
-}
-
-unsigned DriverFirmwareDfu::percentageComplete()
-{
-    return mApi.getDFUPercentageComplete();
+    Reading reading;
+    reading.percentage = mApi.getDFUPercentageComplete(&reading.bytesCurrent);
+    return reading;
 }
 
 bool DriverFirmwareDfu::terminate()

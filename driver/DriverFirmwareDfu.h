@@ -12,8 +12,7 @@ public:
 
     int start(const QString& imagePath) override;
     unsigned bytesTotal() override;
-    unsigned bytesCurrent() override;
-    unsigned percentageComplete() override;
+    Reading read() override;
     bool terminate() override;
 
 private:

@@ -69,6 +69,7 @@ USBAudioAPI::~USBAudioAPI() = default;
 
 bool USBAudioAPI::Init()
 {
+    const auto lock = serialise();
     mDll.LoadByGUID(QString::fromLatin1(TUsbAudio::ClassId), true, kRequiredMajor, kRequiredMinor);
     const auto getVersion = mDll.get<TUsbAudioApiDll::GetApiVersion>();
     const std::uint32_t version = getVersion ? getVersion() : 0;
@@ -84,18 +85,21 @@ bool USBAudioAPI::Init()
 
 bool USBAudioAPI::isDriverInstalled() const
 {
+    const auto lock = serialise();
     const auto getVersion = mDll.get<TUsbAudioApiDll::GetApiVersion>();
     return getVersion && getVersion() != 0;
 }
 
 bool USBAudioAPI::isApiVersionSupported() const
 {
+    const auto lock = serialise();
     const auto checkVersion = mDll.get<TUsbAudioApiDll::CheckApiVersion>();
     return checkVersion && checkVersion(kRequiredMajor, kRequiredMinor) != 0;
 }
 
 unsigned USBAudioAPI::getNumberOfAvailableDevice()
 {
+    const auto lock = serialise();
     if (call<TUsbAudioApiDll::EnumerateDevices>() != TUsbAudio::StatusSuccess)
         warn("getNumberOfAvailableDevice", "failed to enumerate devices");
     const auto getCount = mDll.get<TUsbAudioApiDll::GetDeviceCount>();
@@ -104,6 +108,7 @@ unsigned USBAudioAPI::getNumberOfAvailableDevice()
 
 QStringList USBAudioAPI::getNameOfAllDevice()
 {
+    const auto lock = serialise();
     QStringList names;
     for (const DeviceProperties& device : readAllProperties("getNameOfAllDevice"))
         names.append(device.productName());
@@ -112,6 +117,7 @@ QStringList USBAudioAPI::getNameOfAllDevice()
 
 QList<USBAudioAPI::DeviceProperties> USBAudioAPI::getPropertiesOfAllDevice()
 {
+    const auto lock = serialise();
     return readAllProperties("getPropertiesOfAllDevice");
 }
 
@@ -144,6 +150,7 @@ QList<USBAudioAPI::DeviceProperties> USBAudioAPI::readAllProperties(const char* 
 
 bool USBAudioAPI::getDuplicateNameOfAllDevice(QStringList& names)
 {
+    const auto lock = serialise();
     names.clear();
     // QString orders by UTF-16 code units, so the map hands the names out in that order.
     QMap<QString, int> counts;
@@ -158,16 +165,19 @@ bool USBAudioAPI::getDuplicateNameOfAllDevice(QStringList& names)
 
 bool USBAudioAPI::isActiveDeviceConnected()
 {
+    const auto lock = serialise();
     return getNameOfAllDevice().contains(mActiveName);
 }
 
 void USBAudioAPI::setDeviceIdList(const QList<QPair<QString, QString>>& ids)
 {
+    const auto lock = serialise();
     mDeviceIds = ids;
 }
 
 bool USBAudioAPI::setDeviceToActiveByName(const QString& name)
 {
+    const auto lock = serialise();
     static const char* const operation = "setDeviceToActiveByName";
     const QList<DeviceProperties> devices = getPropertiesOfAllDevice();
     const auto found = std::find_if(devices.cbegin(), devices.cend(),
@@ -196,6 +206,7 @@ bool USBAudioAPI::setDeviceToActiveByName(const QString& name)
 
 unsigned USBAudioAPI::getSampleRateOfActiveDevice()
 {
+    const auto lock = serialise();
     std::uint32_t rate = 0;
     if (call<TUsbAudioApiDll::GetCurrentSampleRate>(mActiveHandle, &rate) != TUsbAudio::StatusSuccess) {
         warn("getSampleRateOfActiveDevice", "failed to get current sample rate");
@@ -207,6 +218,7 @@ unsigned USBAudioAPI::getSampleRateOfActiveDevice()
 // No more rates than the array holds, whatever count the driver states.
 QList<unsigned> USBAudioAPI::getSampleRateOfActiveDeviceSupported()
 {
+    const auto lock = serialise();
     std::uint32_t rates[TUsbAudio::MaxSampleRates] = {};
     std::uint32_t count = 0;
     if (call<TUsbAudioApiDll::GetSupportedSampleRates>(mActiveHandle, TUsbAudio::MaxSampleRates, rates, &count)
@@ -219,6 +231,7 @@ QList<unsigned> USBAudioAPI::getSampleRateOfActiveDeviceSupported()
 
 bool USBAudioAPI::setSampleRateOfActiveDevice(unsigned rate)
 {
+    const auto lock = serialise();
     if (!getSampleRateOfActiveDeviceSupported().contains(rate))
         return false;
     if (call<TUsbAudioApiDll::SetSampleRate>(mActiveHandle, rate) != TUsbAudio::StatusSuccess) {
@@ -230,18 +243,21 @@ bool USBAudioAPI::setSampleRateOfActiveDevice(unsigned rate)
 
 unsigned USBAudioAPI::getBufferSizeOfActiveDevice()
 {
+    const auto lock = serialise();
     AsioInfo info;
     return readAsioInfo("getBufferSizeOfActiveDevice", &info) ? info.word(TUsbAudio::AsioPreferredSizeOffset) : 0;
 }
 
 QList<unsigned> USBAudioAPI::getBufferSizeOfActiveDeviceSupported()
 {
+    const auto lock = serialise();
     AsioInfo info;
     return readAsioInfo("getBufferSizeOfActiveDeviceSupported", &info) ? info.supportedSizes() : QList<unsigned>();
 }
 
 bool USBAudioAPI::setBufferSizeOfActiveDevice(unsigned size)
 {
+    const auto lock = serialise();
     static const char* const operation = "setBufferSizeOfActiveDevice";
     AsioInfo info;
     if (!readAsioInfo(operation, &info) || !info.supportedSizes().contains(size))
@@ -251,12 +267,14 @@ bool USBAudioAPI::setBufferSizeOfActiveDevice(unsigned size)
 
 bool USBAudioAPI::getSafeModeOfActiveDevice()
 {
+    const auto lock = serialise();
     AsioInfo info;
     return readAsioInfo("getSafeModeOfActiveDevice", &info) && info.word(TUsbAudio::AsioSafeModeOffset) != 0;
 }
 
 bool USBAudioAPI::setSafeModeOfActiveDevice(bool on)
 {
+    const auto lock = serialise();
     static const char* const operation = "setSafeModeOfActiveDevice";
     AsioInfo info;
     if (!readAsioInfo(operation, &info))
@@ -277,6 +295,7 @@ double USBAudioAPI::linearToDb(qint64 linear)
 
 int USBAudioAPI::setDFUStart(const QString& path)
 {
+    const auto lock = serialise();
     static const char* const operation = "setDFUStart";
     if (mActiveName.isEmpty()) {
         warn(operation, "no device connected");
@@ -307,12 +326,14 @@ int USBAudioAPI::setDFUStart(const QString& path)
 
 unsigned USBAudioAPI::getDFUBytesCurrent()
 {
+    const auto lock = serialise();
     DfuStatus status;
     return readDfuStatus("getDFUBytesCurrent", &status) ? status.done : 0;
 }
 
 unsigned USBAudioAPI::getDFUBytesTotal()
 {
+    const auto lock = serialise();
     DfuStatus status;
     return readDfuStatus("getDFUBytesTotal", &status) ? status.total : 0;
 }
@@ -320,11 +341,15 @@ unsigned USBAudioAPI::getDFUBytesTotal()
 // 0 means failure, 1 to 99 a transfer in progress (even at its very start),
 // 100 completion. The product is taken in 64 bits: images above 42 MB would
 // overflow 32.
-unsigned USBAudioAPI::getDFUPercentageComplete()
+unsigned USBAudioAPI::getDFUPercentageComplete(unsigned* bytesCurrent)
 {
+    const auto lock = serialise();
     static const char* const operation = "getDFUPercentageComplete";
     DfuStatus status;
-    if (!readDfuStatus(operation, &status))
+    const bool read = readDfuStatus(operation, &status);
+    if (bytesCurrent)
+        *bytesCurrent = read ? status.done : 0;
+    if (!read)
         return 0;
     if (status.state == TUsbAudio::DfuStateFailed) {
         warn(operation, "dfu failed");
@@ -340,12 +365,36 @@ unsigned USBAudioAPI::getDFUPercentageComplete()
 
 bool USBAudioAPI::setDFUTerminate()
 {
+    const auto lock = serialise();
     if (call<TUsbAudioApiDll::EndDfuProc>() != TUsbAudio::StatusSuccess) {
         warn("setDFUTerminate", "failed to end dfu proc");
         return false;
     }
     call<TUsbAudioApiDll::UnloadFirmwareImage>();
     return true;
+}
+
+QString USBAudioAPI::activeDeviceName() const
+{
+    const auto lock = serialise();
+    return mActiveName;
+}
+
+USBAudioAPI::Handle USBAudioAPI::activeDeviceHandle() const
+{
+    const auto lock = serialise();
+    return mActiveHandle;
+}
+
+QList<QPair<QString, QString>> USBAudioAPI::deviceIdList() const
+{
+    const auto lock = serialise();
+    return mDeviceIds;
+}
+
+std::unique_lock<std::recursive_mutex> USBAudioAPI::serialise() const
+{
+    return std::unique_lock<std::recursive_mutex>(mMutex);
 }
 
 template <TUsbAudioApiDll::Function F, typename... Args>

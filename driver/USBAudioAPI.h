@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <mutex>
 
 // The program's one window onto the device's USB audio driver: whether a
 // usable driver is installed, the connected devices by product name, the
@@ -18,8 +19,9 @@
 // the firmware download (DFU) and the decibel conversions. Every driver call
 // goes through the table of the loaded driver library; a call the table lacks
 // counts as failed. Failures answer false, 0 or an empty list and log one
-// warning. All calls run on the GUI thread except the DFU calls, which the
-// firmware updater makes on its thread while nothing else uses the object.
+// warning. Most calls run on the GUI thread; the DFU calls run on the updater
+// thread. Every operation holds the object's lock for its whole length, so the
+// two threads never use the driver library (or the active handle) at once.
 class USBAudioAPI
 {
 public:
@@ -66,14 +68,15 @@ public:
     int setDFUStart(const QString& path);
     unsigned getDFUBytesCurrent();
     unsigned getDFUBytesTotal();
-    unsigned getDFUPercentageComplete();
+    // With bytesCurrent, also the byte count of the same status (0 on failure).
+    unsigned getDFUPercentageComplete(unsigned* bytesCurrent = nullptr);
     bool setDFUTerminate();
 
     TUsbAudioApiDll& driverLibrary() { return mDll; }
     const DspPropertyHelper& dspProperties() const { return mDsp; }
-    QString activeDeviceName() const { return mActiveName; }
-    Handle activeDeviceHandle() const { return mActiveHandle; }
-    QList<QPair<QString, QString>> deviceIdList() const { return mDeviceIds; }
+    QString activeDeviceName() const;
+    Handle activeDeviceHandle() const;
+    QList<QPair<QString, QString>> deviceIdList() const;
 
 private:
     // The ASIO instance 0's identifier and info record.
@@ -99,7 +102,10 @@ private:
     void takeActiveHandle(const char* operation, Handle handle);
     bool closeDevice(const char* operation, Handle handle);
     static void warn(const char* operation, const char* message);
+    // Held for the length of one operation; operations call each other.
+    std::unique_lock<std::recursive_mutex> serialise() const;
 
+    mutable std::recursive_mutex mMutex;
     TUsbAudioApiDll mDll;
     Handle mActiveHandle = 0;
     QString mActiveName = QStringLiteral("None");

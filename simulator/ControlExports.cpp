@@ -2,6 +2,7 @@
 
 #include "simulator/R74SimApi.h"
 #include "simulator/SimBus.h"
+#include "simulator/SimCallGauge.h"
 
 #include <QDebug>
 
@@ -76,6 +77,19 @@ SIM_EXPORT int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* valu
     });
 }
 
+SIM_EXPORT void QuorvixSim_SetCallDelay(unsigned microseconds)
+{
+    SimCallGauge::setDelay(microseconds);
+}
+
+SIM_EXPORT unsigned QuorvixSim_ConcurrentCallPeak(int reset)
+{
+    const unsigned peak = SimCallGauge::peak();
+    if (reset)
+        SimCallGauge::resetPeak();
+    return peak;
+}
+
 #define SIM_SIGNATURE(name) static_assert(std::is_same_v<decltype(&name), name##_t>, #name);
 SIM_SIGNATURE(QuorvixSim_LoadScenario)
 SIM_SIGNATURE(QuorvixSim_SetFailure)
@@ -84,3 +98,5 @@ SIM_SIGNATURE(QuorvixSim_CallLog)
 SIM_SIGNATURE(QuorvixSim_ClearCallLog)
 SIM_SIGNATURE(QuorvixSim_OpenHandleCount)
 SIM_SIGNATURE(QuorvixSim_Parameter)
+SIM_SIGNATURE(QuorvixSim_SetCallDelay)
+SIM_SIGNATURE(QuorvixSim_ConcurrentCallPeak)

@@ -4,6 +4,7 @@
 
 #include "driver/TUsbAudioApi.h"
 #include "simulator/SimBus.h"
+#include "simulator/SimCallGauge.h"
 
 #include <QStringList>
 
@@ -20,6 +21,7 @@ namespace {
 template <typename Call>
 Status driverCall(const char* name, std::initializer_list<qulonglong> arguments, Call call)
 {
+    const SimCallGauge::Call inside;
     return SimBus::withLock(SimScenario::GeneralFailure, [&](SimBus& bus, std::unique_lock<std::mutex>&) {
         QStringList line { QString::fromLatin1(name) };
         for (qulonglong argument : arguments)

@@ -37,4 +37,10 @@ using QuorvixSim_ClearCallLog_t = void (*)();
 using QuorvixSim_OpenHandleCount_t = unsigned (*)();
 // A device's stored parameter: 0 and the value, or -1 when it has none.
 using QuorvixSim_Parameter_t = int (*)(unsigned deviceIndex, unsigned id, int* value);
+// Keeps every driver call inside the library for this long (0: no delay), so
+// that two calls the program lets overlap do overlap.
+using QuorvixSim_SetCallDelay_t = void (*)(unsigned microseconds);
+// The most driver calls that were inside the library at the same moment;
+// with reset non-zero the count starts over afterwards.
+using QuorvixSim_ConcurrentCallPeak_t = unsigned (*)(int reset);
 }

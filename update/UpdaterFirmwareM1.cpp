@@ -6,6 +6,7 @@
 #include "update/FirmwareDfu.h"
 
 #include <QDebug>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -38,6 +39,18 @@ void UpdaterFirmwareM1::setArchiveExpander(std::unique_ptr<ArchiveExpander> expa
 void UpdaterFirmwareM1::setStallTimeout(int milliseconds)
 {
     mStallTimeoutMs = milliseconds;
+}
+
+void UpdaterFirmwareM1::setSpeedInterval(int milliseconds)
+{
+    mSpeedIntervalMs = milliseconds;
+}
+
+qint64 UpdaterFirmwareM1::transferSpeed(quint32 bytesBefore, quint32 bytesNow, qint64 elapsedMs)
+{
+    if (bytesNow <= bytesBefore || elapsedMs <= 0)
+        return 0;
+    return qint64(bytesNow - bytesBefore) * 1000 / elapsedMs;
 }
 
 void UpdaterFirmwareM1::installFile(const QString& path)
@@ -90,6 +103,14 @@ bool UpdaterFirmwareM1::runDfu(const QString& imagePath)
         qWarning() << "UpdaterFirmwareM1::updateFirmware //no DFU available";
         return false;
     }
+    // From here the download runs to its end: a device left half written has
+    // no firmware. A quit waits for it; only a quit that came first stops it.
+    UpdaterWorkerThread::beginUninterruptible();
+    const auto ended = qScopeGuard([] { UpdaterWorkerThread::endUninterruptible(); });
+    if (UpdaterWorkerThread::jobsCancelled()) {
+        qWarning() << "UpdaterFirmwareM1::updateFirmware //the program is quitting: no download started";
+        return false;
+    }
     if (!QFileInfo(imagePath).isFile() || mDfu->start(imagePath) == 0)
         return false;
     emitProgress("UpdateState", "Start");
@@ -101,32 +122,37 @@ bool UpdaterFirmwareM1::runDfu(const QString& imagePath)
     unsigned lastBytes = 0;
     unsigned percentage = 0;
     while (true) {
-        percentage = mDfu->percentageComplete();
-        const unsigned bytes = mDfu->bytesCurrent();
+        // Percentage and byte count come from one status: a failed one ends
+        // the transfer before any of its numbers is used.
+        const FirmwareDfu::Reading reading = mDfu->read();
+        percentage = reading.percentage;
         if (percentage != previous) {
             emitProgress("UpdateProgress", QString::number(percentage));
-            emitProgress("UpdateCompleted", formatSize(bytes));
+            emitProgress("UpdateCompleted", formatSize(reading.bytesCurrent));
         }
         if (percentage == 0 || percentage == 100)
             break;
-        if (percentage != previous || bytes != lastBytes)
+        if (percentage != previous || reading.bytesCurrent != lastBytes)
             sinceProgress.restart();
         else if (sinceProgress.elapsed() >= mStallTimeoutMs) {
             qWarning() << "UpdaterFirmwareM1::updateFirmware //no progress for" << mStallTimeoutMs / 1000 << "s";
             percentage = 0;
             break;
         }
-        lastBytes = bytes;
-        const qint64 elapsed = mSpeedTimer.elapsed();
-        if (elapsed >= 1000) {
-            const quint32 speed = quint32(quint64(bytes - mBytesAtLastSpeed) * 1000 / quint64(elapsed));
-            mBytesAtLastSpeed = bytes;
-            mSpeedTimer.restart();
-            emitProgress("UpdateSpeed", formatSize(speed, true));
-        }
+        lastBytes = reading.bytesCurrent;
+        if (mSpeedTimer.elapsed() >= mSpeedIntervalMs)
+            reportSpeed(reading.bytesCurrent);
         QThread::msleep(10);
         previous = percentage;
     }
     mDfu->terminate();
     return percentage == 100;
+}
+
+void UpdaterFirmwareM1::reportSpeed(quint32 bytesNow)
+{
+    const qint64 speed = transferSpeed(mBytesAtLastSpeed, bytesNow, mSpeedTimer.elapsed());
+    mBytesAtLastSpeed = bytesNow;
+    mSpeedTimer.restart();
+    emitProgress("UpdateSpeed", formatSize(speed, true));
 }

@@ -17,6 +17,7 @@ class UpdaterFirmwareM1 : public UpdaterBase
 
 public:
     static constexpr int kStallTimeoutMs = 60000;
+    static constexpr int kSpeedIntervalMs = 1000;
 
     static UpdaterFirmwareM1* instance();
 
@@ -30,6 +31,11 @@ public:
     void setArchiveExpander(std::unique_ptr<ArchiveExpander> expander);
     // A transfer without progress for this long is ended as failed.
     void setStallTimeout(int milliseconds);
+    // How often the transfer speed is reported.
+    void setSpeedInterval(int milliseconds);
+
+    // Bytes per second between two byte counts; 0 when the count did not grow.
+    static qint64 transferSpeed(quint32 bytesBefore, quint32 bytesNow, qint64 elapsedMs);
 
 public slots:
     void updateFirmware(const QString& path);
@@ -40,7 +46,10 @@ private:
 
     std::unique_ptr<FirmwareDfu> mDfu;
     std::unique_ptr<ArchiveExpander> mExpander;
+    void reportSpeed(quint32 bytesNow);
+
     int mStallTimeoutMs = kStallTimeoutMs;
+    int mSpeedIntervalMs = kSpeedIntervalMs;
     QElapsedTimer mSpeedTimer;
     quint32 mBytesAtLastSpeed = 0;
 };

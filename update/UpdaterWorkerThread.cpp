@@ -21,6 +21,8 @@ WorkerState& state()
 }
 
 std::atomic<int> gHandOvers { 0 };
+std::atomic<bool> gCancelled { false };
+std::atomic<int> gUninterruptible { 0 };
 
 } // namespace
 
@@ -53,6 +55,7 @@ void UpdaterWorkerThread::shutdown()
     if (worker.shutDown || !worker.thread)
         return;
     worker.shutDown = true;
+    cancelJobs();
     handOver();
     const bool running = worker.thread->isRunning();
     // Objects of a thread whose event loop has ended are deleted when the
@@ -85,4 +88,29 @@ void UpdaterWorkerThread::takeOver()
 bool UpdaterWorkerThread::isShutDown()
 {
     return state().shutDown;
+}
+
+void UpdaterWorkerThread::cancelJobs()
+{
+    gCancelled.store(true);
+}
+
+bool UpdaterWorkerThread::jobsCancelled()
+{
+    return gCancelled.load();
+}
+
+void UpdaterWorkerThread::beginUninterruptible()
+{
+    gUninterruptible.fetch_add(1);
+}
+
+void UpdaterWorkerThread::endUninterruptible()
+{
+    gUninterruptible.fetch_sub(1);
+}
+
+bool UpdaterWorkerThread::uninterruptibleJobRuns()
+{
+    return gUninterruptible.load() > 0;
 }

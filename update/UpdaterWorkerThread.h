@@ -19,6 +19,20 @@ public:
     static void shutdown();
     static bool isShutDown();
 
+    // Tells the jobs on the thread that the program is quitting: helper
+    // programs are ended and their partial output removed. Shutting down
+    // cancels too; the program does it as soon as its event loop has ended.
+    // A firmware download is never cut: the program holds a quit back while
+    // one runs.
+    static void cancelJobs();
+    static bool jobsCancelled();
+
+    // A job that must not be cut (the firmware download) marks its run, so
+    // that a quit can wait for its end.
+    static void beginUninterruptible();
+    static void endUninterruptible();
+    static bool uninterruptibleJobRuns();
+
     // Work reaches the thread through Qt's event queue, whose ordering
     // ThreadSanitizer cannot see (Qt is not built for it): whoever hands work
     // over publishes first, and the work takes over before it reads anything.

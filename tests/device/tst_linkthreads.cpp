@@ -265,6 +265,26 @@ private slots:
         QCOMPARE(fake->closeCount(), 1);
         QCOMPARE(fake->events().last(), QString("close"));
     }
+
+    // A reconnection makes a new device object that opens the link again
+    // before the old object is gone: the old one leaves the new handle open.
+    void anOlderDeviceLeavesANewerHandleOpen()
+    {
+        startDevice();
+        auto newer = std::make_unique<DeviceR74>();
+        device->stopThreads();
+        QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
+        newer->startThreads();
+        QCOMPARE(fake->closeCount(), 1);
+        device.reset();
+        QCOMPARE(fake->closeCount(), 1);
+        QVERIFY(HidLink::instance().isOpen());
+        newer->sendFrame(DeviceType1::makeFrame(0x1124, 1));
+        QVERIFY(fake->waitForWrites(1, kWait));
+        newer.reset();
+        QCOMPARE(fake->closeCount(), 2);
+        QVERIFY(!HidLink::instance().isOpen());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestLinkThreads)

@@ -1,5 +1,6 @@
 #include "driver/RegistryReader.h"
 #include "driver/USBAudioAPI.h"
+#include "driver/USBAudioManager.h"
 #include "support/SimulatedR74.h"
 #include "support/UpdaterRun.h"
 #include "update/UpdaterFirmwareM1.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -89,6 +91,31 @@ private slots:
         const Pairs pairs = install(300);
         QCOMPARE(pairs.last(), (QPair<QString, QString>("UpdateState", "Failed")));
         QCOMPARE(dfuCalls().mid(3), (QStringList { "EndDfuProc", "UnloadFirmwareImage" }));
+    }
+
+    // The About page starts the update while the audio poller still runs on
+    // the GUI thread: the two never use the driver library at the same time.
+    void dfuAndAudioPollerTakeTurns()
+    {
+        QVERIFY(connectDevice(R"({ "dfu": { "steps": 200 } })"));
+        mSim.setCallDelay(300);
+        mSim.concurrentCallPeak(true);
+        USBAudioManager& poller = USBAudioManager::instance();
+        poller.start();
+        int polls = 0;
+        QTimer busyPoller;
+        connect(&busyPoller, &QTimer::timeout, &poller, [&] {
+            QMetaObject::invokeMethod(&poller, "in_mTimer_timeout");
+            ++polls;
+        });
+        busyPoller.start(0);
+        const Pairs pairs = install();
+        busyPoller.stop();
+        poller.stop();
+        mSim.setCallDelay(0);
+        QCOMPARE(pairs.last(), (QPair<QString, QString>("UpdateState", "Success")));
+        QVERIFY2(polls > 20, qPrintable(QString::number(polls)));
+        QCOMPARE(mSim.concurrentCallPeak(), 1u);
     }
 };
 

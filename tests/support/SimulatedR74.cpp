@@ -34,6 +34,8 @@ SimulatedR74::SimulatedR74(const QString& variant)
     mClearCallLog = reinterpret_cast<QuorvixSim_ClearCallLog_t>(mLibrary.resolve("QuorvixSim_ClearCallLog"));
     mOpenHandleCount = reinterpret_cast<QuorvixSim_OpenHandleCount_t>(mLibrary.resolve("QuorvixSim_OpenHandleCount"));
     mParameter = reinterpret_cast<QuorvixSim_Parameter_t>(mLibrary.resolve("QuorvixSim_Parameter"));
+    mSetCallDelay = reinterpret_cast<QuorvixSim_SetCallDelay_t>(mLibrary.resolve("QuorvixSim_SetCallDelay"));
+    mConcurrentCallPeak = reinterpret_cast<QuorvixSim_ConcurrentCallPeak_t>(mLibrary.resolve("QuorvixSim_ConcurrentCallPeak"));
     if (mSetPlugged && mSetFailure && mCallLog && mClearCallLog && mOpenHandleCount && mParameter)
         mLoadScenario = reinterpret_cast<QuorvixSim_LoadScenario_t>(mLibrary.resolve("QuorvixSim_LoadScenario"));
 }
@@ -91,4 +93,15 @@ std::optional<int> SimulatedR74::parameter(unsigned device, unsigned id) const
     if (!mParameter || mParameter(device, id, &value) != 0)
         return std::nullopt;
     return value;
+}
+
+void SimulatedR74::setCallDelay(unsigned microseconds)
+{
+    if (mSetCallDelay)
+        mSetCallDelay(microseconds);
+}
+
+unsigned SimulatedR74::concurrentCallPeak(bool reset) const
+{
+    return mConcurrentCallPeak ? mConcurrentCallPeak(reset ? 1 : 0) : 0;
 }

@@ -35,6 +35,12 @@ public:
     void clearCallLog();
     unsigned openHandleCount() const;
     std::optional<int> parameter(unsigned device, unsigned id) const;
+    // Keeps every driver call inside the library this long, so that calls the
+    // program lets overlap do overlap.
+    void setCallDelay(unsigned microseconds);
+    // The most driver calls inside the library at once since the last reset;
+    // reset starts the count over.
+    unsigned concurrentCallPeak(bool reset = false) const;
 
 private:
     QLibrary mLibrary;
@@ -45,4 +51,6 @@ private:
     QuorvixSim_ClearCallLog_t mClearCallLog = nullptr;
     QuorvixSim_OpenHandleCount_t mOpenHandleCount = nullptr;
     QuorvixSim_Parameter_t mParameter = nullptr;
+    QuorvixSim_SetCallDelay_t mSetCallDelay = nullptr;
+    QuorvixSim_ConcurrentCallPeak_t mConcurrentCallPeak = nullptr;
 };

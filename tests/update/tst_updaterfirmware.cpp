@@ -44,15 +44,13 @@ public:
         return mSize;
     }
     unsigned bytesTotal() override { return unsigned(mSize); }
-    unsigned bytesCurrent() override { return current().bytes; }
-    // Each percentage poll moves on to the next scripted status; the byte
-    // count read after it belongs to the same status.
-    unsigned percentageComplete() override
+    // Each reading moves on to the next scripted status.
+    Reading read() override
     {
         if (mPolled && mNext < mPolls.size() - 1)
             ++mNext;
         mPolled = true;
-        return current().percentage;
+        return { current().percentage, current().bytes };
     }
     bool terminate() override
     {
@@ -82,11 +80,13 @@ private:
 
     // Runs one installation with a fresh updater and returns its pairs.
     Pairs install(const QString& path, QList<DfuPoll> polls, std::shared_ptr<ScriptedDfu::Log> log,
-        int stallMs = UpdaterFirmwareM1::kStallTimeoutMs, int size = 4096)
+        int stallMs = UpdaterFirmwareM1::kStallTimeoutMs, int size = 4096,
+        int speedIntervalMs = UpdaterFirmwareM1::kSpeedIntervalMs)
     {
         auto* updater = new UpdaterFirmwareM1;
         updater->setDfu(std::make_unique<ScriptedDfu>(std::move(polls), size, log));
         updater->setStallTimeout(stallMs);
+        updater->setSpeedInterval(speedIntervalMs);
         return runInstall(updater, path);
     }
 
@@ -217,6 +217,44 @@ private slots:
         QCOMPARE(values(pairs, "UpdateProgress"), (QStringList { "10", "50" }));
         QCOMPARE(pairs.last().second, QString("Failed"));
         QCOMPARE(log->terminated, 1);
+    }
+
+    void transferSpeed_data()
+    {
+        QTest::addColumn<quint32>("before");
+        QTest::addColumn<quint32>("now");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<qint64>("speed");
+        QTest::newRow("growing") << 1000u << 3048u << qint64(1000) << qint64(2048);
+        QTest::newRow("over two seconds") << 0u << 4096u << qint64(2000) << qint64(2048);
+        QTest::newRow("unchanged") << 5000u << 5000u << qint64(1000) << qint64(0);
+        QTest::newRow("backwards") << 5000u << 1000u << qint64(1000) << qint64(0);
+        QTest::newRow("failed reading counts 0") << 5000u << 0u << qint64(1000) << qint64(0);
+        QTest::newRow("beyond 32 bits") << 0u << 0xFFFFFFFFu << qint64(1) << qint64(0xFFFFFFFF) * 1000;
+        QTest::newRow("no time") << 0u << 100u << qint64(0) << qint64(0);
+    }
+
+    void transferSpeed()
+    {
+        QFETCH(quint32, before);
+        QFETCH(quint32, now);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(qint64, speed);
+        QCOMPARE(UpdaterFirmwareM1::transferSpeed(before, now, elapsedMs), speed);
+    }
+
+    // Every reading reports a speed here; a byte count that falls back (a
+    // device that restarted its count) reports standing still, never a
+    // wrapped-around figure.
+    void speedOfAFallingByteCountIsZero()
+    {
+        auto log = std::make_shared<ScriptedDfu::Log>();
+        const Pairs pairs = install(writeFile("R74_FW_speed.bin"),
+            { { 10, 2000 }, { 20, 500 }, { 30, 500 }, { 100, 4096 } }, log, UpdaterFirmwareM1::kStallTimeoutMs, 4096, 0);
+        QCOMPARE(pairs.last().second, QString("Success"));
+        const QStringList speeds = values(pairs, "UpdateSpeed");
+        QCOMPARE(speeds.size(), 3);
+        QCOMPARE(speeds.mid(1), (QStringList { "0.0 B/s", "0.0 B/s" }));
     }
 };
 
