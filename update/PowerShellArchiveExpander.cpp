@@ -1,9 +1,14 @@
 #include "update/PowerShellArchiveExpander.h"
 
-#include <QProcess>
+#include "update/HelperProcess.h"
+
 #include <QProcessEnvironment>
 
 namespace {
+
+// PowerShell writes redirected output in the console's code page unless told
+// otherwise; entry names must come back whatever their script.
+const char* const kUtf8Output = "[Console]::OutputEncoding = New-Object System.Text.UTF8Encoding $false; ";
 
 const char* const kListScript =
     "Add-Type -AssemblyName System.IO.Compression.FileSystem; "
@@ -20,23 +25,18 @@ const char* const kExtractScript =
 
 bool runScript(const char* script, const QProcessEnvironment& values, QByteArray* output, QString* error)
 {
-    QProcess powershell;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& key : values.keys())
         environment.insert(key, values.value(key));
-    powershell.setProcessEnvironment(environment);
-    powershell.start("powershell", { "-NoProfile", "-NonInteractive", "-Command", QString::fromLatin1(script) });
-    if (!powershell.waitForFinished(5 * 60 * 1000) || powershell.exitStatus() != QProcess::NormalExit
-        || powershell.exitCode() != 0) {
-        *error = "PowerShell failed: " + QString::fromLocal8Bit(powershell.readAllStandardError()).trimmed();
-        return false;
-    }
-    if (output)
-        *output = powershell.readAllStandardOutput();
-    return true;
+    return HelperProcess::run("powershell", PowerShellArchiveExpander::arguments(script), environment, output, error);
 }
 
 } // namespace
+
+QStringList PowerShellArchiveExpander::arguments(const char* script)
+{
+    return { "-NoProfile", "-NonInteractive", "-Command", QString::fromLatin1(kUtf8Output) + QString::fromLatin1(script) };
+}
 
 bool PowerShellArchiveExpander::list(const QString& archive, QStringList* entries, QString* error)
 {
@@ -45,6 +45,8 @@ bool PowerShellArchiveExpander::list(const QString& archive, QStringList* entrie
     QByteArray output;
     if (!runScript(kListScript, values, &output, error))
         return false;
+    if (output.startsWith("\xEF\xBB\xBF"))
+        output.remove(0, 3);
     entries->clear();
     for (const QByteArray& line : output.split('\n')) {
         const QString name = QString::fromUtf8(line).trimmed();

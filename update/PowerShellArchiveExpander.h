@@ -10,4 +10,7 @@ public:
     bool list(const QString& archive, QStringList* entries, QString* error) override;
     bool extract(const QString& archive, const QStringList& members, const QString& destination,
         QString* error) override;
+
+    // PowerShell's command line for one of the fixed scripts.
+    static QStringList arguments(const char* script);
 };

@@ -1,34 +1,12 @@
 #include "update/UnzipArchiveExpander.h"
 
-#include <QProcess>
+#include "update/HelperProcess.h"
 
 namespace {
 
-constexpr int kUnzipTimeoutMs = 5 * 60 * 1000;
-
 bool runUnzip(const QStringList& arguments, QByteArray* output, QString* error)
 {
-    QProcess unzip;
-    unzip.start("unzip", arguments);
-    if (!unzip.waitForStarted()) {
-        *error = "cannot start unzip: " + unzip.errorString();
-        return false;
-    }
-    if (!unzip.waitForFinished(kUnzipTimeoutMs)) {
-        unzip.kill();
-        unzip.waitForFinished();
-        *error = "unzip did not finish";
-        return false;
-    }
-    if (unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0) {
-        *error = QString("unzip failed (%1): %2")
-                     .arg(unzip.exitCode())
-                     .arg(QString::fromLocal8Bit(unzip.readAllStandardError()).trimmed());
-        return false;
-    }
-    if (output)
-        *output = unzip.readAllStandardOutput();
-    return true;
+    return HelperProcess::run("unzip", arguments, QProcessEnvironment::systemEnvironment(), output, error);
 }
 
 } // namespace
