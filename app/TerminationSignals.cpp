@@ -12,6 +12,7 @@
 namespace {
 
 #ifdef Q_OS_UNIX
+constexpr int kSignals[] = { SIGTERM, SIGINT, SIGHUP };
 int gSignalPipe[2] = { -1, -1 };
 
 // Only async-signal-safe work here: the event loop picks the byte up.
@@ -39,7 +40,18 @@ void TerminationSignals::install()
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (int signal : { SIGTERM, SIGINT, SIGHUP })
+    for (int signal : kSignals)
+        ::sigaction(signal, &action, nullptr);
+#endif
+}
+
+void TerminationSignals::restoreDefaults()
+{
+#ifdef Q_OS_UNIX
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals)
         ::sigaction(signal, &action, nullptr);
 #endif
 }

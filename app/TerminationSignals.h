@@ -6,4 +6,8 @@ class TerminationSignals
 {
 public:
     static void install();
+    // Gives the signals their default action back once the event loop has
+    // ended: nothing would pick them up any more, and a further one must end
+    // the process at once.
+    static void restoreDefaults();
 };
