@@ -1,5 +1,6 @@
 #include "editors/EqWidgetIem.h"
 
+#include "BandRecord.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "support/Wheel.h"
@@ -46,15 +47,10 @@ struct Column
     }
 };
 
+// Band 0: the column does not look at the record's own number.
 EqWidgetItemData record(const QString& type, float gain, float freq, float q, bool enabled)
 {
-    EqWidgetItemData data;
-    data.type = type;
-    data.gain = gain;
-    data.freq = freq;
-    data.q = q;
-    data.enabled = enabled;
-    return data;
+    return bandRecord(0, type, gain, freq, q, enabled);
 }
 
 } // namespace
