@@ -77,6 +77,10 @@ public:
     const QString& currentFile() const { return mCurrentFile; }
     const QString& workingFile() const { return mWorkingFile; }
     int workingMode() const { return mWorkingMode; }
+    // The mode page's file-name prefix ("R74_Live_"); without its last
+    // character it is the suffix of exported workspace files.
+    const QString& filePrefix() const { return mPrefix; }
+    bool isOpenWorkspace(const QString& name) const { return isOpen() && !name.isEmpty() && isOpenWorkspaceName(name); }
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
