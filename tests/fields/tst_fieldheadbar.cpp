@@ -554,15 +554,22 @@ private slots:
         ModalAnswers answers;
         if (path == "menu")
             answers.thenMenuEntry("Create a new workspace from...");
-        answers.then([window](QWidget*) { window->deleteLater(); });
+        // Discarded as the connector does it, at once rather than at some later
+        // turn of the box's event loop (when the box might look unanswered).
+        answers.then(
+            [window](QWidget*) {
+                window->deleteLater();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            },
+            [](QWidget* modal) { return modal->inherits("MessageBoxS3M1"); });
         if (path == "download button")
             child<QPushButton>(*header, "PushButtonDownload")->click();
         else if (path == "menu") // from the event loop, as a click would: the button is gone afterwards
             QMetaObject::invokeMethod(child<ToolButtonS1M2>(*header, "ToolButtonWorkspace"), "showMenu", Qt::QueuedConnection);
         else
             child<ComboBoxS1M1>(*header, "Workspace")->importWorkspace();
-        QTRY_VERIFY(!window);
-        QVERIFY(answers.allGiven());
+        QTRY_VERIFY(answers.allGiven());
+        QVERIFY(!window);
         QCOMPARE(answers.unexpected(), 0);
         QCOMPARE(reports, QStringList());
     }
