@@ -310,6 +310,9 @@ private slots:
         QVERIFY(instanceAnswers());
         dying->signal(SIGTERM);
         QVERIFY(QTest::qWaitFor([] { return QFile::exists(tempPath("unzip.term")); }, 20000));
+        // The teardown waits for the helper, and nobody takes a hand-over any more.
+        QVERIFY(dying->running());
+        QVERIFY(!instanceAnswers());
         Program next;
         QProcessEnvironment environment = programEnvironment(QString());
         environment.remove("QUORVIX_TEST_CHILD_MODE");
