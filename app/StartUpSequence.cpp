@@ -1,6 +1,7 @@
 #include "app/StartUpSequence.h"
 
 #include "app/ApplicationFonts.h"
+#include "app/ApplicationResources.h"
 #include "app/AppSettingsSubject.h"
 #include "app/DebugConsole.h"
 #include "app/GlobalFont.h"
@@ -27,6 +28,7 @@ void prepareProcess()
     // whatever folder the program was started from.
     QDir::setCurrent(QCoreApplication::applicationDirPath());
     installDebugConsole();
+    registerApplicationResources();
     GlobalFont::instance().load(applicationFontPaths());
 }
 

@@ -15,6 +15,11 @@
 MainWindow_Base::MainWindow_Base(QWidget* parent)
     : QMainWindow(parent)
 {
+    mTimerFrameRate.setObjectName("mTimerFrameRate");
+    mTimerAuth.setObjectName("mTimerAuth");
+    mTimerHeartBeat.setObjectName("mTimerHeartBeat");
+    mTimerOnline.setObjectName("mTimerOnline");
+    mTimerOpen.setObjectName("mTimerOpen");
     mTimerFrameRate.setInterval(FrameRateIntervalMs);
     mTimerAuth.setInterval(AuthIntervalMs);
     mTimerHeartBeat.setInterval(HeartBeatIntervalMs);

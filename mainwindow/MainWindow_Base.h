@@ -79,11 +79,13 @@ private:
 
     DeviceBase* mDevice = nullptr;
     QString mModelName;
-    QTimer mTimerFrameRate;
-    QTimer mTimerAuth;
-    QTimer mTimerHeartBeat;
-    QTimer mTimerOnline;
-    QTimer mTimerOpen;
+    // Children named after their members, so that a test can find one and
+    // drive its ticks itself.
+    QTimer mTimerFrameRate { this };
+    QTimer mTimerAuth { this };
+    QTimer mTimerHeartBeat { this };
+    QTimer mTimerOnline { this };
+    QTimer mTimerOpen { this };
     bool mFrameReceived = false;
     int mFrameCount = 0;
     int mAuthTicks = 0;

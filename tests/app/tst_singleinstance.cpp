@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLocalServer>
 #include <QLocalSocket>
 #include <QMenu>
 #include <QTest>
@@ -34,16 +35,35 @@ public:
     void handleUSBAudioAttribute(QString, QString) override { }
 };
 
-// Sends bytes to the running instance the way a later start would.
+// Sends bytes to the running instance the way a later start would, each piece
+// only once the instance has read the one before, so that the pieces reach it
+// as separate reads however loaded the machine is.
 void sendToInstance(const QList<QByteArray>& pieces)
 {
+    SingleInstanceManager& manager = SingleInstanceManager::instance();
+    QLocalServer* server = manager.findChild<QLocalServer*>();
+    QVERIFY(server);
+    // Reads on the instance's ends of new connections, counted after the
+    // instance's own handlers (connected before these) have run.
+    const char* const counted = "countedByTheTest";
+    int reads = 0;
+    QObject counter;
+    QObject::connect(server, &QLocalServer::newConnection, &counter, [&] {
+        for (QLocalSocket* accepted : server->findChildren<QLocalSocket*>()) {
+            if (!accepted->property(counted).toBool()) {
+                accepted->setProperty(counted, true);
+                QObject::connect(accepted, &QLocalSocket::readyRead, &counter, [&reads] { ++reads; });
+            }
+        }
+    });
     QLocalSocket socket;
-    socket.connectToServer(SingleInstanceManager::instance().serverName());
+    socket.connectToServer(manager.serverName());
     QVERIFY(socket.waitForConnected(2000));
     for (const QByteArray& piece : pieces) {
+        const int before = reads;
         socket.write(piece);
         QVERIFY(socket.waitForBytesWritten(2000));
-        QTest::qWait(50);
+        QTRY_VERIFY_WITH_TIMEOUT(reads > before, 10000);
     }
     socket.disconnectFromServer();
 }

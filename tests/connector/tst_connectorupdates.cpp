@@ -354,7 +354,11 @@ private slots:
         QCOMPARE(page(), int(View::PageProgress));
         QFETCH(int, outcome);
         QTRY_COMPARE_WITH_TIMEOUT(page(), outcome, kLong);
-        QCOMPARE(mServer.requestedPaths().size(), requestsBefore);
+        // The file comes from disk. Only the start window's update check, which
+        // a loaded machine may still be sending, reaches the server.
+        const QStringList during = mServer.requestedPaths().mid(requestsBefore);
+        for (const QString& requested : during)
+            QVERIFY2(requested.endsWith("/Jsons/UpdaterSeriesR.json"), qPrintable(requested));
         QVERIFY(!mConnector->isScanning());
         // Ok goes back to the search, whose first scan finds the device.
         click(outcome == int(View::PageDfuFailed) ? "PageBPushButton" : "PageCPushButton");

@@ -258,21 +258,32 @@ private slots:
     {
         auto window = authenticated(2);
         QVERIFY(window);
-        // Answer every heartbeat for two periods: nothing is lost.
-        int answered = 0;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 2 * MainWindow_Base::HeartBeatIntervalMs + 500) {
-            const int sent = writesOf(*mFake, HeartBeat);
-            for (; answered < sent; ++answered)
-                mFake->queueIncoming(incomingReport(HeartBeat, 1));
-            QTest::qWait(20);
+        // The ticks are driven here, not waited for.
+        QTimer* heartBeat = window->findChild<QTimer*>("mTimerHeartBeat");
+        QVERIFY(heartBeat && heartBeat->isActive());
+        heartBeat->stop();
+        const int lostBefore = window->heartBeatsLost;
+        const auto tick = [heartBeat] { QVERIFY(QMetaObject::invokeMethod(heartBeat, "timeout")); };
+        // Queued after the window's own handler, so a count means it has run.
+        int frames = 0;
+        QObject counter;
+        connect(&window->device(), &DeviceType1::newFrameReceived, &counter, [&frames] { ++frames; }, Qt::QueuedConnection);
+        const auto answer = [&] {
+            const int before = frames;
+            mFake->queueIncoming(incomingReport(HeartBeat, 1));
+            QTRY_VERIFY_WITH_TIMEOUT(frames > before, 10000);
+        };
+
+        // Answered periods: nothing is lost.
+        for (int period = 0; period < 2; ++period) {
+            answer();
+            tick();
         }
-        QVERIFY(writesOf(*mFake, HeartBeat) >= 2);
-        QCOMPARE(window->heartBeatsLost, 0);
+        QCOMPARE(window->heartBeatsLost, lostBefore);
         // Unanswered, the next tick notices, and the requests go on.
         const int sent = writesOf(*mFake, HeartBeat);
-        QTRY_VERIFY_WITH_TIMEOUT(window->heartBeatsLost >= 1, 10000);
+        tick();
+        QCOMPARE(window->heartBeatsLost, lostBefore + 1);
         QTRY_VERIFY_WITH_TIMEOUT(writesOf(*mFake, HeartBeat) > sent, 10000);
     }
 

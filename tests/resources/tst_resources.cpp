@@ -1,3 +1,5 @@
+#include "app/ApplicationResources.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
@@ -9,6 +11,11 @@ class TestResources : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase()
+    {
+        registerApplicationResources();
+    }
+
     void iconsAreIconFilesWithEverySize_data()
     {
         QTest::addColumn<QString>("path");
