@@ -1,6 +1,6 @@
 #include "app/AppSettingsSubject.h"
 #include "connector/DeviceConnectorViewS1M1.h"
-#include "connector/SimulatedLink.h"
+#include "support/SimulatedLink.h"
 #include "mainwindow/MainWindow_Base.h"
 #include "support/Screenshot.h"
 #include "support/SimulatedR74.h"

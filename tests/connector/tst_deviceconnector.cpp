@@ -2,7 +2,7 @@
 #include "app/DebugConsole.h"
 #include "app/SingleInstanceManager.h"
 #include "connector/DeviceConnectorViewS1M1.h"
-#include "connector/SimulatedLink.h"
+#include "support/SimulatedLink.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "support/ChildProcess.h"
 #include "support/FakeHidTransport.h"

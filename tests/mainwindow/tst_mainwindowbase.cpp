@@ -1,6 +1,6 @@
 #include "app/AppSettingsObserver.h"
 #include "app/AppSettingsSubject.h"
-#include "connector/SimulatedLink.h"
+#include "support/SimulatedLink.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "support/ChildProcess.h"
 #include "support/FakeHidTransport.h"

@@ -210,7 +210,7 @@ void ComboBoxS1M1::in_mComboBox_currentTextChanged(const QString& text)
     if (isEditable()) {
         QFont typed = mFont;
         typed.setPointSize(kTypedNamePointSize);
-        LineEditWidthLimit::enforce(lineEdit(), text, typed, kTypedNameWidth);
+        LineEditWidthLimit::fit(lineEdit(), text, typed, kTypedNameWidth);
         return;
     }
     switch (actionOf(text)) {

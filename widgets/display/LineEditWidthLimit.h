@@ -1,16 +1,19 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 class QLineEdit;
 
 // Keeps a typed name within a pixel width: a text wider than the limit in the
-// given font loses its last character (wherever the edit was made), again and
-// again through the line edit's own change signal, until it fits; the cursor
-// stays where it was.
+// given font is cut to its longest prefix that fits (wherever the edit was
+// made), set once; the cursor stays where it was, or at the new end.
 class LineEditWidthLimit
 {
 public:
-    // True when the text fits; otherwise shortens the line edit's text.
-    static bool enforce(QLineEdit* edit, const QString& text, const QFont& font, int width);
+    // The longest prefix of text whose width in font is within width; never
+    // splits a surrogate pair.
+    static QString longestFittingPrefix(const QFont& font, const QString& text, int width);
+    // True when the text fits; otherwise sets the cut text on the line edit.
+    static bool fit(QLineEdit* edit, const QString& text, const QFont& font, int width);
 };

@@ -154,7 +154,7 @@ void MessageBoxWidget7::on_LineEditFile_editingFinished()
 
 void MessageBoxWidget7::on_LineEditName_textChanged(const QString& text)
 {
-    LineEditWidthLimit::enforce(mLineEditName, text, mNameFont, mNameWidthLimit);
+    LineEditWidthLimit::fit(mLineEditName, text, mNameFont, mNameWidthLimit);
 }
 
 void MessageBoxWidget7::on_PushButtonImport_clicked()

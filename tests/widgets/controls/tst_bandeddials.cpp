@@ -1,4 +1,4 @@
-#include "DialInput.h"
+#include "support/DialInput.h"
 #include "widgets/controls/DialS1M2.h"
 #include "widgets/controls/DialS1M4.h"
 #include "widgets/controls/DialS1M6.h"

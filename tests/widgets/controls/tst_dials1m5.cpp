@@ -1,4 +1,4 @@
-#include "DialInput.h"
+#include "support/DialInput.h"
 #include "widgets/controls/DialS1M5.h"
 
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "FaderInput.h"
+#include "support/FaderInput.h"
 #include "support/Screenshot.h"
 #include "widgets/controls/HSliderS2M1.h"
 #include "widgets/controls/VSliderS1M1.h"

@@ -1,4 +1,4 @@
-#include "FaderInput.h"
+#include "support/FaderInput.h"
 #include "support/Screenshot.h"
 #include "widgets/controls/VSliderS1M2.h"
 

@@ -3,9 +3,10 @@
 // What the connector and main-window tests share: the simulated R74 set up as
 // the program sets it up (driver library through the build's registry file,
 // HID through the library's own face), with every HID write counted by
-// parameter on its way to the device.
+// parameter, and recorded in order, on its way to the device.
 
 #include "connector/DeviceConnector.h"
+#include "support/CountingTransport.h"
 #include "device/DeviceR74.h"
 #include "device/DeviceType1.h"
 #include "device/HidLink.h"
@@ -19,60 +20,6 @@
 #include <QString>
 
 #include <memory>
-#include <mutex>
-
-// Passes everything to another transport and counts the reports written,
-// by parameter identifier.
-class CountingTransport : public HidTransport
-{
-public:
-    explicit CountingTransport(std::unique_ptr<HidTransport> inner)
-        : mInner(std::move(inner))
-    {
-    }
-    bool open(unsigned short vendorId, unsigned short productId) override
-    {
-        std::lock_guard lock(mMutex);
-        ++mOpenAttempts;
-        return mInner->open(vendorId, productId);
-    }
-    int read(unsigned char* data, std::size_t length, int timeoutMs) override
-    {
-        return mInner->read(data, length, timeoutMs);
-    }
-    int write(const unsigned char* data, std::size_t length) override
-    {
-        if (length >= 8) {
-            std::lock_guard lock(mMutex);
-            ++mWrites[(data[6] << 8) | data[7]];
-        }
-        return mInner->write(data, length);
-    }
-    void close() override { mInner->close(); }
-
-    int writes(int parameter) const
-    {
-        std::lock_guard lock(mMutex);
-        return mWrites.value(parameter);
-    }
-    int openAttempts() const
-    {
-        std::lock_guard lock(mMutex);
-        return mOpenAttempts;
-    }
-    void reset()
-    {
-        std::lock_guard lock(mMutex);
-        mWrites.clear();
-        mOpenAttempts = 0;
-    }
-
-private:
-    std::unique_ptr<HidTransport> mInner;
-    mutable std::mutex mMutex;
-    QHash<int, int> mWrites;
-    int mOpenAttempts = 0;
-};
 
 namespace SimulatedLink {
 

@@ -1,0 +1,33 @@
+#include "strips/StripCorners.h"
+
+#include <QWidget>
+
+QString StripCorners::frameStyle(int radius)
+{
+    return QStringLiteral("QFrame {   background-color: #161616;   border-radius: %1px;}").arg(radius);
+}
+
+QString StripCorners::overlayStyle(int radius)
+{
+    return QStringLiteral("QWidget {   background-color: rgba(31, 31, 31, 153);   border-top-left-radius: %1px; "
+                          "border-top-right-radius: %1px;}")
+        .arg(radius);
+}
+
+QString StripCorners::nameFieldStyle(int radius)
+{
+    return QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
+                          "border-top-left-radius: %1px; border-top-right-radius: %1px;   selection-color: rgb(0, "
+                          "121, 107);   selection-background-color: rgb(224, 247, 250);}")
+        .arg(radius);
+}
+
+void StripCorners::apply(QWidget* frame, QWidget* overlay, QWidget* nameField, int radius)
+{
+    if (frame)
+        frame->setStyleSheet(frameStyle(radius));
+    if (overlay)
+        overlay->setStyleSheet(overlayStyle(radius));
+    if (nameField)
+        nameField->setStyleSheet(nameFieldStyle(radius));
+}

@@ -1,0 +1,16 @@
+#include "strips/StripLoad.h"
+
+bool StripLoad::isNewGroup(WorkspaceObserver& observer)
+{
+    return !observer.WorkspaceObserver::loadValue(observer.groupName()).isValid();
+}
+
+bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaults)
+{
+    if (!isNewGroup(observer))
+        return false;
+    observer.WorkspaceObserver::saveValue(observer.groupName(), true);
+    for (const auto& [key, value] : defaults)
+        observer.WorkspaceObserver::saveValue(key, value);
+    return true;
+}

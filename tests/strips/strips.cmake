@@ -1,0 +1,4 @@
+# The small input strip on the kit, shared by the strip tests.
+foreach(test tst_inputbase tst_stripdevice)
+    target_sources(${test} PRIVATE "${CMAKE_CURRENT_LIST_DIR}/TestInputStrip.h")
+endforeach()

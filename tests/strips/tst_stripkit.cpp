@@ -1,0 +1,110 @@
+#include "strips/LastSent.h"
+#include "strips/StripCorners.h"
+#include "strips/StripFont.h"
+#include "strips/StripText.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <limits>
+
+class TestStripKit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void resetValuesAreThoseNoControlTakes()
+    {
+        QCOMPARE(LastSent<int>().value(), std::numeric_limits<int>::min());
+        QCOMPARE(LastSent<float>().value(), -2147483648.0f);
+        QCOMPARE(LastSent<double>().value(), -2147483648.0);
+        QCOMPARE(LastSent<QString>().value(), QString());
+        LastSent<int> named(std::numeric_limits<int>::max());
+        named.take(3);
+        named.reset();
+        QCOMPARE(named.value(), std::numeric_limits<int>::max());
+    }
+
+    void cacheTakesOnlyChangedValues()
+    {
+        LastSent<int> mute;
+        QVERIFY(mute.take(0));
+        QVERIFY(!mute.take(0));
+        mute.set(1);
+        QVERIFY(!mute.take(1));
+        mute.reset();
+        QVERIFY(mute.isReset());
+        QVERIFY(mute.take(1));
+    }
+
+    void notANumberAlwaysCountsAsChanged()
+    {
+        LastSent<float> gain;
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        QVERIFY(gain.take(nan));
+        QVERIFY(gain.take(nan));
+        QVERIFY(gain.take(0.0f));
+        QVERIFY(!gain.take(-0.0f));
+        gain.set(nan);
+        QVERIFY(gain.differs(nan));
+    }
+
+    void textForms_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("integer") << StripText::of(-12) << "-12";
+        QTest::newRow("state on") << StripText::of(true) << "1";
+        QTest::newRow("state off") << StripText::of(false) << "0";
+        QTest::newRow("whole gain") << StripText::of(26.0f) << "26";
+        QTest::newRow("fraction, six digits") << StripText::of(12.3456789f) << "12.3457";
+        QTest::newRow("float made double") << StripText::of(0.1f) << "0.1";
+        QTest::newRow("negative gain") << StripText::of(-90.5) << "-90.5";
+        QTest::newRow("word") << StripText::of(QString("Mic35")) << "Mic35";
+        QTest::newRow("literal word") << StripText::of("MicHP") << "MicHP";
+        QTest::newRow("echo bool") << StripText::echo(true) << "1";
+        QTest::newRow("echo false") << StripText::echo(false) << "0";
+        QTest::newRow("echo text of a bool") << StripText::echo(QString("true")) << "true";
+        QTest::newRow("echo float") << StripText::echo(26.0f) << "26";
+        QTest::newRow("echo integer") << StripText::echo(100) << "100";
+    }
+    void textForms()
+    {
+        QFETCH(QString, text);
+        QTEST(text, "expected");
+    }
+
+    void nameFontStep_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("step");
+        const int rows[][2] = { { 5, 0 }, { 7, 0 }, { 8, 1 }, { 11, 1 }, { 12, 2 }, { 16, 2 },
+                                { 17, 3 }, { 21, 3 }, { 22, 0 }, { 40, 0 } };
+        for (const auto& row : rows)
+            QTest::addRow("%d pt", row[0]) << row[0] << row[1];
+    }
+    void nameFontStep()
+    {
+        QFETCH(int, size);
+        QTEST(StripFont::step(size), "step");
+    }
+
+    void nameFontNeverVanishes()
+    {
+        QFont font;
+        QVERIFY(StripFont::nameFieldPointSize(font, 0) >= 1);
+        QVERIFY(StripFont::nameFieldPointSize(font, 40) < StripFont::nameFieldPointSize(font, 80));
+    }
+
+    void cornerRadiusIsATruncatedShare()
+    {
+        QCOMPARE(StripCorners::radius(140, 0.04), 5);
+        QCOMPARE(StripCorners::radius(99, 0.04), 3);
+        QVERIFY(StripCorners::frameStyle(5).contains("border-radius: 5px;"));
+        QVERIFY(StripCorners::overlayStyle(5).contains("border-top-right-radius: 5px;"));
+        QVERIFY(StripCorners::nameFieldStyle(5).contains("border-top-left-radius: 5px;"));
+    }
+};
+
+QTEST_MAIN(TestStripKit)
+#include "tst_stripkit.moc"
