@@ -19,6 +19,10 @@ InputBase::~InputBase()
 {
     // Its filter asks this base for the flags; it must not outlive them.
     delete mCloseButton.data();
+    // The form's children die after this base: a name field that loses its
+    // focus then must not store into a strip that is gone.
+    if (mNameField)
+        mNameField->disconnect(this);
 }
 
 InputBase& InputBase::setChannelNameDefault(const QString& name)
@@ -92,6 +96,7 @@ void InputBase::saveValue(QAnyStringView key, const QVariant& value)
 
 void InputBase::attachNameField(QLineEdit* field, int widthOffset)
 {
+    mNameField = field;
     connect(field, &QLineEdit::textChanged, this, [this, field, widthOffset](const QString& text) {
         StripNameField::fit(field, text, minimumWidth(), widthOffset);
     });

@@ -7,7 +7,8 @@
 #include <QString>
 #include <QVariant>
 
-class QLineEdit;
+#include <QLineEdit>
+
 class QPushButton;
 class StripCloseButton;
 class WorkspaceObserver;
@@ -74,4 +75,5 @@ private:
     bool mLoaded = false;
     bool mSaveNotify = false;
     QPointer<StripCloseButton> mCloseButton;
+    QPointer<QLineEdit> mNameField;
 };

@@ -1,10 +1,14 @@
 #include "TestInputStrip.h"
 
 #include "app/GlobalFont.h"
+#include "strips/StripCorners.h"
+#include "strips/StripFont.h"
+#include "support/Screenshot.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/display/LineEditWidthLimit.h"
 
+#include <QCursor>
 #include <QHoverEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -254,6 +258,23 @@ private slots:
         QVERIFY(button->isHidden());
     }
 
+    void movingTheStripUnderARestingCursorStartsTheDelay()
+    {
+        openStrip();
+        mStrip->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mStrip.get()));
+        const QPoint overName = mStrip->nameField()->mapToGlobal(QPoint(10, 5));
+        QCursor::setPos(overName);
+        if (QCursor::pos() != overName)
+            QSKIP("this platform does not move the cursor");
+        // Whatever the cursor's arrival did, the button rests hidden.
+        QCoreApplication::processEvents();
+        mStrip->closeButton()->timer().stop();
+        mStrip->closeButton()->button()->hide();
+        mStrip->move(mStrip->pos() + QPoint(1, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(!mStrip->closeButton()->button()->isHidden(), 5000);
+    }
+
     void closeButtonIsInertUnlessEnabledAndHideable_data()
     {
         QTest::addColumn<bool>("enabled");
@@ -272,6 +293,33 @@ private slots:
         hover(mStrip->closeButton()->button(), QEvent::HoverEnter);
         QVERIFY(!mStrip->closeButton()->timer().isActive());
         QVERIFY(mStrip->closeButton()->button()->isHidden());
+    }
+
+    void nameFieldWithItsCloseButton()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+            QSKIP("only looked at with QUORVIX_SCREENSHOT_DIR set");
+        QList<ScreenshotItem> items;
+        std::vector<std::unique_ptr<TestInputStrip>> strips;
+        const QStringList names { "IN 1", QString::fromUtf8("\u8f93\u51651"), "Lead vocal microphone", QString::fromUtf8("\u4e3b\u5531\u9ea6\u514b\u98ce\u901a\u9053") };
+        for (const QString& name : names) {
+            auto strip = std::make_unique<TestInputStrip>(nullptr, "Input_IN1");
+            strip->setStyleSheet("background-color: #161616;");
+            strip->resize(140, 40);
+            QLineEdit* field = strip->nameField();
+            field->setGeometry(0, 0, 140, 24);
+            field->setAlignment(Qt::AlignCenter);
+            QFont font = field->font();
+            font.setPointSize(StripFont::nameFieldPointSize(font, field->height()));
+            field->setFont(font);
+            StripCorners::apply(nullptr, nullptr, field, StripCorners::radius(strip->width(), 0.04));
+            field->setText(name);
+            strip->closeButton()->placeOver(field->geometry());
+            strip->closeButton()->button()->show();
+            items.append({ field->text(), strip.get() });
+            strips.push_back(std::move(strip));
+        }
+        QVERIFY(!saveContactSheet(items, "strip_namefield_closebutton", 2, 2.0).isEmpty());
     }
 };
 
