@@ -4,7 +4,6 @@
 #include "app/WorkspaceSubject.h"
 
 #include <QCoreApplication>
-#include <QEvent>
 
 WorkspaceFixture::WorkspaceFixture(const QString& prefix, const QString& deviceName)
 {
@@ -37,7 +36,9 @@ void WorkspaceFixture::save()
 
 std::unique_ptr<QSettings> WorkspaceFixture::readBack() const
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    // Mode 0 writes the file from a queued call, the settings object of a
+    // working copy on its own update request: both are posted events.
+    QCoreApplication::sendPostedEvents();
     return std::make_unique<QSettings>(WorkspaceSubject::instance().workingFile(), QSettings::IniFormat);
 }
 

@@ -36,8 +36,9 @@ public:
     // Saves the open workspace (mode 1 copies the working file back).
     void save();
 
-    // The file the store edits now, read by a fresh QSettings once the
-    // store's pending write (made once per event-loop turn) has been done.
+    // The file the store edits now (mode 0 the workspace file, mode 1 the
+    // working copy), read by a fresh QSettings once the store's pending write
+    // (made once per event-loop turn) has been done.
     std::unique_ptr<QSettings> readBack() const;
     QVariant stored(const QString& group, const QString& key) const;
     bool hasGroup(const QString& group) const;
