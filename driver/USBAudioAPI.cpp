@@ -201,6 +201,7 @@ bool USBAudioAPI::setDeviceToActiveByName(const QString& name)
     }
     mActiveName = found->productName();
     takeActiveHandle(operation, handle);
+    mOutputChannelMaps = DspChannelLayout::outputMaps(mDsp.counts());
     return true;
 }
 
@@ -453,6 +454,7 @@ void USBAudioAPI::takeActiveHandle(const char* operation, Handle handle)
     mActiveHandle = handle;
     mDsp.bind(handle);
     mDsp.enable();
+    mChannelTable = DspChannelLayout::table(mDsp.counts());
 }
 
 bool USBAudioAPI::closeDevice(const char* operation, Handle handle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/DspChannelLayout.h"
 #include "driver/DspPropertyHelper.h"
 #include "driver/TUsbAudioApi.h"
 #include "driver/TUsbAudioApiDll.h"
@@ -74,6 +75,10 @@ public:
 
     TUsbAudioApiDll& driverLibrary() { return mDll; }
     const DspPropertyHelper& dspProperties() const { return mDsp; }
+    // Built from the DSP counts at every binding; sent nowhere yet.
+    const QByteArray& channelTable() const { return mChannelTable; }
+    // Built after a device is made active; read by nothing yet.
+    const QList<DspChannelLayout::OutputMap>& outputChannelMaps() const { return mOutputChannelMaps; }
     QString activeDeviceName() const;
     Handle activeDeviceHandle() const;
     QList<QPair<QString, QString>> deviceIdList() const;
@@ -111,4 +116,6 @@ private:
     QString mActiveName = QStringLiteral("None");
     QList<QPair<QString, QString>> mDeviceIds;
     DspPropertyHelper mDsp;
+    QByteArray mChannelTable;
+    QList<DspChannelLayout::OutputMap> mOutputChannelMaps;
 };

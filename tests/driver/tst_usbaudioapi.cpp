@@ -467,6 +467,13 @@ private slots:
         QCOMPARE(dsp.formatWord(), 2u);
         QCOMPARE(dsp.counts(), (std::array<std::uint32_t, 6> { 4, 1024, 8, 1024, 1024, 0 }));
         QVERIFY(dsp.isEnabled());
+        // The channel table and the per-output maps follow the counts.
+        QCOMPARE(driver->channelTable().size(), 8 + 8 * (4 + 1024 + 8 + 1024 + 1024 + 0));
+        QCOMPARE(driver->channelTable().left(8).toHex(), QByteArray("4d0000002d010000"));
+        QCOMPARE(driver->outputChannelMaps().size(), 4 + 1024 + 0);
+        QCOMPARE(driver->outputChannelMaps().first().kindCode, 5);
+        QCOMPARE(driver->outputChannelMaps().last().kindCode, 4);
+        QCOMPARE(driver->outputChannelMaps().first().inputs.size(), 8 + 1024 + 1024);
 
         mSim.clearCallLog();
         driver->getNameOfAllDevice();
@@ -489,6 +496,8 @@ private slots:
             (QStringList { "GetDspProperty " + h + " 42", "SetDspProperty " + h + " 300 0" }));
         QCOMPARE(driver->dspProperties().handle(), 0u);
         QVERIFY(!driver->dspProperties().isEnabled());
+        QCOMPARE(driver->channelTable().toHex(), QByteArray("4d0000002d010000"));
+        QVERIFY(driver->outputChannelMaps().isEmpty());
     }
 
     void dspHelperStatuses()
