@@ -1,7 +1,7 @@
 #include "device/DeviceR74.h"
 
 #include "device/DeviceR74ParameterMap.h"
-#include "device/FrameValue.h"
+#include "device/ValueConversion.h"
 
 DeviceR74::DeviceR74(QObject* parent)
     : DeviceType1(parent)
@@ -15,53 +15,24 @@ DeviceR74::~DeviceR74()
     stopThreads();
 }
 
-// Curve A: 0.5 dB steps from +9 dB down to -10 dB, 1 dB steps down to
-// -52 dB, 2 dB steps down to -88 dB, then off. The mixed single and double
-// precision is what the device's own tables were made with.
 int DeviceR74::gainToStepA(float db)
 {
-    if (db >= -10.0f) {
-        const float belowTop = 9.0f - db;
-        return FrameValue::truncated(99.0 - 2.0 * double(belowTop));
-    }
-    if (db >= -52.0f)
-        return int(61.0f - (-10.0f - db));
-    if (db >= -88.0f)
-        return int(19.0f - 0.5f * (-52.0f - db));
-    return 0;
+    return ValueConversion::gainToStepA(db);
 }
 
-// Curve B: 0.5 dB steps from 0 dB down to -10 dB, then 1 dB steps down to
-// -88 dB, then off.
 int DeviceR74::gainToStepB(float db)
 {
-    if (db >= -10.0f) {
-        const float belowTop = 0.0f - db;
-        return FrameValue::truncated(99.0 - 2.0 * double(belowTop));
-    }
-    if (db >= -88.0f)
-        return int(79.0f - (-10.0f - db));
-    return 0;
+    return ValueConversion::gainToStepB(db);
 }
 
 float DeviceR74::stepToGainA(int step)
 {
-    if (step >= 62)
-        return float(step - 62) * 0.5f - 9.5f;
-    if (step >= 20)
-        return float(step - 71);
-    if (step >= 1)
-        return float(2 * step - 90);
-    return -90.0f;
+    return ValueConversion::stepToGainA(step);
 }
 
 float DeviceR74::stepToGainB(int step)
 {
-    if (step >= 80)
-        return float(step - 80) * 0.5f - 9.5f;
-    if (step >= 1)
-        return float(step - 89);
-    return -89.0f;
+    return ValueConversion::stepToGainB(step);
 }
 
 int DeviceR74::audioSourceToCode(const QString& source)

@@ -1,8 +1,7 @@
 #include "device/DeviceR74ParameterMap.h"
 
-#include "device/DeviceR74.h"
 #include "device/FrameValue.h"
-#include "driver/LevelConversion.h"
+#include "device/ValueConversion.h"
 
 #include <QDebug>
 #include <QStringList>
@@ -87,13 +86,13 @@ std::optional<qint32> convert(Kind kind, const QString& value, const Row& row)
     case Kind::FixedOne:
         return 1;
     case Kind::CurveA:
-        return DeviceR74::gainToStepA(value.toFloat());
+        return ValueConversion::gainToStepA(value.toFloat());
     case Kind::CurveB:
-        return DeviceR74::gainToStepB(value.toFloat());
+        return ValueConversion::gainToStepB(value.toFloat());
     case Kind::Linear:
-        return FrameValue::saturated(LevelConversion::dbToLinear(value.toDouble(), LevelConversion::FloorDb));
+        return FrameValue::saturated(ValueConversion::dbToLinear(value.toDouble(), ValueConversion::FloorDb));
     case Kind::Source:
-        return DeviceR74::audioSourceToCode(value);
+        return DeviceR74ParameterMap::audioSourceCode(value);
     case Kind::Word:
         return wordValue(*row.words, row.attribute, value);
     case Kind::InvertedSwitch:
@@ -353,9 +352,9 @@ qint32 bandValue(const QString& attribute, const QString& value)
 // left items and input 2 the right ones.
 Frames bandFrames(const QString& equalizer, const QString& band, const QString& attribute, const QString& value)
 {
-    const int bandBits = DeviceR74::bandToIndex(band);
-    const int left = DeviceR74::eqFieldToIndex(QLatin1Char('L') + attribute);
-    const int right = DeviceR74::eqFieldToIndex(QLatin1Char('R') + attribute);
+    const int bandBits = DeviceR74ParameterMap::bandIndex(band);
+    const int left = DeviceR74ParameterMap::eqFieldIndex(QLatin1Char('L') + attribute);
+    const int right = DeviceR74ParameterMap::eqFieldIndex(QLatin1Char('R') + attribute);
     const qint32 converted = bandValue(attribute, value);
     if (equalizer == QLatin1String("EQ_HP")) {
         return { DeviceType1::makeFrame(0xA000 | bandBits | left, converted),
@@ -425,7 +424,7 @@ Frames DeviceR74ParameterMap::mixerFrames(const QString& objectName, const QStri
         return {};
     const QLatin1String name(*crosspoint);
     const int output = name.at(5) == QLatin1Char('L') ? bus->leftOutput : bus->rightOutput;
-    const int source = DeviceR74::mixerSourceToIndex(objectName + name.back());
+    const int source = DeviceR74ParameterMap::mixerSourceIndex(objectName + name.back());
     return { DeviceType1::makeFrame((output << 8) | source, integerValue(value)) };
 }
 

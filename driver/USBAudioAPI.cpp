@@ -1,6 +1,6 @@
 #include "driver/USBAudioAPI.h"
 
-#include "driver/LevelConversion.h"
+#include "device/ValueConversion.h"
 
 #include <QDebug>
 #include <QMap>
@@ -286,12 +286,12 @@ bool USBAudioAPI::setSafeModeOfActiveDevice(bool on)
 
 qint64 USBAudioAPI::dbToLinear(double db, double floorDb)
 {
-    return LevelConversion::dbToLinear(db, floorDb);
+    return ValueConversion::dbToLinear(db, floorDb);
 }
 
 double USBAudioAPI::linearToDb(qint64 linear)
 {
-    return LevelConversion::linearToDb(linear);
+    return ValueConversion::linearToDb(linear);
 }
 
 int USBAudioAPI::setDFUStart(const QString& path)

@@ -1,4 +1,5 @@
 #include "device/DeviceR74.h"
+#include "device/ValueConversion.h"
 
 #include <QTest>
 
@@ -36,8 +37,8 @@ private slots:
         QFETCH(float, db);
         QFETCH(int, stepA);
         QFETCH(int, stepB);
-        QCOMPARE(DeviceR74::gainToStepA(db), stepA);
-        QCOMPARE(DeviceR74::gainToStepB(db), stepB);
+        QCOMPARE(ValueConversion::gainToStepA(db), stepA);
+        QCOMPARE(ValueConversion::gainToStepB(db), stepB);
     }
 
     void stepsReadBack_data()
@@ -61,26 +62,36 @@ private slots:
         QFETCH(int, step);
         QFETCH(float, dbA);
         QFETCH(float, dbB);
-        QCOMPARE(DeviceR74::stepToGainA(step), dbA);
-        QCOMPARE(DeviceR74::stepToGainB(step), dbB);
+        QCOMPARE(ValueConversion::stepToGainA(step), dbA);
+        QCOMPARE(ValueConversion::stepToGainB(step), dbB);
     }
 
     void everyStepRoundTrips()
     {
         for (int step = 0; step <= 99; ++step) {
-            QCOMPARE(DeviceR74::gainToStepA(DeviceR74::stepToGainA(step)), step);
-            QCOMPARE(DeviceR74::gainToStepB(DeviceR74::stepToGainB(step)), step);
+            QCOMPARE(ValueConversion::gainToStepA(ValueConversion::stepToGainA(step)), step);
+            QCOMPARE(ValueConversion::gainToStepB(ValueConversion::stepToGainB(step)), step);
+        }
+    }
+
+    void deviceStaticsForward()
+    {
+        for (int step : { 0, 1, 19, 20, 61, 62, 79, 80, 99 }) {
+            QCOMPARE(DeviceR74::stepToGainA(step), ValueConversion::stepToGainA(step));
+            QCOMPARE(DeviceR74::stepToGainB(step), ValueConversion::stepToGainB(step));
+            QCOMPARE(DeviceR74::gainToStepA(ValueConversion::stepToGainA(step)), step);
+            QCOMPARE(DeviceR74::gainToStepB(ValueConversion::stepToGainB(step)), step);
         }
     }
 
     void unreasonableGainsStayInRange()
     {
         const float inf = std::numeric_limits<float>::infinity();
-        QCOMPARE(DeviceR74::gainToStepA(inf), std::numeric_limits<int>::max());
-        QCOMPARE(DeviceR74::gainToStepB(1e30f), std::numeric_limits<int>::max());
-        QCOMPARE(DeviceR74::gainToStepA(-inf), 0);
-        QCOMPARE(DeviceR74::gainToStepA(std::numeric_limits<float>::quiet_NaN()), 0);
-        QCOMPARE(DeviceR74::gainToStepB(std::numeric_limits<float>::quiet_NaN()), 0);
+        QCOMPARE(ValueConversion::gainToStepA(inf), std::numeric_limits<int>::max());
+        QCOMPARE(ValueConversion::gainToStepB(1e30f), std::numeric_limits<int>::max());
+        QCOMPARE(ValueConversion::gainToStepA(-inf), 0);
+        QCOMPARE(ValueConversion::gainToStepA(std::numeric_limits<float>::quiet_NaN()), 0);
+        QCOMPARE(ValueConversion::gainToStepB(std::numeric_limits<float>::quiet_NaN()), 0);
     }
 };
 

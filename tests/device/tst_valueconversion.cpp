@@ -1,10 +1,10 @@
-#include "driver/LevelConversion.h"
+#include "device/ValueConversion.h"
 
 #include <QTest>
 
 #include <limits>
 
-class TestLevelConversion : public QObject
+class TestValueConversion : public QObject
 {
     Q_OBJECT
 
@@ -29,13 +29,13 @@ private slots:
     {
         QFETCH(double, db);
         QFETCH(qint64, linear);
-        QCOMPARE(LevelConversion::dbToLinear(db, -90.0), linear);
+        QCOMPARE(ValueConversion::dbToLinear(db, -90.0), linear);
     }
 
     void theFloorIsTheCallers()
     {
-        QCOMPARE(LevelConversion::dbToLinear(-60.0, -60.0), qint64(0));
-        QCOMPARE(LevelConversion::dbToLinear(-100.0, -120.0), qint64(335));
+        QCOMPARE(ValueConversion::dbToLinear(-60.0, -60.0), qint64(0));
+        QCOMPARE(ValueConversion::dbToLinear(-100.0, -120.0), qint64(335));
     }
 
     void linearToDecibels_data()
@@ -52,7 +52,7 @@ private slots:
     {
         QFETCH(qint64, linear);
         QFETCH(double, db);
-        QVERIFY2(qAbs(LevelConversion::linearToDb(linear) - db) < 1e-9, qPrintable(QString::number(LevelConversion::linearToDb(linear), 'g', 17)));
+        QVERIFY2(qAbs(ValueConversion::linearToDb(linear) - db) < 1e-9, qPrintable(QString::number(ValueConversion::linearToDb(linear), 'g', 17)));
     }
 
     void conversionsComeBack_data()
@@ -68,10 +68,10 @@ private slots:
         QFETCH(double, db);
         // Truncation loses less than one unit of 2^-25; near the floor one
         // unit is worth about 0.01 dB.
-        QVERIFY(qAbs(LevelConversion::linearToDb(LevelConversion::dbToLinear(db, -90.0)) - db) < 0.01);
-        QCOMPARE(LevelConversion::linearToDb(LevelConversion::dbToLinear(-90.0, -90.0)), -90.0);
+        QVERIFY(qAbs(ValueConversion::linearToDb(ValueConversion::dbToLinear(db, -90.0)) - db) < 0.01);
+        QCOMPARE(ValueConversion::linearToDb(ValueConversion::dbToLinear(-90.0, -90.0)), -90.0);
     }
 };
 
-QTEST_GUILESS_MAIN(TestLevelConversion)
-#include "tst_levelconversion.moc"
+QTEST_GUILESS_MAIN(TestValueConversion)
+#include "tst_valueconversion.moc"
