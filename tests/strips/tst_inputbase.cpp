@@ -304,7 +304,9 @@ private slots:
         const QStringList names { "IN 1", QString::fromUtf8("\u8f93\u51651"), "Lead vocal microphone", QString::fromUtf8("\u4e3b\u5531\u9ea6\u514b\u98ce\u901a\u9053") };
         for (const QString& name : names) {
             auto strip = std::make_unique<TestInputStrip>(nullptr, "Input_IN1");
-            strip->setStyleSheet("background-color: #161616;");
+            strip->setAttribute(Qt::WA_StyledBackground);
+            strip->setStyleSheet("QWidget#Input_IN1 { background-color: #161616; }");
+            strip->setMinimumHeight(40);
             strip->resize(140, 40);
             QLineEdit* field = strip->nameField();
             field->setGeometry(0, 0, 140, 24);

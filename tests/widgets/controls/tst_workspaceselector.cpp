@@ -288,6 +288,20 @@ private slots:
         QVERIFY(QFontMetrics(font).horizontalAdvance(name + "W") > 127);
     }
 
+    void pastedHugeNameIsCutInOneStep()
+    {
+        choose("New Workspace      ");
+        QSignalSpy changes(mSelector->lineEdit(), &QLineEdit::textChanged);
+        mSelector->lineEdit()->setText(QString(30000, QChar('W')));
+        // The paste and the one cut to the longest name that fits.
+        QCOMPARE(changes.count(), 2);
+        QFont font = GlobalFont::instance().getFont();
+        font.setPointSize(9);
+        const QString name = mSelector->lineEdit()->text();
+        QVERIFY(QFontMetrics(font).horizontalAdvance(name) <= 127);
+        QVERIFY(QFontMetrics(font).horizontalAdvance(name + "W") > 127);
+    }
+
     void caseVariantOfAnExistingNameIsFree()
     {
         choose("New Workspace      ");

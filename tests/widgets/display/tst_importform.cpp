@@ -196,6 +196,19 @@ private slots:
         QVERIFY(mName->text().startsWith("WW"));
     }
 
+    void pastedHugeNameIsCutInOneStep()
+    {
+        QSignalSpy changes(mName, &QLineEdit::textChanged);
+        const QString huge(30000, QChar('W'));
+        mName->setText(huge);
+        // The paste and the one cut to the longest name that fits.
+        QCOMPARE(changes.count(), 2);
+        const QFontMetrics metrics(nameFont());
+        QVERIFY(huge.startsWith(mName->text()));
+        QVERIFY(metrics.horizontalAdvance(mName->text()) <= 127);
+        QVERIFY(metrics.horizontalAdvance(mName->text() + "W") > 127);
+    }
+
     void forbiddenCharactersCannotBeTyped()
     {
         typePath(makeFile(mDir.filePath("typing"), "x.R74_Live"));
