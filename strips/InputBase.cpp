@@ -17,12 +17,11 @@ InputBase::InputBase(QWidget* parent)
 
 InputBase::~InputBase()
 {
-    // Its filter asks this base for the flags; it must not outlive them.
+    // The form's children die after this base: the helpers that ask it for
+    // its flags or store into it go first (a name field that loses its
+    // focus then reaches nothing).
     delete mCloseButton.data();
-    // The form's children die after this base: a name field that loses its
-    // focus then must not store into a strip that is gone.
-    if (mNameField)
-        mNameField->disconnect(this);
+    delete mNameField.data();
 }
 
 InputBase& InputBase::setChannelNameDefault(const QString& name)
@@ -96,13 +95,10 @@ void InputBase::saveValue(QAnyStringView key, const QVariant& value)
 
 void InputBase::attachNameField(QLineEdit* field, int widthOffset)
 {
-    mNameField = field;
-    connect(field, &QLineEdit::textChanged, this, [this, field, widthOffset](const QString& text) {
-        StripNameField::fit(field, text, minimumWidth(), widthOffset);
-    });
-    connect(field, &QLineEdit::editingFinished, this, [this, field] {
-        saveValue(QStringLiteral("ChannelName"), StripNameField::finish(field, mChannelNameDefault));
-    });
+    delete mNameField.data();
+    mNameField = new StripNameField(this, field, [this] { return mChannelNameDefault; }, widthOffset);
+    connect(mNameField, &StripNameField::nameEdited, this,
+            [this](const QString& text) { saveValue(QStringLiteral("ChannelName"), text); });
 }
 
 StripCloseButton* InputBase::attachCloseButton(QLineEdit* nameField, QPushButton* button)

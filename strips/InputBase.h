@@ -7,10 +7,10 @@
 #include <QString>
 #include <QVariant>
 
-#include <QLineEdit>
-
+class QLineEdit;
 class QPushButton;
 class StripCloseButton;
+class StripNameField;
 class WorkspaceObserver;
 
 // The base of the full-size input strips: Solo, the default channel name,
@@ -75,5 +75,5 @@ private:
     bool mLoaded = false;
     bool mSaveNotify = false;
     QPointer<StripCloseButton> mCloseButton;
-    QPointer<QLineEdit> mNameField;
+    QPointer<StripNameField> mNameField;
 };

@@ -4,6 +4,19 @@
 
 #include <QLineEdit>
 
+StripNameField::StripNameField(QWidget* strip, QLineEdit* field, std::function<QString()> defaultName,
+                               int widthOffset, int pointSize)
+    : QObject(strip)
+    , mStrip(strip)
+    , mField(field)
+{
+    connect(field, &QLineEdit::textChanged, this, [this, widthOffset, pointSize](const QString& text) {
+        fit(mField, text, mStrip->minimumWidth(), widthOffset, pointSize);
+    });
+    connect(field, &QLineEdit::editingFinished, this,
+            [this, defaultName = std::move(defaultName)] { emit nameEdited(finish(mField, defaultName())); });
+}
+
 void StripNameField::fit(QLineEdit* field, const QString& text, int stripMinimumWidth, int widthOffset, int pointSize)
 {
     QFont font = field->font();
