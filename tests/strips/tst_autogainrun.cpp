@@ -1,11 +1,15 @@
-#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceObserver.h"
 #include "editors/AutoGainS1M1.h"
 #include "strips/AutoGainRun.h"
+#include "strips/LastSent.h"
+#include "strips/StripLoad.h"
+#include "strips/StripSend.h"
 #include "support/ModalAnswers.h"
+#include "support/TripleRecorder.h"
+#include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M5.h"
 #include "widgets/controls/PushButtonGroupS1M12.h"
 
-#include <QHash>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -13,48 +17,66 @@
 #include <climits>
 #include <memory>
 
-namespace {
-
 // A microphone strip reduced to what the AUTO run touches: a gain dial, the
-// 48V/AUTO/EQ group, its dialog held by value, a stored "GAIN" and a handler
-// that stores and "sends" each gain into a record outside the strip.
-class TestStrip : public QWidget
+// 48V/AUTO/EQ group, its dialog held by value, "GAIN" in its workspace group
+// (stored with the "Save_" echo) and sent change-only.
+class TestStrip : public QWidget, public WorkspaceObserver
 {
+    Q_OBJECT
+
 public:
-    TestStrip(QStringList& sent, float top)
-        : mSent(sent)
+    explicit TestStrip(float top)
+        : WorkspaceObserver("Input_IN1")
     {
+        setObjectName("Input_IN1");
         mDial = new DialS1M5(this);
         mDial->setRange(0, top);
         mButtons = new PushButtonGroupS1M12(this);
     }
 
+    void loadFromWorkspace() override
+    {
+        mLastGain.reset();
+        StripLoad::prepareGroup(*this, { { "GAIN", 26.0f } });
+        mDial->setValue(loadValue("GAIN").toFloat());
+        apply();
+    }
+
     AutoGainRun::Strip autoGain()
     {
-        return { this, &mDialog, mDial, mButtons, [this] { return mStore.value("GAIN").toFloat(); },
-            [this](float gain) { mStore.insert("GAIN", gain); }, [this](float gain) { gainChanged(gain); } };
+        return { this, &mDialog, mDial, mButtons, [this] { return loadValue("GAIN").toFloat(); },
+            [this](float gain) { store(gain); }, [this](float gain) { in_widgetDial_valueChanged(gain); } };
     }
 
-    void gainChanged(float gain)
+    void in_widgetDial_valueChanged(float gain)
     {
-        mStore.insert("GAIN", gain);
-        mSent.append(QString::number(gain));
+        store(gain);
+        apply();
     }
 
-    // The user turned the dial, then pressed AUTO.
+    // The user turns the dial, then presses AUTO.
     void turnAndPressAuto(float gain)
     {
         mDial->setValue(gain);
-        gainChanged(gain);
+        in_widgetDial_valueChanged(mDial->value());
         mButtons->setState("AUTO", "1", false);
     }
 
     AutoGainS1M1 mDialog;
     DialS1M5* mDial = nullptr;
     PushButtonGroupS1M12* mButtons = nullptr;
-    QHash<QString, QVariant> mStore;
-    QStringList& mSent;
+
+signals:
+    void attributeChanged(QString objectName, QString attribute, QString value);
+
+private:
+    void store(float gain) { StripSend::store(*this, *this, true, "GAIN", gain); }
+    void apply() { StripSend::changed(*this, mLastGain, "GAIN", mDial->value()); }
+
+    LastSent<float> mLastGain;
 };
+
+namespace {
 
 AutoGainS1M1* dialogOf(QWidget* modal)
 {
@@ -84,42 +106,79 @@ ModalAnswers::Condition onPage(int page)
     return [page](QWidget* modal) { return dialogOf(modal)->currentPage() == page; };
 }
 
+// "attribute value" of every triple, in order.
+QStringList seen(const TripleRecorder& recorder)
+{
+    QStringList result;
+    for (const AttributeTriple& triple : recorder.triples())
+        result.append(triple.attribute + " " + triple.value);
+    return result;
+}
+
 } // namespace
 
 class TestAutoGainRun : public QObject
 {
     Q_OBJECT
 
-    QStringList mSent;
+    std::unique_ptr<WorkspaceFixture> mWorkspace;
+    std::unique_ptr<TestStrip> mStrip;
+    TripleRecorder mRecorder;
+
+    // A strip in an open workspace that the user has turned to 30 dB before
+    // pressing AUTO; the recorder holds what it emitted since the press.
+    TestStrip& pressedAt30(float top)
+    {
+        mStrip = std::make_unique<TestStrip>(top);
+        mRecorder.listen(mStrip.get());
+        mWorkspace->open({ mStrip.get() });
+        mStrip->turnAndPressAuto(30);
+        mRecorder.clear();
+        return *mStrip;
+    }
+
+    float storedGain() const
+    {
+        return mWorkspace->stored("Input_IN1", "GAIN").toFloat();
+    }
 
 private slots:
     void init()
     {
-        mSent.clear();
+        mWorkspace = std::make_unique<WorkspaceFixture>();
+        QVERIFY(mWorkspace->isValid());
+    }
+
+    void cleanup()
+    {
+        mStrip.reset();
+        mWorkspace.reset();
+        mRecorder.clear();
     }
 
     void cancelledRunRestoresTheGainFromBeforeStart_data()
     {
         QTest::addColumn<QList<ModalAnswers::Answer>>("answers");
-        QTest::addColumn<QStringList>("sent");
+        QTest::addColumn<QStringList>("emitted");
 
+        // Start sends gain 0 for the measurement but keeps 30 in the workspace.
+        const QStringList measuredAtZero { "Save_GAIN 0", "GAIN 0", "Save_GAIN 30" };
         QTest::newRow("Cancel after Start")
             << QList<ModalAnswers::Answer> { pressStart(), ModalAnswers::click("pushButtonCancel") }
-            << QStringList { "30", "0", "30" };
+            << measuredAtZero + QStringList { "Save_GAIN 30", "GAIN 30" };
         QTest::newRow("Escape after Start")
             << QList<ModalAnswers::Answer> { pressStart(), ModalAnswers::key(Qt::Key_Escape) }
-            << QStringList { "30", "0", "30" };
+            << measuredAtZero + QStringList { "Save_GAIN 30", "GAIN 30" };
         QTest::newRow("closed before Start")
-            << QList<ModalAnswers::Answer> { ModalAnswers::closeButton() } << QStringList { "30", "30" };
+            << QList<ModalAnswers::Answer> { ModalAnswers::closeButton() } << QStringList { "Save_GAIN 30" };
     }
 
     void cancelledRunRestoresTheGainFromBeforeStart()
     {
         QFETCH(QList<ModalAnswers::Answer>, answers);
-        QFETCH(QStringList, sent);
+        QFETCH(QStringList, emitted);
 
-        TestStrip strip(mSent, 88);
-        strip.turnAndPressAuto(30);
+        TestStrip& strip = pressedAt30(88);
         ModalAnswers modal;
         for (const ModalAnswers::Answer& answer : answers)
             modal.then(answer);
@@ -127,28 +186,27 @@ private slots:
         QVERIFY(modal.allGiven());
         QCOMPARE(modal.unexpected(), 0);
 
-        QCOMPARE(mSent, sent);
+        QCOMPARE(seen(mRecorder), emitted);
         QCOMPARE(strip.mDial->value(), 30.0f);
-        QCOMPARE(strip.mStore.value("GAIN").toFloat(), 30.0f);
+        QCOMPARE(storedGain(), 30.0f);
         QCOMPARE(strip.mButtons->getState("AUTO"), QString("0"));
     }
 
-    void startStoresTheGainFromBefore()
+    void measurementRunsAtGainZeroWithTheGainFromBeforeStored()
     {
-        TestStrip strip(mSent, 88);
-        strip.turnAndPressAuto(42);
-        float storedWhileMeasuring = -1;
-        float dialWhileMeasuring = -1;
+        TestStrip& strip = pressedAt30(88);
+        float stored = -1;
+        float dial = -1;
         ModalAnswers modal;
         modal.then(pressStart()).then([&](QWidget* dialog) {
-            storedWhileMeasuring = strip.mStore.value("GAIN").toFloat();
-            dialWhileMeasuring = strip.mDial->value();
+            stored = storedGain();
+            dial = strip.mDial->value();
             dialogOf(dialog)->reject();
         });
         AutoGainRun::run(strip.autoGain());
         QVERIFY(modal.allGiven());
-        QCOMPARE(dialWhileMeasuring, 0.0f);
-        QCOMPARE(storedWhileMeasuring, 42.0f);
+        QCOMPARE(dial, 0.0f);
+        QCOMPARE(stored, 30.0f);
     }
 
     void appliedRunSetsTheGainFromTheLevel_data()
@@ -169,16 +227,15 @@ private slots:
         QFETCH(float, top);
         QFETCH(float, gain);
 
-        TestStrip strip(mSent, top);
-        strip.turnAndPressAuto(30);
+        TestStrip& strip = pressedAt30(top);
         ModalAnswers modal;
         modal.then(measureAt(level)).then(ModalAnswers::click("pushButtonApply"), onPage(AutoGainS1M1::CompletedPage));
         AutoGainRun::run(strip.autoGain());
         QVERIFY(modal.allGiven());
 
-        QCOMPARE(mSent, (QStringList { "30", "0", QString::number(gain) }));
+        QCOMPARE(mRecorder.valuesOf("GAIN"), (QStringList { "0", QString::number(gain) }));
         QCOMPARE(strip.mDial->value(), gain);
-        QCOMPARE(strip.mStore.value("GAIN").toFloat(), gain);
+        QCOMPARE(storedGain(), gain);
         QCOMPARE(strip.mButtons->getState("AUTO"), QString("0"));
     }
 
@@ -195,26 +252,26 @@ private slots:
     // by the time exec returns.
     void stripDiscardedDuringTheRunIsLeftAlone()
     {
-        auto* strip = new TestStrip(mSent, 88);
-        QPointer<TestStrip> guard(strip);
-        strip->turnAndPressAuto(30);
-        const AutoGainRun::Strip parts = strip->autoGain();
+        TestStrip& strip = pressedAt30(88);
+        QPointer<TestStrip> guard(&strip);
+        const AutoGainRun::Strip parts = strip.autoGain();
         ModalAnswers modal;
-        modal.then(pressStart()).then([strip](QWidget*) { strip->deleteLater(); });
+        modal.then(pressStart()).then([this](QWidget*) { mStrip.release()->deleteLater(); });
         AutoGainRun::run(parts);
         QVERIFY(guard.isNull());
         QVERIFY(modal.allGiven());
-        QCOMPARE(mSent, (QStringList { "30", "0" }));
+        QCOMPARE(seen(mRecorder), (QStringList { "Save_GAIN 0", "GAIN 0", "Save_GAIN 30" }));
+        QCOMPARE(storedGain(), 30.0f);
     }
 
     void stripWithoutItsPartsIsRefused()
     {
-        TestStrip strip(mSent, 88);
+        TestStrip& strip = pressedAt30(88);
         AutoGainRun::Strip parts = strip.autoGain();
         parts.dial = nullptr;
         QTest::ignoreMessage(QtWarningMsg, "AutoGainRun::run //a strip without its dialog, dial or AUTO button");
         AutoGainRun::run(parts);
-        QVERIFY(mSent.isEmpty());
+        QVERIFY(mRecorder.triples().isEmpty());
     }
 };
 
