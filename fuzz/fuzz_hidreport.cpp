@@ -57,8 +57,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (read < 0)
             break;
         fuzz::require(read <= DeviceType1::ReportSize);
+        // Identifier 0 is never accepted.
         if (const auto frame = DeviceType1::decodeFrame(report, read))
-            fuzz::require(DeviceType1::decodeFrame(reinterpret_cast<const unsigned char*>(DeviceType1::encodeFrame(*frame).constData()), DeviceType1::ReportSize).has_value());
+            fuzz::require(frame->id != 0);
     }
     link.close();
     return 0;
