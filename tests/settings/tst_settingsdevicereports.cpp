@@ -31,6 +31,23 @@ class TestSettingsDeviceReports : public QObject
 private:
     std::unique_ptr<DeviceFixture> mFixture;
 
+    // A page or menu named as the main window names it, connected to the
+    // device object's slot as the main window connects it, and shown.
+    template <typename Widget>
+    std::unique_ptr<Widget> connected(const QString& name, QSize size)
+    {
+        auto widget = std::make_unique<Widget>();
+        widget->setName(name);
+        if (!mFixture->connectTo(widget.get(), kOthersSlot))
+            return nullptr;
+        widget->resize(size);
+        widget->show();
+        if (!QTest::qWaitForWindowExposed(widget.get()))
+            return nullptr;
+        return widget;
+    }
+    std::unique_ptr<R74_PrivateWidget7> devicePage() { return connected<R74_PrivateWidget7>("SettingsDevice", { 600, 700 }); }
+
 private slots:
     void initTestCase()
     {
@@ -68,63 +85,50 @@ private slots:
         QFETCH(int, index);
         QFETCH(int, id);
         QFETCH(int, value);
-        R74_PrivateWidget7 page;
-        page.setName("SettingsDevice");
-        QVERIFY(mFixture->connectTo(&page, kOthersSlot));
-        page.resize(600, 700);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        std::unique_ptr<R74_PrivateWidget7> page = devicePage();
+        QVERIFY(page);
         if (index < 0)
-            QTest::mouseClick(page.findChild<QPushButton*>(control), Qt::LeftButton);
+            QTest::mouseClick(page->findChild<QPushButton*>(control), Qt::LeftButton);
         else
-            chooseItem(page.findChild<ComboBoxS1M3*>(control), index);
+            chooseItem(page->findChild<ComboBoxS1M3*>(control), index);
         QTRY_COMPARE(mFixture->transport().valuesOf(id), Values { value });
         QTRY_COMPARE(mFixture->parameter(id), std::optional<int>(value));
     }
 
     void aConfirmedResetClearingTheConfigsIsReportedOnce()
     {
-        R74_PrivateWidget7 page;
-        page.setName("SettingsDevice");
-        QVERIFY(mFixture->connectTo(&page, kOthersSlot));
-        page.resize(600, 700);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        std::unique_ptr<R74_PrivateWidget7> page = devicePage();
+        QVERIFY(page);
         ModalAnswers answers;
         answers.then(ModalAnswers::all({ ModalAnswers::click("CheckBox2"), ModalAnswers::click("PushButton2") }));
-        QTest::mouseClick(page.findChild<QPushButton*>("button7"), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<QPushButton*>("button7"), Qt::LeftButton);
         QVERIFY(answers.allGiven());
         QTRY_COMPARE(mFixture->transport().valuesOf(0x1121), Values { 2 });
         // A cancelled box sends nothing more.
         answers.then(ModalAnswers::click("PushButton1"));
-        QTest::mouseClick(page.findChild<QPushButton*>("button7"), Qt::LeftButton);
+        QTest::mouseClick(page->findChild<QPushButton*>("button7"), Qt::LeftButton);
         QVERIFY(answers.allGiven());
-        page.findChild<QPushButton*>("button1")->click();
+        page->findChild<QPushButton*>("button1")->click();
         QTRY_COMPARE(mFixture->transport().valuesOf(0x111A), Values { 1 });
         QCOMPARE(mFixture->transport().valuesOf(0x1121), Values { 2 });
     }
 
     void aModeChoiceReachesNoDeviceByItself()
     {
-        R74_PrivateWidget7 page;
-        page.setName("SettingsDevice");
-        QVERIFY(mFixture->connectTo(&page, kOthersSlot));
-        page.setDisplayMode("Mobile mode");
-        chooseItem(page.findChild<ComboBoxS1M3*>("comboBox5"), 2);
-        page.findChild<QPushButton*>("button1")->click();
+        std::unique_ptr<R74_PrivateWidget7> page = devicePage();
+        QVERIFY(page);
+        page->setDisplayMode("Mobile mode");
+        chooseItem(page->findChild<ComboBoxS1M3*>("comboBox5"), 2);
+        page->findChild<QPushButton*>("button1")->click();
         QTRY_COMPARE(mFixture->transport().valuesOf(0x111A), Values { 1 });
         QCOMPARE(mFixture->transport().writes(0x111D), 0);
     }
 
     void savingAPresetTwiceSendsTwoReports()
     {
-        R74_PrivateWidget2 menu;
-        menu.setName("ConfigMenuMble");
-        QVERIFY(mFixture->connectTo(&menu, kOthersSlot));
-        menu.resize(100, 300);
-        menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QToolButton* save = menu.findChild<QToolButton*>("Save preset1");
+        std::unique_ptr<R74_PrivateWidget2> menu = connected<R74_PrivateWidget2>("ConfigMenuMble", { 100, 300 });
+        QVERIFY(menu);
+        QToolButton* save = menu->findChild<QToolButton*>("Save preset1");
         QTest::mouseClick(save, Qt::LeftButton);
         QTest::mouseClick(save, Qt::LeftButton);
         QTRY_COMPARE(mFixture->transport().valuesOf(0x1108), (Values { 1, 1 }));
@@ -132,13 +136,9 @@ private slots:
 
     void theProMenuLoadsAPreset()
     {
-        R74_PrivateWidget5 menu;
-        menu.setName("ConfigMenuProf");
-        QVERIFY(mFixture->connectTo(&menu, kOthersSlot));
-        menu.resize(100, 300);
-        menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QTest::mouseClick(menu.findChild<QToolButton*>("Load preset1"), Qt::LeftButton);
+        std::unique_ptr<R74_PrivateWidget5> menu = connected<R74_PrivateWidget5>("ConfigMenuProf", { 100, 300 });
+        QVERIFY(menu);
+        QTest::mouseClick(menu->findChild<QToolButton*>("Load preset1"), Qt::LeftButton);
         QTRY_COMPARE(mFixture->transport().valuesOf(0x110E), Values { 1 });
     }
 };
