@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
+#include "strips/SourceStripCore.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripNameField.h"
 #include "strips/StripSend.h"
@@ -95,4 +96,39 @@ StripCloseButton* SourceStripBase::attachCloseButton(QLineEdit* nameField)
     connect(mCloseButton, &StripCloseButton::hideRequested, this,
             [this] { emit attributeChanged(mChannelNameDefault, QStringLiteral("Hide"), QStringLiteral("1")); });
     return mCloseButton;
+}
+
+SourceStripBase& SourceStripBase::setFont(const QFont& font)
+{
+    mCore->setFont(font);
+    return *this;
+}
+
+SourceStripBase& SourceStripBase::setAudioSourceDefault(const QString& source)
+{
+    mCore->setAudioSourceDefault(source);
+    return *this;
+}
+
+SourceStripBase& SourceStripBase::setAudioSourceList(const QString& title, const QList<QString>& items)
+{
+    mCore->setAudioSourceList(title, items);
+    return *this;
+}
+
+SourceStripBase& SourceStripBase::setAudioSourceColor(const QColor& color)
+{
+    mCore->setAudioSourceColor(color);
+    return *this;
+}
+
+SourceStripBase& SourceStripBase::setChannelNameEditable(bool editable)
+{
+    mCore->setChannelNameEditable(editable);
+    return *this;
+}
+
+QString SourceStripBase::getAudioSource() const
+{
+    return mCore->audioSource();
 }

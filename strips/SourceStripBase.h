@@ -2,16 +2,23 @@
 
 #include "strips/StripCloseButton.h"
 
+#include <QColor>
+#include <QFont>
 #include <QLineEdit>
+#include <QList>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 // What the loopback and output strips share as a base: the default channel
 // name, the four flags (enabled, hideable, loaded, save-notify), the one
-// output attributeChanged and the pure apply. A concrete strip also derives
-// from WorkspaceObserver and AppSettingsObserver, in that order; setName
-// renames the strip and both observers.
+// output attributeChanged and the pure apply, and the builder setters that
+// every loopback and output strip has, served by the strip's
+// SourceStripCore. A concrete strip also derives from WorkspaceObserver and
+// AppSettingsObserver, in that order; setName renames the strip and both
+// observers.
+class SourceStripCore;
+
 class SourceStripBase : public QWidget
 {
     Q_OBJECT
@@ -35,6 +42,15 @@ public:
     // Stores the flag whatever it was, echoes "Save_Enable" and applies.
     SourceStripBase& setEnable(bool on);
 
+    SourceStripBase& setFont(const QFont& font);
+    SourceStripBase& setAudioSourceDefault(const QString& source);
+    // A submenu of that title unless one exists, and each item unless listed.
+    SourceStripBase& setAudioSourceList(const QString& title, const QList<QString>& items);
+    SourceStripBase& setAudioSourceColor(const QColor& color);
+    SourceStripBase& setChannelNameEditable(bool editable);
+    // The source text last sent.
+    QString getAudioSource() const;
+
     // The name field: fitted to the strip's minimum width less 6 pixels at 5
     // points; an emptied field gets the default name back and "ChannelName"
     // is stored when editing ends.
@@ -54,6 +70,10 @@ public slots:
 protected:
     explicit SourceStripBase(QWidget* parent);
 
+    // The shell's core, set once in its constructor.
+    void setCore(SourceStripCore* core) { mCore = core; }
+    SourceStripCore& core() const { return *mCore; }
+
 private:
     QString mChannelNameDefault;
     bool mEnabled = false;
@@ -62,4 +82,5 @@ private:
     bool mSaveNotify = false;
     QPointer<StripCloseButton> mCloseButton;
     QPointer<QLineEdit> mNameField;
+    SourceStripCore* mCore = nullptr;
 };
