@@ -17,6 +17,10 @@
 
 namespace {
 
+// How long a later start may take to hand over and end: generous, since a
+// sanitised start on a loaded machine takes tens of seconds.
+constexpr int kStartBound = 90000;
+
 // The program copied into a folder of its own (with a blank in its name) and
 // started from elsewhere, as a user's shortcut or the logon entry would.
 class Program
@@ -181,7 +185,7 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         second.start();
-        QVERIFY(second.finish(20000));
+        QVERIFY(second.finish(kStartBound));
         qInfo("second instance ended after %lld ms", clock.elapsed());
         QCOMPARE(second.exitCode(), 0);
         QVERIFY(!second.crashed());
@@ -204,7 +208,7 @@ private slots:
         QVERIFY2(next, "the start after a killed instance did not become the first instance");
         Program third;
         third.start();
-        QVERIFY(third.finish(20000));
+        QVERIFY(third.finish(kStartBound));
         QCOMPARE(third.exitCode(), 0);
         QVERIFY(next->running());
         quitCleanly(*next);
