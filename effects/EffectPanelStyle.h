@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+class QLineEdit;
+class QRect;
+
+// The look the Mobile page's effect panels share: their style sheet, the
+// section title's font and the caption font.
+class EffectPanelStyle
+{
+public:
+    // Dark panel, grey title with rounded top corners of width x 0.04,
+    // transparent captions and buttons.
+    static QString sheet(int panelWidth);
+    // Fits font to the title's height (less 3 points and the size step) and
+    // gives it to the title; font keeps the fitted size.
+    static void fitTitle(QFont& font, QLineEdit* title);
+    // A copy of font for the captions, fitted to one caption's text and
+    // rectangle (its pixel-size fit, less 2, taken as the point size).
+    static QFont captionFont(const QFont& font, const QString& text, const QRect& rect);
+};
