@@ -1,0 +1,193 @@
+#include "strips/compact/CompactGainStrip.h"
+
+#include "strips/StripCloseButton.h"
+#include "strips/StripCorners.h"
+#include "strips/StripFont.h"
+#include "widgets/controls/PushButtonGroupS1M4.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+
+namespace {
+
+const char* const OverlayStyle = "QWidget {   background-color: rgba(31, 31, 31, 153);   border-radius: 8px;}";
+const char* const NameFieldStyle = "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
+                                   "border-radius: 8px;   selection-color: rgb(0, 121, 107);   "
+                                   "selection-background-color: rgb(224, 247, 250);}";
+const char* const FrameStyle = "QFrame {   background-color: #161616;   border-radius: 8px;}";
+
+} // namespace
+
+CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const Form& form)
+    : OriginBase(parent)
+    , WorkspaceObserver(name)
+    , AppSettingsObserver(name)
+    , mForm(form)
+{
+    setObjectName(form.className);
+    setWindowTitle("Form");
+    resize(140, 280);
+    setMinimumSize(form.minimumSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName("gridLayout");
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    mFrame = new QFrame(this);
+    mFrame->setObjectName("frame");
+    mFrame->setFrameShape(QFrame::StyledPanel);
+    mFrame->setFrameShadow(QFrame::Raised);
+    mFrame->setStyleSheet(FrameStyle);
+    grid->addWidget(mFrame, 0, 0);
+
+    auto* close = new QPushButton(mFrame);
+    close->setObjectName("pushButtonClose");
+    mLineEdit = new QLineEdit(mFrame);
+    mLineEdit->setObjectName("lineEdit");
+    mLineEdit->setAlignment(Qt::AlignCenter);
+    mLineEdit->setStyleSheet(NameFieldStyle);
+    mMute = new PushButtonGroupS1M4(mFrame);
+    mMute->setObjectName(form.muteObjectName);
+    mMute->setMinimumSize(12, 7);
+    mOverlay = new QWidget(mFrame);
+    mOverlay->setObjectName("widgetOverlay");
+    mOverlay->setStyleSheet(OverlayStyle);
+    mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mOverlay->setAttribute(Qt::WA_StyledBackground);
+    mOverlay->hide();
+
+    attachNameField(mLineEdit);
+    attachCloseButton(mLineEdit, close);
+    connect(mMute, &PushButtonGroupS1M4::stateChanged, this, &CompactGainStrip::in_widgetMute_stateChanged);
+}
+
+CompactGainStrip::~CompactGainStrip()
+{
+    disconnect(mMute, nullptr, this, nullptr);
+}
+
+bool CompactGainStrip::isMuteOn() const
+{
+    return mMute->getState("MUTE") == "1";
+}
+
+bool CompactGainStrip::isOverlayVisible() const
+{
+    return !mOverlay->isHidden();
+}
+
+void CompactGainStrip::loadFromWorkspace()
+{
+    StripLoad::Defaults defaults { { "ChannelName", channelNameDefault() } };
+    QStringList keys;
+    for (const auto& [key, value] : keyDefaults()) {
+        defaults.append({ key, value });
+        keys.append(key);
+    }
+    StripLoad::run(*this, *this,
+                   { [this] {
+                        mLastGain.reset();
+                        mLastMute.reset();
+                        resetOwnCaches();
+                    },
+                     defaults, [this] { announceNewGroup(); }, [this] { showStored(); }, keys });
+}
+
+void CompactGainStrip::showStored()
+{
+    mLineEdit->setText(loadValue("ChannelName").toString());
+    showOwnStored();
+    showGain(loadValue("GAIN").toFloat());
+    mMute->setState("MUTE", loadValue("MUTE").toBool() ? "1" : "0", false);
+}
+
+void CompactGainStrip::settingsChanged(QString, QString, QString)
+{
+}
+
+void CompactGainStrip::apply()
+{
+    if (!isLoaded())
+        return;
+    if (isStripEnabled())
+        sendOwnAttributes();
+    sendGainAndMute(mLastGain, mForm.gainAttributes, gainValue(), mLastMute, isMuteOn());
+}
+
+void CompactGainStrip::setGain(float gain)
+{
+    mLastGain.set(gain);
+    showGain(gain);
+    saveValue("GAIN", gain);
+}
+
+void CompactGainStrip::setMute(bool on)
+{
+    mLastMute.set(on);
+    mMute->setState("MUTE", on ? "1" : "0", false);
+    saveValue("MUTE", int(on));
+}
+
+void CompactGainStrip::gainChangedByUser(float gain)
+{
+    saveValue("GAIN", gain);
+    apply();
+    if (isGainUnmutes() && isMuteOn())
+        mMute->setState("MUTE", "0", true);
+}
+
+void CompactGainStrip::in_widgetMute_stateChanged(QString button, QString state)
+{
+    if (button != "MUTE")
+        return;
+    saveValue("MUTE", state.toInt() != 0);
+    apply();
+}
+
+void CompactGainStrip::changeOverlayVisible(bool visible)
+{
+    mOverlay->setVisible(visible);
+}
+
+void CompactGainStrip::changeLayoutFont(const QFont& font)
+{
+    mLayoutFont = font;
+    mMute->setFont(font);
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
+    update();
+}
+
+void CompactGainStrip::placeMuteButtons(double xShare, double yShare, double widthLessShare)
+{
+    const float v = width() / 100.0f;
+    const float u = height() / 100.0f;
+    const float w = width() - float(widthLessShare) * v;
+    mMute->setGeometry(int(float(xShare) * v), int(float(yShare) * u), int(w), int(w / 12 * 7));
+}
+
+void CompactGainStrip::stackInOrder(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->raise();
+}
+
+void CompactGainStrip::resizeEvent(QResizeEvent* event)
+{
+    OriginBase::resizeEvent(event);
+    const int w = width();
+    const int barHeight = int(8 * (height() / 100.0f));
+    mLineEdit->setGeometry(0, 0, w, barHeight);
+    mOverlay->setGeometry(0, 0, w, barHeight);
+    closeButton()->placeOver(mLineEdit->geometry());
+    layoutControls(w, height());
+
+    QFont nameFont = mLayoutFont;
+    nameFont.setPointSize(StripFont::nameFieldPointSize(mLayoutFont, barHeight));
+    mLineEdit->setFont(nameFont);
+    StripCorners::apply(mFrame, mOverlay, mLineEdit, StripCorners::radius(w, mForm.cornerShare));
+}

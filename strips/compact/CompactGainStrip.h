@@ -1,0 +1,109 @@
+#pragma once
+
+#include "app/AppSettingsObserver.h"
+#include "app/WorkspaceObserver.h"
+#include "strips/LastSent.h"
+#include "strips/StripLoad.h"
+#include "strips/compact/OriginBase.h"
+
+#include <QFont>
+#include <QSize>
+#include <QStringList>
+
+#include <initializer_list>
+
+class PushButtonGroupS1M4;
+class QFrame;
+class QLineEdit;
+class QPushButton;
+class QResizeEvent;
+
+// The shared core of the compact strips with a gain and a MUTE: the framed
+// form with its name field, close button and overlay over the name bar, the
+// MUTE cluster, the "GAIN" and "MUTE" keys and caches, the load, the common
+// apply, the device setters of gain and mute, and gain-unmutes. A strip
+// adds its gain control (gainValue/showGain/gainDefault), its own keys and
+// attributes, and the placing of its controls.
+class CompactGainStrip : public OriginBase, public WorkspaceObserver, public AppSettingsObserver
+{
+    Q_OBJECT
+
+public:
+    ~CompactGainStrip() override;
+
+    void saveValue(QAnyStringView key, const QVariant& value) override { OriginBase::saveValue(key, value); }
+    void loadFromWorkspace() override;
+    void settingsChanged(QString objectName, QString attribute, QString value) override;
+    void apply() override;
+
+    // Device reports: shown without signal, cached, stored.
+    void setGain(float gain);
+    void setMute(bool on);
+
+    bool isMuteOn() const;
+    bool isOverlayVisible() const;
+    const QFont& layoutFont() const { return mLayoutFont; }
+    QLineEdit* lineEdit() const { return mLineEdit; }
+    PushButtonGroupS1M4* muteButtons() const { return mMute; }
+    QWidget* overlay() const { return mOverlay; }
+
+protected:
+    struct Form {
+        QString className;
+        QSize minimumSize;
+        QString muteObjectName;
+        // Sent one after the other from the one gain cache.
+        QStringList gainAttributes;
+        // Of the strip's width.
+        double cornerShare;
+    };
+
+    CompactGainStrip(QWidget* parent, const QString& name, const Form& form);
+
+    QFrame* frame() const { return mFrame; }
+
+    virtual float gainValue() const = 0;
+    virtual void showGain(float gain) = 0;
+    virtual float gainDefault() const = 0;
+    // The strip's keys after "ChannelName", with the defaults of a new
+    // group, in the order they are written and echoed.
+    virtual StripLoad::Defaults keyDefaults() const = 0;
+    // Places the controls; the name field, close button and overlay are
+    // placed already.
+    virtual void layoutControls(int width, int height) = 0;
+    virtual void resetOwnCaches() { }
+    virtual void announceNewGroup() { }
+    // Shows the stored values of the strip's own keys, without signals.
+    virtual void showOwnStored() { }
+    // The strip's own attributes, sent before the gain while enabled.
+    virtual void sendOwnAttributes() { }
+
+    // A user change of the gain: stored, applied, then MUTE released when
+    // gain-unmutes is on.
+    void gainChangedByUser(float gain);
+    void changeOverlayVisible(bool visible);
+    // Sets the layout font and the MUTE cluster's, then lays out again.
+    void changeLayoutFont(const QFont& font);
+    // Puts the mute cluster below the gain control: x and width as shares of
+    // the width, y as a share of the height; its height keeps 12 x 7.
+    void placeMuteButtons(double xShare, double yShare, double widthLessShare);
+    // Raises each widget above the ones before it.
+    static void stackInOrder(std::initializer_list<QWidget*> widgets);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private slots:
+    void in_widgetMute_stateChanged(QString button, QString state);
+
+private:
+    void showStored();
+
+    Form mForm;
+    QFont mLayoutFont;
+    QFrame* mFrame = nullptr;
+    QLineEdit* mLineEdit = nullptr;
+    QWidget* mOverlay = nullptr;
+    PushButtonGroupS1M4* mMute = nullptr;
+    LastSent<float> mLastGain;
+    LastSent<int> mLastMute;
+};
