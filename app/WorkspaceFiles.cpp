@@ -13,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -101,6 +102,35 @@ void WorkspaceFiles::remove(const QString& file)
 {
     QFile::remove(file);
     const QSettings forget(file, QSettings::IniFormat);
+}
+
+bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& target)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        return false;
+    const QString folder = QFileInfo(target).absolutePath();
+    QDir().mkpath(folder);
+    QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
+    if (!staged.open())
+        return false;
+    staged.close();
+    QFile stagedFile(staged.fileName());
+    if (!writeWhole(stagedFile, bytes))
+        return false;
+    stagedFile.close();
+    QFile readBack(staged.fileName());
+    if (!readBack.open(QIODevice::ReadOnly) || readBack.readAll() != bytes)
+        return false;
+    readBack.close();
+    // rename(2) replaces the target in one step.
+    if (std::rename(QFile::encodeName(staged.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    staged.setAutoRemove(false);
+    return true;
 }
 
 QString WorkspaceFiles::privateFolder()

@@ -50,6 +50,10 @@ public:
     static void copyKeys(const QString& source, QSettings& target);
     static void copyKeys(const QSettings& source, QSettings& target);
     static void remove(const QString& file);
+    // Replaces target with the bytes of source: staged beside the target,
+    // read back and compared, then renamed over it. After any failure the old
+    // target is intact.
+    static bool replaceWithCopy(const QString& source, const QString& target);
 
     // Where the working copy of file goes: the private folder, owner-only and
     // under a name nobody can predict, removed with this object. Empty when

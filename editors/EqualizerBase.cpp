@@ -1,0 +1,8 @@
+#include "editors/EqualizerBase.h"
+
+EqualizerBase::EqualizerBase(QWidget* parent)
+    : FramelessWindow(parent)
+{
+}
+
+EqualizerBase::~EqualizerBase() = default;
