@@ -1,0 +1,635 @@
+#include "strips/InputStrip.h"
+
+#include "editors/AutoGainS1M1.h"
+#include "strips/AutoGainRun.h"
+#include "strips/StripCloseButton.h"
+#include "strips/StripCorners.h"
+#include "strips/StripFont.h"
+#include "strips/StripLoad.h"
+#include "strips/StripSend.h"
+#include "strips/StripText.h"
+#include "widgets/controls/DialS1M5.h"
+#include "widgets/controls/DialS1M6.h"
+#include "widgets/controls/HSliderS1M1.h"
+#include "widgets/controls/PushButtonGroupS1M11.h"
+#include "widgets/controls/PushButtonGroupS1M12.h"
+#include "widgets/controls/PushButtonGroupS1M2.h"
+#include "widgets/controls/PushButtonGroupS1M3.h"
+#include "widgets/controls/PushButtonGroupS1M9.h"
+#include "widgets/display/VolumeMeterS1M1.h"
+#include "widgets/display/VolumeMeterS1M2.h"
+
+#include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QResizeEvent>
+
+namespace {
+
+const QString kOn = QStringLiteral("1");
+const QString kOff = QStringLiteral("0");
+
+QString stateText(bool on)
+{
+    return on ? kOn : kOff;
+}
+
+bool isOn(const QString& state)
+{
+    return state.toInt() != 0;
+}
+
+// A button group keeps the aspect of its minimum size.
+void placeGroup(QWidget* group, int x, int y, int width)
+{
+    if (!group)
+        return;
+    const QSize minimum = group->minimumSize();
+    const int height = minimum.width() > 0 ? width * minimum.height() / minimum.width() : 0;
+    group->setGeometry(x, y, width, height);
+}
+
+} // namespace
+
+InputStrip::InputStrip(QWidget* parent, const QString& name, const Form& form)
+    : InputBase(parent)
+    , WorkspaceObserver(name)
+    , AppSettingsObserver(name)
+    , mForm(form)
+{
+    setObjectName(name);
+    buildForm();
+    connectForm();
+}
+
+InputStrip::~InputStrip()
+{
+    // The form's children outlive this part of the strip; none may reach it.
+    for (QObject* child : mFrame->children())
+        disconnect(child, nullptr, this, nullptr);
+}
+
+void InputStrip::buildForm()
+{
+    setWindowTitle(QStringLiteral("Form"));
+    setMinimumSize(mForm.minimumSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    mFrame = new QFrame(this);
+    mFrame->setObjectName(QStringLiteral("frame"));
+    grid->addWidget(mFrame, 0, 0);
+
+    mNameField = new QLineEdit(mFrame);
+    mNameField->setObjectName(QStringLiteral("lineEdit"));
+    mNameField->setAlignment(Qt::AlignCenter);
+    mNameField->setAttribute(Qt::WA_Hover);
+
+    if (mForm.line) {
+        mStereoMeter = new VolumeMeterS1M2(mFrame);
+        mStereoMeter->setObjectName(QStringLiteral("widgetVolumeMeter"));
+        const int* s = mForm.meterShares;
+        mStereoMeter->setWidthRatio(s[0], s[1], s[2], s[3]);
+        mStereoMeter->setHeightRatio(8, 3, 2, 2, 85, 0);
+        mStereoMeter->setScaleLineHidden(true);
+        mLineDial = new DialS1M6(mFrame);
+        mLineDial->setShowArc(false);
+        mLineDial->setShowMinusInfinity(true);
+    } else {
+        mMonoMeter = new VolumeMeterS1M1(mFrame);
+        mMonoMeter->setObjectName(QStringLiteral("widgetVolumeMeter"));
+        const int* s = mForm.meterShares;
+        mMonoMeter->setWidthRatio(s[0], s[1], s[2], s[3]);
+        mMonoMeter->setHeightRatio(8, 3, 2, 2, 85, 0);
+        mMonoMeter->setScaleLineHidden(true);
+        mMicDial = new DialS1M5(mFrame);
+        mMicDial->setShowArc(false);
+        mMicDial->setShowSign(true);
+    }
+    dial()->setObjectName(QStringLiteral("widgetDial"));
+    dial()->setMinimumSize(0, 0);
+
+    if (mForm.micSelector) {
+        mMicButtons = new PushButtonGroupS1M9(mFrame);
+        mMicButtons->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
+        mMicButtons->setMinimumSize(1, 1);
+    }
+    if (mForm.options != Options::None) {
+        if (mForm.options == Options::EqAndDucking) {
+            mOptionButtons = new PushButtonGroupS1M11(mFrame);
+            mOptionButtons->setMinimumSize(6, 10);
+        } else {
+            mOptionButtons = new PushButtonGroupS1M12(mFrame);
+            mOptionButtons->setMinimumSize(6, 8);
+        }
+        mOptionButtons->setObjectName(mForm.micSelector ? QStringLiteral("widgetPushButtonGroup3")
+                                                        : QStringLiteral("widgetPushButtonGroup1"));
+        mAutoGain = std::make_unique<AutoGainS1M1>(nullptr, QString());
+        mAutoGain->setWindowModality(Qt::ApplicationModal);
+        mAutoGain->setMovable(false);
+        mAutoGain->setResizable(false);
+    }
+    if (mForm.anti) {
+        mSoloButtons = new PushButtonGroupS1M3(mFrame);
+        mSoloButtons->setMinimumSize(6, 7);
+    } else {
+        mSoloButtons = new PushButtonGroupS1M2(mFrame);
+        mSoloButtons->setMinimumSize(6, 5);
+    }
+    mSoloButtons->setObjectName(QStringLiteral("widgetPushButtonGroup2"));
+    if (mForm.balance) {
+        mSlider = new HSliderS1M1(mFrame);
+        mSlider->setObjectName(QStringLiteral("widgetHSlider"));
+    }
+
+    mOverlay = new QWidget(mFrame);
+    mOverlay->setObjectName(QStringLiteral("widgetOverlay"));
+    mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mOverlay->setAttribute(Qt::WA_StyledBackground);
+    mOverlay->hide();
+
+    attachNameField(mNameField);
+    attachCloseButton(mNameField);
+    resize(mForm.minimumSize);
+}
+
+void InputStrip::connectForm()
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(dial(), SIGNAL(valueChanged(float)), this, SLOT(in_widgetDial_valueChanged(float)), unique);
+    connect(mSoloButtons, SIGNAL(stateChanged(QString, QString)), this,
+            SLOT(in_soloButtons_stateChanged(QString, QString)), unique);
+    if (mMicButtons)
+        connect(mMicButtons, SIGNAL(stateChanged(QString, QString)), this,
+                SLOT(in_micButtons_stateChanged(QString, QString)), unique);
+    if (mOptionButtons) {
+        connect(mOptionButtons, SIGNAL(stateChanged(QString, QString)), this,
+                SLOT(in_optionButtons_stateChanged(QString, QString)), unique);
+        connect(mOptionButtons, SIGNAL(mouseClickEvent(QString, QString)), this,
+                SLOT(in_optionButtons_stateChanged(QString, QString)), unique);
+    }
+    if (mSlider)
+        connect(mSlider, SIGNAL(valueChanged(float)), this, SLOT(in_widgetHSlider_valueChanged(float)), unique);
+}
+
+DialBase* InputStrip::dial() const
+{
+    if (mMicDial)
+        return mMicDial;
+    return mLineDial;
+}
+
+float InputStrip::gain() const
+{
+    return dial()->value();
+}
+
+// A microphone dial clamps; a line dial keeps its value when the gain lies
+// outside its range.
+void InputStrip::showGain(float gain)
+{
+    if (mMicDial)
+        mMicDial->setValue(gain);
+    else
+        mLineDial->setValue(gain);
+}
+
+bool InputStrip::refuses(const void* part, const char* method) const
+{
+    if (part)
+        return false;
+    qWarning().noquote() << QStringLiteral("InputStrip::%1 //%2 has no such part").arg(method, objectName());
+    return true;
+}
+
+// Page builder setters.
+
+InputStrip& InputStrip::setName(const QString& name)
+{
+    setObjectName(name);
+    setGroupName(name);
+    setObserverName(name);
+    return *this;
+}
+
+InputStrip& InputStrip::setChannelNameDefault(const QString& name)
+{
+    InputBase::setChannelNameDefault(name);
+    return *this;
+}
+
+InputStrip& InputStrip::setSaveNotify(bool on)
+{
+    InputBase::setSaveNotify(on);
+    return *this;
+}
+
+InputStrip& InputStrip::setFont(const QFont& font)
+{
+    mFont = font;
+    if (mMonoMeter)
+        mMonoMeter->setFont(font);
+    if (mStereoMeter)
+        mStereoMeter->setFont(font);
+    for (PushButtonGroupBase* group :
+         { static_cast<PushButtonGroupBase*>(mMicButtons), static_cast<PushButtonGroupBase*>(mOptionButtons),
+           static_cast<PushButtonGroupBase*>(mSoloButtons) })
+        if (group)
+            group->setFont(font);
+    if (mMicDial)
+        mMicDial->setFont(font);
+    if (mLineDial)
+        mLineDial->setFont(font);
+    if (mSlider)
+        mSlider->setFont(font);
+    if (mAutoGain)
+        mAutoGain->setFont(font);
+    placeChildren();
+    update();
+    return *this;
+}
+
+InputStrip& InputStrip::setGainRange(float minimum, float maximum)
+{
+    if (!refuses(mMicDial, "setGainRange"))
+        mMicDial->setRange(minimum, maximum);
+    return *this;
+}
+
+InputStrip& InputStrip::setGainRange(int maximum, int threshold1, int threshold2, int minimum)
+{
+    if (!refuses(mLineDial, "setGainRange"))
+        mLineDial->setRange(maximum, threshold1, threshold2, minimum);
+    return *this;
+}
+
+InputStrip& InputStrip::setGainDefault(float gain)
+{
+    if (mMicDial)
+        mMicDial->setDefault(gain);
+    else
+        mLineDial->setDefault(gain);
+    return *this;
+}
+
+InputStrip& InputStrip::setChannelNameEditable(bool editable)
+{
+    mNameField->setEnabled(editable);
+    return *this;
+}
+
+InputStrip& InputStrip::setUnmuteOnGain(bool on)
+{
+    mUnmuteOnGain = on;
+    return *this;
+}
+
+InputStrip& InputStrip::setOverlayVisible(bool visible)
+{
+    mOverlay->setVisible(visible);
+    return *this;
+}
+
+InputStrip& InputStrip::setAutoGainChannelName(const QHash<QString, QString>& names)
+{
+    if (!refuses(mAutoGain.get(), "setAutoGainChannelName"))
+        mAutoGain->setChannelName(names);
+    return *this;
+}
+
+// Device reports.
+
+InputStrip& InputStrip::setMic(const QString& word)
+{
+    if (refuses(mMicButtons, "setMic"))
+        return *this;
+    static const QStringList words { QStringLiteral("Mic1"), QStringLiteral("Mic35"), QStringLiteral("MicHP") };
+    if (!words.contains(word)) {
+        qWarning().noquote() << "InputStrip::setMic //unknown microphone" << word << "for" << objectName();
+        return *this;
+    }
+    mLastMic.set(word);
+    mMicButtons->setState(word, kOn, false);
+    saveValue("MIC", word);
+    return *this;
+}
+
+InputStrip& InputStrip::set48V(bool on)
+{
+    if (refuses(mOptionButtons, "set48V"))
+        return *this;
+    mLast48V.set(int(on));
+    mOptionButtons->setState(QStringLiteral("48V"), stateText(on), false);
+    saveValue("48V", int(on));
+    return *this;
+}
+
+InputStrip& InputStrip::setGain(float gain)
+{
+    mLastGain.set(gain);
+    showGain(gain);
+    saveValue("GAIN", gain);
+    return *this;
+}
+
+InputStrip& InputStrip::setMute(bool on)
+{
+    mLastMute.set(int(on));
+    showMute(on);
+    if (muteChanged())
+        saveValue("MUTE", int(on));
+    return *this;
+}
+
+InputStrip& InputStrip::setAnti(bool on)
+{
+    if (refuses(mForm.anti ? this : nullptr, "setAnti"))
+        return *this;
+    mLastAnti.set(int(on));
+    mSoloButtons->setState(QStringLiteral("ANTI"), stateText(on), false);
+    saveValue("ANTI", int(on));
+    return *this;
+}
+
+InputStrip& InputStrip::setEQ(bool on)
+{
+    if (!refuses(mOptionButtons, "setEQ"))
+        mOptionButtons->setState(QStringLiteral("EQ"), stateText(on), false);
+    return *this;
+}
+
+InputStrip& InputStrip::setDucking(bool on)
+{
+    if (!refuses(mForm.options == Options::EqAndDucking ? this : nullptr, "setDucking"))
+        mOptionButtons->setState(QStringLiteral("DUCKING"), stateText(on), false);
+    return *this;
+}
+
+InputStrip& InputStrip::setBalance(float balance)
+{
+    if (!refuses(mSlider, "setBalance"))
+        mSlider->setValue(balance, true);
+    return *this;
+}
+
+InputStrip& InputStrip::setMeterLevel(int level)
+{
+    if (refuses(mMonoMeter, "setMeterLevel"))
+        return *this;
+    mMonoMeter->setVolume(level);
+    if (mAutoGain)
+        mAutoGain->appendLevel(level / 10.0f);
+    return *this;
+}
+
+InputStrip& InputStrip::setMeterLevelLeft(int level)
+{
+    if (!refuses(mStereoMeter, "setMeterLevelLeft"))
+        mStereoMeter->setVolumeLeft(level);
+    return *this;
+}
+
+InputStrip& InputStrip::setMeterLevelRight(int level)
+{
+    if (!refuses(mStereoMeter, "setMeterLevelRight"))
+        mStereoMeter->setVolumeRight(level);
+    return *this;
+}
+
+// Solo operations on the SOLO/MUTE group.
+
+void InputStrip::showSolo(bool state)
+{
+    mSoloButtons->setState(QStringLiteral("SOLO"), stateText(state), false);
+}
+
+void InputStrip::showMute(bool state)
+{
+    mSoloButtons->setState(QStringLiteral("MUTE"), stateText(state), false);
+}
+
+void InputStrip::pressSolo(bool state)
+{
+    mSoloButtons->setState(QStringLiteral("SOLO"), stateText(state), true);
+}
+
+void InputStrip::pressMute(bool state)
+{
+    mSoloButtons->setState(QStringLiteral("MUTE"), stateText(state), true);
+}
+
+bool InputStrip::isSolo() const
+{
+    return isOn(mSoloButtons->getState(QStringLiteral("SOLO")));
+}
+
+bool InputStrip::isMute() const
+{
+    return isOn(mSoloButtons->getState(QStringLiteral("MUTE")));
+}
+
+// User changes.
+
+void InputStrip::in_micButtons_stateChanged(QString button, QString)
+{
+    saveValue("MIC", button);
+    apply();
+}
+
+void InputStrip::in_optionButtons_stateChanged(QString button, QString state)
+{
+    if (button == QLatin1String("48V")) {
+        saveValue("48V", state);
+        apply();
+    } else if (button == QLatin1String("AUTO")) {
+        runAutoGain();
+    } else if (button == QLatin1String("EQ") || button == QLatin1String("DUCKING")) {
+        gestureOrState(button, state);
+    }
+}
+
+// EQ and DUCKING open or switch their editor; nothing is stored.
+void InputStrip::gestureOrState(const QString& attribute, const QString& word)
+{
+    QString value;
+    if (word == QLatin1String("RightButtonSingle") || word == QLatin1String("LeftButtonDouble"))
+        value = QStringLiteral("Show");
+    else if (word == kOn)
+        value = QStringLiteral("On");
+    else if (word == kOff)
+        value = QStringLiteral("Off");
+    else
+        return;
+    emit attributeChanged(objectName(), attribute, value);
+}
+
+void InputStrip::in_soloButtons_stateChanged(QString button, QString state)
+{
+    if (button == QLatin1String("SOLO")) {
+        soloChanged();
+        saveValue("SOLO", isOn(state));
+    } else if (button == QLatin1String("MUTE")) {
+        if (muteChanged())
+            saveValue("MUTE", isOn(state));
+        apply();
+    } else if (button == QLatin1String("ANTI")) {
+        saveValue("ANTI", isOn(state));
+        apply();
+    }
+}
+
+void InputStrip::in_widgetDial_valueChanged(float value)
+{
+    saveValue("GAIN", value);
+    apply();
+    if (mUnmuteOnGain && isMute())
+        pressMute(false);
+}
+
+// Not change-only and not held back before a load or while disabled: the
+// mixer strip that combines the inputs follows every move.
+void InputStrip::in_widgetHSlider_valueChanged(float value)
+{
+    saveValue("Balance", value);
+    emit attributeChanged(objectName(), QStringLiteral("Balance"), StripText::of(value));
+}
+
+void InputStrip::runAutoGain()
+{
+    if (refuses(mMicDial ? mAutoGain.get() : nullptr, "runAutoGain"))
+        return;
+    AutoGainRun::run({ this, mAutoGain.get(), mMicDial, mOptionButtons,
+                       [this] { return loadValue("GAIN").toFloat(); },
+                       [this](float gain) { saveValue("GAIN", gain); },
+                       [this](float gain) { in_widgetDial_valueChanged(gain); } });
+}
+
+void InputStrip::settingsChanged(QString, QString attribute, QString value)
+{
+    if (mAutoGain && attribute == QLatin1String("Language"))
+        mAutoGain->setLanguage(value);
+}
+
+// Sending.
+
+void InputStrip::apply()
+{
+    if (!isLoaded())
+        return;
+    const bool enabled = isStripEnabled();
+    for (const QString& attribute : enabled ? mForm.applyEnabled : mForm.applyDisabled)
+        send(attribute, enabled);
+}
+
+void InputStrip::send(const QString& attribute, bool enabled)
+{
+    if (attribute == QLatin1String("MIC") && mMicButtons)
+        StripSend::changed(*this, mLastMic, attribute, mMicButtons->getState(QString()));
+    else if (attribute == QLatin1String("48V") && mOptionButtons)
+        StripSend::changed(*this, mLast48V, attribute, mOptionButtons->getState(attribute).toInt());
+    else if (attribute == QLatin1String("GAIN"))
+        StripSend::changed(*this, mLastGain, attribute, gain());
+    else if (attribute == QLatin1String("MUTE"))
+        StripSend::changed(*this, mLastMute, attribute, enabled ? int(isMute()) : 1);
+    else if (attribute == QLatin1String("ANTI") && mForm.anti)
+        StripSend::changed(*this, mLastAnti, attribute, enabled ? mSoloButtons->getState(attribute).toInt() : 0);
+}
+
+// Loading.
+
+QVariant InputStrip::defaultOf(const QString& key) const
+{
+    if (key == QLatin1String("ChannelName"))
+        return channelNameDefault();
+    if (key == QLatin1String("MIC"))
+        return QStringLiteral("Mic1");
+    if (key == QLatin1String("GAIN"))
+        return dial()->defaultValue();
+    if (key == QLatin1String("Balance"))
+        return mBalanceDefault;
+    return false;
+}
+
+void InputStrip::resetCaches()
+{
+    mLastMic.reset();
+    mLast48V.reset();
+    mLastMute.reset();
+    mLastAnti.reset();
+    mLastGain.reset();
+}
+
+void InputStrip::loadFromWorkspace()
+{
+    StripLoad::Defaults defaults { { QStringLiteral("ChannelName"), defaultOf(QStringLiteral("ChannelName")) } };
+    for (const QString& key : mForm.keys)
+        defaults.append({ key, defaultOf(key) });
+    StripLoad::run(*this, *this,
+                   { [this] { resetCaches(); }, defaults,
+                     [this] {
+                         if (mForm.eqOffOnNewGroup)
+                             emit attributeChanged(objectName(), QStringLiteral("EQ"), QStringLiteral("Off"));
+                     },
+                     [this] { showStored(); }, mForm.keys });
+}
+
+void InputStrip::showStored()
+{
+    mNameField->setText(loadValue("ChannelName").toString());
+    if (mMicButtons)
+        mMicButtons->setState(loadValue("MIC").toString(), kOn, false);
+    if (mOptionButtons)
+        mOptionButtons->setState(QStringLiteral("48V"), stateText(loadValue("48V").toBool()), false);
+    if (mForm.anti)
+        mSoloButtons->setState(QStringLiteral("ANTI"), stateText(loadValue("ANTI").toBool()), false);
+    showGain(loadValue("GAIN").toFloat());
+    if (mSlider) {
+        const QVariant balance = loadValue("Balance");
+        mSlider->setValue(balance.toFloat(), false);
+        if (mForm.balanceLoad)
+            emit attributeChanged(objectName(), QStringLiteral("BalanceLoad"), StripText::echo(balance));
+    }
+    loadSoloState(true, loadValue("SOLO").toBool(), false, false, loadValue("MUTE").toBool(), false, false);
+}
+
+// Layout.
+
+void InputStrip::resizeEvent(QResizeEvent* event)
+{
+    InputBase::resizeEvent(event);
+    placeChildren();
+}
+
+void InputStrip::placeChildren()
+{
+    const Layout& l = mForm.layout;
+    const int W = width();
+    const double w = W / 100.0;
+    const double h = height() / 100.0;
+    const int N = int(8 * h);
+
+    const QRect nameRect(0, 0, W, N);
+    mNameField->setGeometry(nameRect);
+    mOverlay->setGeometry(nameRect);
+    if (closeButton())
+        closeButton()->placeOver(nameRect);
+
+    QWidget* meter = mMonoMeter ? static_cast<QWidget*>(mMonoMeter) : mStereoMeter;
+    meter->setGeometry(int(l.meterX * w), N, int(l.meterWidth * w), int(l.meterHeight * h));
+    if (mMicButtons)
+        placeGroup(mMicButtons, int(l.micX * w), int(N + l.micTop * h), int(l.micWidth * w));
+    placeGroup(mOptionButtons, int(l.optionsX * w), int(l.optionsY * h), int(l.optionsWidth * w));
+    if (mSlider)
+        mSlider->setGeometry(int(l.sliderX * w), int(N + l.sliderTop * h), int(l.sliderWidth * w), N);
+    dial()->setGeometry(0, int(N + l.meterHeight * h + int(h)), W, int(19 * h));
+    placeGroup(mSoloButtons, int(l.soloX * w), int(l.soloY * h), int(W - 2 * l.soloX * w));
+
+    QFont nameFont = mFont;
+    nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, N));
+    mNameField->setFont(nameFont);
+    StripCorners::apply(mFrame, mOverlay, mNameField, StripCorners::radius(W, l.cornerShare));
+}
