@@ -537,7 +537,7 @@ private slots:
         for (const QString& language : { QString("English"), QString("Chinese") }) {
             std::vector<std::unique_ptr<InputStrip>> strips;
             QList<QPair<QString, QWidget*>> sheet;
-            for (const QSize size : { QSize(0, 0), QSize(140, 280), QSize(200, 420) }) {
+            for (const QSize size : { QSize(0, 0), QSize(100, 300), QSize(150, 450) }) {
                 for (const QString& kind : kinds) {
                     strips.push_back(build(kind));
                     InputStrip& strip = *strips.back();
