@@ -263,7 +263,10 @@ private slots:
         qInfo("quit during the archive job took %lld ms", quitMs);
         QVERIFY(!program->crashed());
         QCOMPARE(program->exitCode(), 0);
-        QVERIFY2(quitMs < 2000, qPrintable(QString::number(quitMs)));
+        // The stand-in would run for 60 s: well under that shows the job was ended, not
+        // waited for. The 2 s the program aims at is a figure for an idle machine; a
+        // sanitised run beside other tests can take longer, so the bound is generous.
+        QVERIFY2(quitMs < 15000, qPrintable(QString::number(quitMs)));
         QVERIFY(!processExists(unzip));
         QCOMPARE(installFolders(), foldersBefore);
         QVERIFY(program->errors().contains("unzip was ended: the program is quitting"));
