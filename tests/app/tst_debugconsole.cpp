@@ -52,7 +52,7 @@ private slots:
         }
     }
 
-    void windowLooksAsSpecified()
+    void windowLooksAsDesigned()
     {
         QPlainTextEdit* window = debugConsoleWindow();
         QVERIFY(window);
