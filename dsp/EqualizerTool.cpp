@@ -45,11 +45,6 @@ bool isFiniteCurve(const EqualizerTool::Curve& curve)
     return std::all_of(curve.begin(), curve.end(), [](const QPointF& p) { return std::isfinite(p.y()); });
 }
 
-std::complex<double> evaluatePolynomial(const QList<double>& coefficients, std::complex<double> s)
-{
-    return coefficients.at(0) * (s * s) + coefficients.at(1) * s + coefficients.at(2);
-}
-
 double magnitudeDb(std::complex<double> h)
 {
     return 20.0 * std::log10(std::hypot(h.real(), h.imag()));
@@ -106,6 +101,12 @@ void EqualizerTool::buildGrid(unsigned fmin, unsigned fmax, unsigned count)
             mGrid.append(f);
         previous = f;
     }
+    // The terms of s = jw that every band needs at every grid point.
+    for (int f : std::as_const(mGrid)) {
+        const double w = kTwoPi * f;
+        mOmega.push_back(w);
+        mOmegaSquared.push_back(w * w);
+    }
 }
 
 void EqualizerTool::setLanguage(const QString& language)
@@ -118,7 +119,6 @@ void EqualizerTool::resetBands()
     mBands.clear();
     mBandNames.clear();
     mCoefficients.clear();
-    mResponses.clear();
     mBandCurves.clear();
 }
 
@@ -149,7 +149,6 @@ void EqualizerTool::setBandData(const QList<FilterParameter>& bands, double samp
         mBands.insert(band.name, band);
         if (!mBandNames.contains(band.name)) {
             mBandNames.append(band.name);
-            mResponses.insert(band.name, Response());
             mBandCurves.insert(band.name, Curve());
         }
         mCoefficients.insert(band.name, usableDesign(band));
@@ -214,56 +213,86 @@ EqualizerTool::BandCoefficients EqualizerTool::designBand(int type, double fc, d
 void EqualizerTool::updateBandCurve(const QString& name)
 {
     const auto coefficients = mCoefficients.constFind(name);
-    if (coefficients == mCoefficients.constEnd() || !mResponses.contains(name))
+    const auto curve = mBandCurves.find(name);
+    if (coefficients == mCoefficients.constEnd() || curve == mBandCurves.end())
         return;
-    Response& response = mResponses[name];
-    Curve& curve = mBandCurves[name];
-    response.clear();
-    curve.clear();
-    response.reserve(mGrid.size());
-    curve.reserve(mGrid.size());
-    for (int f : mGrid) {
-        const std::complex<double> s(0.0, kTwoPi * f);
-        const std::complex<double> h = evaluatePolynomial(coefficients->numerator, s)
-            / evaluatePolynomial(coefficients->denominator, s);
-        response.append(h);
-        curve.append(QPointF(f, magnitudeDb(h)));
-    }
+    placeOnGrid(*curve);
+    QPointF* points = curve->data();
+    for (int i = 0; i < mGrid.size(); ++i)
+        points[i].setY(bandLevelAt(*coefficients, i));
+}
+
+// The level of one band at one grid point, from the real and imaginary parts
+// of numerator and denominator at s = jw. Where the squares leave the normal
+// range of a double, the complex quotient is taken instead.
+double EqualizerTool::bandLevelAt(const BandCoefficients& coefficients, int index) const
+{
+    const double w = mOmega[std::size_t(index)];
+    const double w2 = mOmegaSquared[std::size_t(index)];
+    const double* n = coefficients.numerator.constData();
+    const double* d = coefficients.denominator.constData();
+    const double nRe = n[2] - n[0] * w2;
+    const double nIm = n[1] * w;
+    const double dRe = d[2] - d[0] * w2;
+    const double dIm = d[1] * w;
+    const double numerator = nRe * nRe + nIm * nIm;
+    const double denominator = dRe * dRe + dIm * dIm;
+    const double ratio = numerator / denominator;
+    if (std::isnormal(numerator) && std::isnormal(denominator) && std::isnormal(ratio))
+        return 10.0 * std::log10(ratio);
+    return magnitudeDb(std::complex<double>(nRe, nIm) / std::complex<double>(dRe, dIm));
+}
+
+// Sizes a curve to the grid with the grid's frequencies, once; later updates
+// only write the levels.
+void EqualizerTool::placeOnGrid(Curve& curve) const
+{
+    if (curve.size() == mGrid.size() && (mGrid.isEmpty() || curve.constLast().x() == mGrid.constLast()))
+        return;
+    curve.resize(mGrid.size());
+    QPointF* points = curve.data();
+    for (int i = 0; i < mGrid.size(); ++i)
+        points[i] = QPointF(mGrid.at(i), 0.0);
 }
 
 void EqualizerTool::updateCombinedCurve()
 {
-    Response product(mGrid.size(), std::complex<double>(1.0, 0.0));
-    for (const Response& response : std::as_const(mResponses)) {
-        const int count = std::min(int(response.size()), int(product.size()));
-        for (int i = 0; i < count; ++i)
-            product[i] *= response.at(i);
+    // The level of the product of the band responses is the sum of their levels.
+    std::vector<double> sum(std::size_t(mGrid.size()), mPreamp);
+    for (const Curve& band : std::as_const(mBandCurves)) {
+        const qsizetype count = std::min(band.size(), mGrid.size());
+        const QPointF* points = band.constData();
+        for (qsizetype i = 0; i < count; ++i)
+            sum[std::size_t(i)] += points[i].y();
     }
-    mCombined.clear();
-    mCombined.reserve(mGrid.size());
+    placeOnGrid(mCombined);
+    QPointF* combined = mCombined.data();
     for (int i = 0; i < mGrid.size(); ++i)
-        mCombined.append(QPointF(mGrid.at(i), magnitudeDb(product.at(i)) + mPreamp));
+        combined[i].setY(sum[std::size_t(i)]);
 }
 
 void EqualizerTool::updateFilteredCurves()
 {
-    for (Curve* curve : { &mFilteredRaw, &mFilteredRawAlignment, &mFilteredCompensated, &mFilteredCompensatedAlignment }) {
-        curve->clear();
-        curve->reserve(mGrid.size());
-    }
     const int n = mGrid.size();
     if (n == 0)
         return;
+    for (Curve* curve : { &mFilteredRaw, &mFilteredRawAlignment, &mFilteredCompensated, &mFilteredCompensatedAlignment })
+        placeOnGrid(*curve);
+    const QPointF* source = mSource.constData();
+    const QPointF* combined = mCombined.constData();
+    const QPointF* target = mTarget.constData();
+    QPointF* raw = mFilteredRaw.data();
+    QPointF* rawAlignment = mFilteredRawAlignment.data();
+    QPointF* compensated = mFilteredCompensated.data();
+    QPointF* compensatedAlignment = mFilteredCompensatedAlignment.data();
     const int h = n / 2;
-    const double alignment = mSource.at(h).y() + mCombined.at(h).y();
+    const double alignment = source[h].y() + combined[h].y();
     for (int i = 0; i < n; ++i) {
-        const double x = mGrid.at(i);
-        const double filtered = mSource.at(i).y() + mCombined.at(i).y();
-        const double target = mTarget.at(i).y();
-        mFilteredRaw.append(QPointF(x, filtered));
-        mFilteredRawAlignment.append(QPointF(x, filtered - alignment));
-        mFilteredCompensated.append(QPointF(x, filtered - target));
-        mFilteredCompensatedAlignment.append(QPointF(x, filtered - alignment - target));
+        const double filtered = source[i].y() + combined[i].y();
+        raw[i].setY(filtered);
+        rawAlignment[i].setY(filtered - alignment);
+        compensated[i].setY(filtered - target[i].y());
+        compensatedAlignment[i].setY(filtered - alignment - target[i].y());
     }
 }
 

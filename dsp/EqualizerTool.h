@@ -96,6 +96,8 @@ private:
     void buildGrid(unsigned fmin, unsigned fmax, unsigned count);
     void resetBands();
     BandCoefficients usableDesign(const FilterParameter& band) const;
+    double bandLevelAt(const BandCoefficients& coefficients, int index) const;
+    void placeOnGrid(Curve& curve) const;
     static bool readCurvePoints(QTextStream& stream, std::vector<double>& x, std::vector<double>& y);
     static bool readBandRecords(QTextStream& stream, double& preamp, QHash<QString, FilterParameter>& records);
 
@@ -104,11 +106,12 @@ private:
     unsigned mFmin = 0;
     unsigned mFmax = 0;
     QList<int> mGrid;
+    std::vector<double> mOmega;
+    std::vector<double> mOmegaSquared;
     FilterParameter mDefaultBand;
     QHash<QString, FilterParameter> mBands;
     QStringList mBandNames;
     QHash<QString, BandCoefficients> mCoefficients;
-    QHash<QString, Response> mResponses;
     QHash<QString, Curve> mBandCurves;
 
     Curve mTarget;

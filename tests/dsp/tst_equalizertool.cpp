@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <complex>
 
 using Band = EqualizerTool::FilterParameter;
 
@@ -28,6 +29,47 @@ double analogDb(int type, double fc, double gain, double q, double f)
     case 4: nRe = w0 * w0 - a * w * w; nIm = r * w0 * w / q; dRe = w0 * w0 - w * w / a; dIm = w0 * w / (r * q); break;
     }
     return 10 * std::log10((nRe * nRe + nIm * nIm) / (dRe * dRe + dIm * dIm));
+}
+
+// The curves as the tool first computed them: each band's complex response on
+// the grid from its designed coefficients, their product, and its level plus
+// the preamp. Faster ways of computing must stay within 1e-9 dB of it.
+struct DirectCurves
+{
+    QList<QList<double>> bands;
+    QList<double> combined;
+};
+
+DirectCurves directCurves(const QList<int>& grid, const QList<Band>& bands, double preamp)
+{
+    DirectCurves curves;
+    QList<std::complex<double>> product(grid.size(), 1.0);
+    for (const Band& band : bands) {
+        const EqualizerTool::BandCoefficients c = EqualizerTool::designBand(band.enabled ? band.type : 0,
+            band.enabled ? band.fc : grid.first(), band.enabled ? band.gain : 0.0, band.enabled ? band.q : 0.707);
+        QList<double> levels;
+        for (int i = 0; i < grid.size(); ++i) {
+            const std::complex<double> s(0.0, 2 * kPi * grid.at(i));
+            const std::complex<double> h = (c.numerator.at(0) * (s * s) + c.numerator.at(1) * s + c.numerator.at(2))
+                / (c.denominator.at(0) * (s * s) + c.denominator.at(1) * s + c.denominator.at(2));
+            product[i] *= h;
+            levels.append(20.0 * std::log10(std::abs(h)));
+        }
+        curves.bands.append(levels);
+    }
+    for (const std::complex<double>& h : std::as_const(product))
+        curves.combined.append(20.0 * std::log10(std::abs(h)) + preamp);
+    return curves;
+}
+
+void verifyLevels(const EqualizerTool::Curve& curve, const QList<double>& expected, const QList<int>& grid, const QString& name)
+{
+    QCOMPARE(curve.size(), expected.size());
+    for (int i = 0; i < curve.size(); ++i) {
+        QCOMPARE(curve.at(i).x(), double(grid.at(i)));
+        QVERIFY2(std::abs(curve.at(i).y() - expected.at(i)) < 1e-9,
+            qPrintable(QString("%1 at %2 Hz: %3, expected %4").arg(name).arg(grid.at(i)).arg(curve.at(i).y(), 0, 'g', 17).arg(expected.at(i), 0, 'g', 17)));
+    }
 }
 
 void verifyAllFinite(const EqualizerTool& tool, const QStringList& names)
@@ -288,6 +330,56 @@ private slots:
         tool.setBandData({ Band { "combined", true, 0, 983, 3, 1 } }, 48000);
         QVERIFY(tool.getCurve("combined") != tool.getCurve("Combined"));
         QVERIFY(std::abs(tool.getCurve("combined")->at(300).y() - 3.0) < 1e-9);
+    }
+
+    void curvesMatchTheDirectComputation_data()
+    {
+        QTest::addColumn<QList<Band>>("bands");
+        QTest::addColumn<double>("preamp");
+        const double fcs[] = { 31, 63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000 };
+        QList<Band> panel;
+        for (int i = 0; i < 10; ++i)
+            panel.append(Band { QString::number(i), true, i == 0 ? 3 : (i == 9 ? 4 : 0), fcs[i], i - 5.0, 0.707 + i * 0.1 });
+        QTest::newRow("ten bands of a panel") << panel << -3.0;
+        QList<Band> kinds;
+        for (int type = 0; type < 5; ++type)
+            kinds.append(Band { QString("t%1").arg(type), true, type, 150.0 * (type + 1) * (type + 1), 12.0 - 6 * type, 0.3 + type });
+        QTest::newRow("one band of each kind") << kinds << 0.0;
+        QTest::newRow("steep and narrow") << QList<Band> { Band { "a", true, 0, 20, 24, 40 }, Band { "b", true, 1, 21773, 0, 30 },
+            Band { "c", true, 2, 20, 0, 0.1 }, Band { "d", true, 4, 22000, -24, 0.05 } } << 6.5;
+        QTest::newRow("disabled and corners off the grid") << QList<Band> { Band { "a", false, 0, 1000, 12, 2 },
+            Band { "b", true, 3, 17.3, 9.5, 0.71 }, Band { "c", true, 0, 30000, -15, 1.3 } } << -0.25;
+        QTest::newRow("one band") << QList<Band> { Band { "only", true, 0, 983, 3, 1 } } << 0.0;
+    }
+    void curvesMatchTheDirectComputation()
+    {
+        QFETCH(QList<Band>, bands);
+        QFETCH(double, preamp);
+        EqualizerTool tool(20, 22000, 676, false);
+        tool.setPreamp(preamp);
+        for (const Band& band : bands) // one at a time, as a dial does it
+            tool.setBandData({ band }, 48000);
+        const QList<int>& grid = tool.grid();
+        const DirectCurves expected = directCurves(grid, bands, preamp);
+        for (int b = 0; b < bands.size(); ++b)
+            verifyLevels(*tool.getCurve(bands.at(b).name), expected.bands.at(b), grid, bands.at(b).name);
+        verifyLevels(*tool.getCurve("Combined"), expected.combined, grid, "Combined");
+        verifyLevels(*tool.getCurve("FilteredRaw"), expected.combined, grid, "FilteredRaw");
+
+        // The whole list at once gives the same, and so does a band changed back.
+        EqualizerTool all(20, 22000, 676, false);
+        all.setPreamp(preamp);
+        all.setBandData(bands, 48000);
+        Band changed = bands.first();
+        changed.gain += 5;
+        all.setBandData({ changed }, 48000);
+        all.setBandData({ bands.first() }, 48000);
+        verifyLevels(*all.getCurve("Combined"), expected.combined, grid, "Combined of the list");
+        const double middle = expected.combined.at(grid.size() / 2);
+        QList<double> aligned;
+        for (double level : expected.combined)
+            aligned.append(level - middle);
+        verifyLevels(*all.getCurve("FilteredCompensatedAlignment"), aligned, grid, "FilteredCompensatedAlignment");
     }
 
     void designOfAnUnknownTypeIsZero()
