@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -30,36 +31,52 @@ int textWidth(QFont font, SizeUnit unit, int size, const QString& text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
-// The first size from 5 upwards that does not fit, tested up to 60 at most;
-// 61 when every size up to 60 fits.
-int firstMisfit(const std::function<bool(int)>& fits)
+// The first size from 5 upwards that does not fit, 61 when every size up to
+// 60 fits, for a fit that holds up to some size and not above it. The search
+// starts at a guess and walks from there, so a good guess costs two
+// measurements.
+int firstMisfit(const std::function<bool(int)>& fits, int guess)
 {
-    int size = GlobalFont::kMinimumSize;
-    while (size <= GlobalFont::kMaximumSize && fits(size))
+    int size = std::clamp(guess, GlobalFont::kMinimumSize, GlobalFont::kMaximumSize + 1);
+    if (size <= GlobalFont::kMaximumSize && fits(size)) {
         ++size;
+        while (size <= GlobalFont::kMaximumSize && fits(size))
+            ++size;
+        return size;
+    }
+    while (size > GlobalFont::kMinimumSize && !fits(size - 1))
+        --size;
     return size;
+}
+
+// Text metrics grow in proportion to the size, so one measurement at the
+// largest size predicts where a length stops fitting.
+int guessedMisfit(int length, int lengthAtMaximum)
+{
+    if (lengthAtMaximum <= 0)
+        return GlobalFont::kMaximumSize + 1;
+    return int(qint64(length) * GlobalFont::kMaximumSize / lengthAtMaximum) + 1;
 }
 
 int heightSearch(const QFont& font, SizeUnit unit, int height)
 {
-    return firstMisfit([&](int size) { return height >= lineHeight(font, unit, size); });
+    const int guess = guessedMisfit(height, lineHeight(font, unit, GlobalFont::kMaximumSize));
+    return firstMisfit([&](int size) { return height >= lineHeight(font, unit, size); }, guess);
+}
+
+int widthSearch(const QFont& font, SizeUnit unit, const QString& text, int width)
+{
+    const int guess = guessedMisfit(width, textWidth(font, unit, GlobalFont::kMaximumSize, text));
+    return firstMisfit([&](int size) { return width >= textWidth(font, unit, size, text); }, guess);
 }
 
 int rectSearch(const QFont& font, SizeUnit unit, const QString& text, const QRect& rect)
 {
-    int size = GlobalFont::kMinimumSize;
-    if (rect.width() < textWidth(font, unit, size, text))
-        return size - 1;
-    while (true) {
-        if (rect.height() < lineHeight(font, unit, size))
-            break;
-        ++size;
-        if (size > GlobalFont::kMaximumSize)
-            break;
-        if (rect.width() < textWidth(font, unit, size, text))
-            break;
-    }
-    return size - 1;
+    const int guess = std::min(guessedMisfit(rect.width(), textWidth(font, unit, GlobalFont::kMaximumSize, text)),
+        guessedMisfit(rect.height(), lineHeight(font, unit, GlobalFont::kMaximumSize)));
+    return firstMisfit([&](int size) {
+        return rect.width() >= textWidth(font, unit, size, text) && rect.height() >= lineHeight(font, unit, size);
+    }, guess) - 1;
 }
 
 } // namespace
@@ -72,6 +89,8 @@ GlobalFont& GlobalFont::instance()
 
 bool GlobalFont::load(const QStringList& paths)
 {
+    // New faces can change how a family is measured.
+    mFits.clear();
     int firstId = -1;
     for (const QString& path : paths) {
         const int id = QFontDatabase::addApplicationFont(path);
@@ -108,36 +127,53 @@ QString GlobalFont::getLongerText(const QString& first, const QString& second) c
     return metrics.horizontalAdvance(first) > metrics.horizontalAdvance(second) ? first : second;
 }
 
+int GlobalFont::remembered(const FitKey& key, const std::function<int()>& search) const
+{
+    const auto found = mFits.constFind(key);
+    if (found != mFits.constEnd())
+        return *found;
+    // Fits are asked for each box a layout gives, so the table is bounded.
+    if (mFits.size() >= kRememberedFits)
+        mFits.clear();
+    const int result = search();
+    mFits.insert(key, result);
+    return result;
+}
+
 int GlobalFont::getSuitablePixelSize(QFont font, int height) const
 {
-    return heightSearch(font, SizeUnit::Pixel, height) - 1;
+    return remembered({ font, QString(), Search::PixelHeight, 0, height },
+        [&] { return heightSearch(font, SizeUnit::Pixel, height) - 1; });
 }
 
 int GlobalFont::getSuitablePointSize(QFont font, int height) const
 {
-    return heightSearch(font, SizeUnit::Point, height) - 1;
+    return remembered({ font, QString(), Search::PointHeight, 0, height },
+        [&] { return heightSearch(font, SizeUnit::Point, height) - 1; });
 }
 
 int GlobalFont::getSuitablePointSizeByWidth(QFont font, const QString& text, int width) const
 {
-    return firstMisfit([&](int size) {
-        return width >= textWidth(font, SizeUnit::Point, size, text);
-    }) - 1;
+    return remembered({ font, text, Search::PointWidth, width, 0 },
+        [&] { return widthSearch(font, SizeUnit::Point, text, width) - 1; });
 }
 
 int GlobalFont::getSuitablePixelSizeInRect(QFont font, const QString& text, const QRect& rect) const
 {
-    return rectSearch(font, SizeUnit::Pixel, text, rect);
+    return remembered({ font, text, Search::PixelRect, rect.width(), rect.height() },
+        [&] { return rectSearch(font, SizeUnit::Pixel, text, rect); });
 }
 
 int GlobalFont::getSuitablePointSizeInRect(QFont font, const QString& text, const QRect& rect) const
 {
-    return rectSearch(font, SizeUnit::Point, text, rect);
+    return remembered({ font, text, Search::PointRect, rect.width(), rect.height() },
+        [&] { return rectSearch(font, SizeUnit::Point, text, rect); });
 }
 
 int GlobalFont::getTextWidthByHeight(QFont font, const QString& text, int height) const
 {
-    return textWidth(font, SizeUnit::Point, heightSearch(font, SizeUnit::Point, height), text);
+    return remembered({ font, text, Search::WidthByHeight, 0, height },
+        [&] { return textWidth(font, SizeUnit::Point, heightSearch(font, SizeUnit::Point, height), text); });
 }
 
 bool GlobalFont::isTextFitWidth(const QFont& font, const QString& text, int width) const

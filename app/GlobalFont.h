@@ -1,13 +1,17 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The one application font and the functions that fit a font size to the room
 // a widget's own layout gives it. The functions never change the application
-// font; they measure the copy they are given.
+// font; they measure the copy they are given, and remember each fit by font,
+// text and room. GUI thread only.
 class GlobalFont
 {
 public:
@@ -29,7 +33,30 @@ public:
     bool isTextFitWidth(const QFont& font, const QString& text, int width) const;
 
 private:
+    enum class Search { PixelHeight, PointHeight, PointWidth, PixelRect, PointRect, WidthByHeight };
+    struct FitKey
+    {
+        QFont font;
+        QString text;
+        Search search;
+        int width;
+        int height;
+        bool operator==(const FitKey& other) const
+        {
+            return search == other.search && width == other.width && height == other.height && text == other.text
+                && font == other.font;
+        }
+        friend size_t qHash(const FitKey& key, size_t seed = 0)
+        {
+            return qHashMulti(seed, key.font, key.text, int(key.search), key.width, key.height);
+        }
+    };
+
+    static constexpr qsizetype kRememberedFits = 4096;
+
     GlobalFont() = default;
+    int remembered(const FitKey& key, const std::function<int()>& search) const;
 
     QFont mFont;
+    mutable QHash<FitKey, int> mFits;
 };

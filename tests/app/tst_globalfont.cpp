@@ -175,6 +175,42 @@ private slots:
         QCOMPARE(gf.getLongerText("Out", "Loopback"), QString("Loopback"));
     }
 
+    // The searches start from a guess; over a sweep of rooms they give what a
+    // size-by-size scan from the smallest size gives, and the same again when
+    // the fit is remembered.
+    void searchesAgreeWithAScanFromTheSmallestSize()
+    {
+        const QFont font = gf.getFont();
+        auto scan = [](const std::function<bool(int)>& fits) {
+            int size = GlobalFont::kMinimumSize;
+            while (size <= GlobalFont::kMaximumSize && fits(size))
+                ++size;
+            return size - 1;
+        };
+        for (bool pixel : { true, false }) {
+            for (int height = 0; height <= 120; ++height) {
+                const int expected = scan([&](int s) { return lineHeightAt(font, pixel, s) <= height; });
+                for (int twice = 0; twice < 2; ++twice)
+                    QCOMPARE(pixel ? gf.getSuitablePixelSize(font, height) : gf.getSuitablePointSize(font, height), expected);
+            }
+        }
+        for (const QString& text : { QString("SOLO"), QString("Noise Reduction"), QString::fromUtf8("混音 A"), QString("il") }) {
+            for (int width = 0; width <= 700; width += 7) {
+                const int expected = scan([&](int s) { return widthAt(font, false, s, text) <= width; });
+                QCOMPARE(gf.getSuitablePointSizeByWidth(font, text, width), expected);
+                const QRect rect(0, 0, width, width / 4 + 3);
+                for (bool pixel : { true, false }) {
+                    const int inRect = scan([&](int s) {
+                        return widthAt(font, pixel, s, text) <= rect.width() && lineHeightAt(font, pixel, s) <= rect.height();
+                    });
+                    for (int twice = 0; twice < 2; ++twice)
+                        QCOMPARE(pixel ? gf.getSuitablePixelSizeInRect(font, text, rect)
+                                       : gf.getSuitablePointSizeInRect(font, text, rect), inRect);
+                }
+            }
+        }
+    }
+
     void fitWidthUsesTheGivenSize()
     {
         QFont font = gf.getFont();
