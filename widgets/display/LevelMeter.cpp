@@ -1,6 +1,7 @@
 #include "widgets/display/LevelMeter.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/display/MeterClock.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -19,15 +20,15 @@ const QColor kScaleColour(161, 161, 161);
 
 LevelMeter::LevelMeter(QWidget* parent)
     : QWidget(parent)
-    , mTimerMeter(this)
 {
-    mTimerMeter.setObjectName("mTimerMeter");
-    mTimerMeter.setInterval(kFallIntervalMs);
-    connect(&mTimerMeter, &QTimer::timeout, this, &LevelMeter::in_mTimerMeter_timeout, Qt::UniqueConnection);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-LevelMeter::~LevelMeter() = default;
+LevelMeter::~LevelMeter()
+{
+    if (MeterClock* clock = MeterClock::existing())
+        clock->leave(this);
+}
 
 void LevelMeter::addBar(MeterChannel& bar)
 {
@@ -46,15 +47,48 @@ void LevelMeter::addReadout(PeakReadout& readout)
 
 void LevelMeter::in_mTimerMeter_timeout()
 {
-    bool falling = false;
     for (MeterChannel* bar : mBars) {
         const int before = bar->displayed();
         if (bar->tick())
-            update(changedArea(*bar, before));
-        falling = falling || bar->isFalling();
+            requestRepaint(changedArea(*bar, before));
     }
-    if (!falling)
-        mTimerMeter.stop();
+    if (!mPendingRepaint.isEmpty()) {
+        update(mPendingRepaint);
+        mPendingRepaint = QRegion();
+    }
+    if (!isFalling())
+        leaveClock();
+}
+
+bool LevelMeter::isFalling() const
+{
+    return std::any_of(mBars.begin(), mBars.end(), [](const MeterChannel* bar) { return bar->isFalling(); });
+}
+
+// Changes are gathered until the next frame of the clock, so that a meter fed
+// several levels within a frame is painted once.
+void LevelMeter::requestRepaint(const QRect& area)
+{
+    if (!isVisible() || area.isEmpty())
+        return;
+    mPendingRepaint += area;
+    joinClock();
+}
+
+void LevelMeter::joinClock()
+{
+    if (mOnClock)
+        return;
+    MeterClock::instance().join(this);
+    mOnClock = true;
+}
+
+void LevelMeter::leaveClock()
+{
+    if (!mOnClock)
+        return;
+    MeterClock::instance().leave(this);
+    mOnClock = false;
 }
 
 bool LevelMeter::takeLevel(MeterChannel& bar, ClipLamp& lamp, int tenths)
@@ -91,7 +125,7 @@ void LevelMeter::showLevel(MeterChannel& bar, int level)
 {
     const int before = bar.displayed();
     if (bar.show(level))
-        update(changedArea(bar, before));
+        requestRepaint(changedArea(bar, before));
     startFallIfNeeded();
 }
 
@@ -103,34 +137,32 @@ void LevelMeter::resetBar(MeterChannel& bar)
 
 void LevelMeter::startFallIfNeeded()
 {
-    if (mTimerMeter.isActive())
-        return;
-    if (std::any_of(mBars.begin(), mBars.end(), [](const MeterChannel* bar) { return bar->isFalling(); }))
-        mTimerMeter.start();
+    if (!mOnClock && isFalling())
+        joinClock();
 }
 
 void LevelMeter::lightLamp(ClipLamp& lamp)
 {
     if (lamp.light())
-        update(lamp.rect());
+        requestRepaint(lamp.rect());
 }
 
 void LevelMeter::endClipHold(ClipLamp& lamp)
 {
     if (lamp.turnOff())
-        update(lamp.rect());
+        requestRepaint(lamp.rect());
 }
 
 void LevelMeter::followPeak(PeakReadout& peak, int displayed)
 {
     if (peak.follow(displayed))
-        update(peakArea(peak));
+        requestRepaint(peakArea(peak));
 }
 
 void LevelMeter::endPeakHold(PeakReadout& peak, int displayed)
 {
     if (peak.endHold(displayed))
-        update(peakArea(peak));
+        requestRepaint(peakArea(peak));
 }
 
 QRect LevelMeter::changedArea(const MeterChannel& bar, int before) const

@@ -24,8 +24,9 @@ class QPainter;
 // and the drawing of lamps, bars, numbers and the vertical scale. Each meter
 // class adds its own bars, layout and setters.
 //
-// A meter repaints only the parts whose looks changed, and its fall timer runs
-// only while a bar is falling, so a meter at rest costs nothing.
+// A meter repaints only the parts whose looks changed, once per frame of the
+// shared meter clock, and is on that clock only while a bar is falling or a
+// repaint waits, so a meter at rest costs nothing.
 class LevelMeter : public QWidget
 {
     Q_OBJECT
@@ -41,13 +42,16 @@ public:
     int readoutCount() const { return int(mReadouts.size()); }
     const PeakReadout& readout(int index) const { return *mReadouts.at(size_t(index)); }
 
+    bool isFalling() const;
+    // Whether the meter takes the frames of the meter clock.
+    bool isAnimating() const { return mOnClock; }
+
 public slots:
-    // The fall: every falling bar drops by 1 dB.
+    // One frame of the meter clock: every falling bar drops by 1 dB, and what
+    // changed since the last frame is repainted.
     void in_mTimerMeter_timeout();
 
 protected:
-    static constexpr int kFallIntervalMs = 20;
-
     struct Tick
     {
         int x;
@@ -140,9 +144,13 @@ protected:
 private:
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
+    void requestRepaint(const QRect& area);
+    void joinClock();
+    void leaveClock();
     void refitFont();
 
-    QTimer mTimerMeter;
+    bool mOnClock = false;
+    QRegion mPendingRepaint;
     std::vector<MeterChannel*> mBars;
     std::vector<ClipLamp*> mLamps;
     std::vector<PeakReadout*> mReadouts;

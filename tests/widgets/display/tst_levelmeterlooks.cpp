@@ -183,7 +183,7 @@ private slots:
         meter.resize(60, 300);
         showAndSettle(meter);
         meter.setVolume(-300);
-        QTRY_VERIFY(!meter.findChild<QTimer*>("mTimerMeter")->isActive());
+        QTRY_VERIFY(!meter.isAnimating());
         QTest::qWait(50);
         PaintRecorder recorder(&meter);
         meter.setVolume(2);
@@ -191,6 +191,26 @@ private slots:
         meter.setVolume(-291);
         QTest::qWait(200);
         QCOMPARE(recorder.paints, 0);
+    }
+
+    // Levels that arrive within one frame of the meter clock are painted once.
+    void levelsWithinAFrameArePaintedOnce()
+    {
+        VolumeMeterS1M1 meter;
+        meter.resize(60, 300);
+        showAndSettle(meter);
+        QTRY_VERIFY(!meter.isAnimating());
+        PaintRecorder recorder(&meter);
+        meter.setVolume(-400);
+        meter.setVolume(-300);
+        meter.setVolume(-200);
+        QVERIFY(meter.isAnimating());
+        meter.in_mTimerMeter_timeout();
+        QTRY_COMPARE(recorder.paints, 1);
+        QVERIFY(!meter.isAnimating());
+        QTest::qWait(100);
+        QCOMPARE(recorder.paints, 1);
+        QVERIFY(recorder.painted.contains(meter.bar(0).barRect().center()));
     }
 
     void aLevelRepaintsOnlyItsBar()

@@ -1,3 +1,4 @@
+#include "widgets/display/MeterClock.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M2.h"
 #include "widgets/display/VolumeMeterS1M3.h"
@@ -22,7 +23,7 @@ class TestLevelMeters : public QObject
 private:
     static bool falling(const LevelMeter& meter)
     {
-        return meter.findChild<QTimer*>("mTimerMeter")->isActive();
+        return meter.isAnimating();
     }
 
     // What a single-shot hold timer does when it fires: it stops, then its slot runs.
@@ -161,6 +162,31 @@ private slots:
         QVERIFY(falling(meter));
         QTRY_COMPARE(meter.bar(0).displayed(), -60);
         QTRY_VERIFY(!falling(meter));
+    }
+
+    void metersShareOneClockThatStopsAtRest()
+    {
+        MeterClock& clock = MeterClock::instance();
+        QTRY_VERIFY(!clock.isRunning());
+        VolumeMeterS1M8 stereo;
+        VolumeMeterS1M1 mono;
+        stereo.setVolumeLeft(-500);
+        stereo.setVolumeLeft(-600);
+        mono.setVolume(-100);
+        mono.setVolume(-600);
+        QCOMPARE(clock.meterCount(), 2);
+        QVERIFY(clock.isRunning());
+        {
+            VolumeMeterS1M1 gone;
+            gone.setVolume(-100);
+            gone.setVolume(-600);
+            QCOMPARE(clock.meterCount(), 3);
+        }
+        QCOMPARE(clock.meterCount(), 2);
+        QTRY_VERIFY(!clock.isRunning());
+        QCOMPARE(stereo.bar(0).displayed(), -60);
+        QCOMPARE(mono.bar(0).displayed(), -60);
+        QCOMPARE(clock.meterCount(), 0);
     }
 
     void peakNumberHoldsTheHighest()
