@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QResource>
 
 #include <algorithm>
 #include <functional>
@@ -58,6 +59,21 @@ int guessedMisfit(int length, int lengthAtMaximum)
     return int(qint64(length) * GlobalFont::kMaximumSize / lengthAtMaximum) + 1;
 }
 
+// A font of the resource tree is registered from the resource's own bytes
+// rather than a copy read from it, so that only the pages of a face that text
+// is drawn from become resident. Other paths, and compressed resources, are
+// read as files.
+int addApplicationFont(const QString& path)
+{
+    const QResource resource(path);
+    if (path.startsWith(':') && resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression
+        && resource.data() && resource.size() > 0) {
+        const auto* data = reinterpret_cast<const char*>(resource.data());
+        return QFontDatabase::addApplicationFontFromData(QByteArray::fromRawData(data, resource.size()));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
 int heightSearch(const QFont& font, SizeUnit unit, int height)
 {
     const int guess = guessedMisfit(height, lineHeight(font, unit, GlobalFont::kMaximumSize));
@@ -93,7 +109,7 @@ bool GlobalFont::load(const QStringList& paths)
     mFits.clear();
     int firstId = -1;
     for (const QString& path : paths) {
-        const int id = QFontDatabase::addApplicationFont(path);
+        const int id = addApplicationFont(path);
         if (id == -1) {
             qWarning() << "GlobalFont::load // failed to add file[" << path << "]";
             continue;

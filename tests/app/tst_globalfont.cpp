@@ -55,6 +55,9 @@ private slots:
         QCOMPARE(font.family(), QString("Noto Sans CJK SC"));
         QCOMPARE(font.weight(), QFont::Bold);
         QCOMPARE(font.pixelSize(), 16);
+        // Registered from the resource's bytes, the face draws Chinese.
+        QVERIFY(QFontMetrics(font).inFontUcs4(0x6DF7));
+        QVERIFY(QFontMetrics(font).horizontalAdvance(QString::fromUtf8("混音")) > 0);
     }
 
     void everyResourceFontLoads()
