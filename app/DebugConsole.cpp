@@ -19,6 +19,46 @@ QPointer<QPlainTextEdit>& window()
     return consoleWindow;
 }
 
+// Between installDebugConsole and releaseDebugConsole.
+bool& installed()
+{
+    static bool isInstalled = false;
+    return isInstalled;
+}
+
+// What the window will show when it is first asked for: the window is made
+// only then, since most runs never open it. GUI thread only.
+QStringList& keptMessages()
+{
+    static QStringList messages;
+    return messages;
+}
+
+void keep(const QStringList& messages)
+{
+    QStringList& kept = keptMessages();
+    kept.append(messages);
+    if (kept.size() > kDebugConsoleMaximumLines)
+        kept.remove(0, kept.size() - kDebugConsoleMaximumLines);
+}
+
+QPlainTextEdit* createWindow()
+{
+    auto* console = new QPlainTextEdit;
+    QFont font("Courier");
+    font.setPointSize(12);
+    console->setFont(font);
+    console->setMinimumSize(800, 500);
+    console->setWindowTitle("Debug information");
+    console->setStyleSheet("QPlainTextEdit {   background-color: rgb(22, 22, 22);   "
+                           "color: rgb(212, 212, 212);   border: 1px solid rgb(60, 60, 60);}");
+    console->setMaximumBlockCount(kDebugConsoleMaximumLines);
+    for (const QString& message : std::as_const(keptMessages()))
+        console->appendPlainText(message);
+    keptMessages().clear();
+    return console;
+}
+
 // Messages on their way to the window, in the order in which they were logged
 // on whatever thread. Only the GUI thread takes them out, so a message logged
 // there never overtakes one that a worker logged before it.
@@ -54,6 +94,8 @@ void appendPending()
     if (QPlainTextEdit* console = window().data()) {
         for (const QString& message : std::as_const(messages))
             console->appendPlainText(message);
+    } else if (installed()) {
+        keep(messages);
     }
 }
 
@@ -116,23 +158,16 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext&, const QStrin
 void installDebugConsole()
 {
     qInstallMessageHandler(debugMessageHandler);
-    if (window() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
+    if (installed() || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
-    auto* console = new QPlainTextEdit;
-    QFont font("Courier");
-    font.setPointSize(12);
-    console->setFont(font);
-    console->setMinimumSize(800, 500);
-    console->setWindowTitle("Debug information");
-    console->setStyleSheet("QPlainTextEdit {   background-color: rgb(22, 22, 22);   "
-                           "color: rgb(212, 212, 212);   border: 1px solid rgb(60, 60, 60);}");
-    console->setMaximumBlockCount(kDebugConsoleMaximumLines);
-    window() = console;
+    installed() = true;
     qAddPostRoutine(releaseDebugConsole);
 }
 
 QPlainTextEdit* debugConsoleWindow()
 {
+    if (!window() && installed())
+        window() = createWindow();
     return window().data();
 }
 
@@ -140,4 +175,6 @@ void releaseDebugConsole()
 {
     delete window().data();
     window() = nullptr;
+    installed() = false;
+    keptMessages().clear();
 }

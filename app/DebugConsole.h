@@ -6,15 +6,17 @@
 
 class QPlainTextEdit;
 
-// Installs the message handler and creates the hidden "Debug information" window.
+// Installs the message handler and the hidden "Debug information" window,
+// which is made when it is first asked for and then shows every line logged
+// since.
 void installDebugConsole();
 
 // The message handler: a coloured line on stderr at once, the bare message in
 // the window (handed to the GUI thread when logged elsewhere).
 void debugMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
-// The hidden log window; null before installDebugConsole and after the
-// application object has gone.
+// The hidden log window, made on the first call; null before
+// installDebugConsole and after releaseDebugConsole.
 QPlainTextEdit* debugConsoleWindow();
 
 // Destroys the window; called before the application object is destroyed.

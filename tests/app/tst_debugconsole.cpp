@@ -76,6 +76,21 @@ private slots:
         window->hide();
     }
 
+    // The window is made when first asked for and shows what was logged before.
+    void messagesBeforeTheWindowIsMadeAreShown()
+    {
+        releaseDebugConsole();
+        installDebugConsole();
+        qInfo("logged before the window");
+        std::thread worker([] { qInfo("logged before the window, on a worker"); });
+        worker.join();
+        QCoreApplication::processEvents();
+        QPlainTextEdit* window = debugConsoleWindow();
+        QVERIFY(window);
+        QCOMPARE(window->toPlainText(), QString("logged before the window\nlogged before the window, on a worker"));
+        QCOMPARE(window->maximumBlockCount(), kDebugConsoleMaximumLines);
+    }
+
     void workerThreadMessageReachesWindow()
     {
         QPlainTextEdit* window = debugConsoleWindow();
