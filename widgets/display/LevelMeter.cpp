@@ -333,7 +333,7 @@ void LevelMeter::paintBarBackground(QPainter& painter, const QRect& bar, qreal r
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kDark);
-    painter.drawRoundedRect(bar, radius, radius);
+    drawRoundedRows(painter, bar, radius);
 }
 
 void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent)
@@ -342,7 +342,31 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(mScale->gradient(bar.barRect(), translucent));
-    painter.drawRoundedRect(mScale->fillRect(bar.barRect(), bar.displayed()), radius, radius);
+    drawRoundedRows(painter, mScale->fillRect(bar.barRect(), bar.displayed()), radius);
+}
+
+// A level change repaints a few rows of a tall bar. The outline is cut short
+// where its rows lie further than a corner from the rows asked for, so that
+// less of it is traced; the rows asked for lie between the cut outline's
+// corners, where it covers the same pixels as the whole one.
+void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius)
+{
+    const QRect asked = mPaintRegion.boundingRect() & shape;
+    const int room = int(std::ceil(radius)) + 2;
+    // Rows between the corners are fully covered: a plain rectangle.
+    if (!asked.isEmpty() && asked.top() - room > shape.top() && asked.bottom() + room < shape.bottom()) {
+        painter.fillRect(QRect(shape.left(), asked.top(), shape.width(), asked.height()), painter.brush());
+        return;
+    }
+    QRect cut = shape;
+    if (asked.top() - room > shape.top())
+        cut.setTop(asked.top() - room);
+    if (asked.bottom() + room < shape.bottom())
+        cut.setBottom(asked.bottom() + room);
+    // A short outline would get smaller corners.
+    if (asked.isEmpty() || cut.height() < 2 * room + 1)
+        cut = shape;
+    painter.drawRoundedRect(cut, radius, radius);
 }
 
 void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)
