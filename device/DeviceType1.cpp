@@ -3,6 +3,8 @@
 #include "device/HidLink.h"
 
 #include <QDebug>
+#include <QPointer>
+#include <QThread>
 
 namespace {
 
@@ -95,8 +97,39 @@ int DeviceType1::readFrame()
                            << QByteArray(reinterpret_cast<const char*>(buffer), length).toHex(' ');
         return 0;
     }
-    emit newFrameReceived(*frame);
+    if (QThread::currentThread() == thread())
+        emit newFrameReceived(*frame);
+    else
+        handOver(*frame);
     return 1;
+}
+
+void DeviceType1::handOver(const FrameInfo& frame)
+{
+    bool firstOfBatch = false;
+    {
+        std::lock_guard<std::mutex> lock(mArrivedMutex);
+        firstOfBatch = mArrived.empty();
+        mArrived.push_back(frame);
+    }
+    if (firstOfBatch)
+        QMetaObject::invokeMethod(this, &DeviceType1::deliverFrames, Qt::QueuedConnection);
+}
+
+void DeviceType1::deliverFrames()
+{
+    std::vector<FrameInfo> frames;
+    {
+        std::lock_guard<std::mutex> lock(mArrivedMutex);
+        frames.swap(mArrived);
+    }
+    // A receiver may end the device; the frames after that go nowhere.
+    const QPointer<DeviceType1> self(this);
+    for (const FrameInfo& frame : frames) {
+        if (!self)
+            return;
+        emit newFrameReceived(frame);
+    }
 }
 
 QString DeviceType1::debugLine(const QByteArray& report, qint32 value)

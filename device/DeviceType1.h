@@ -6,7 +6,9 @@
 #include <QMetaType>
 #include <QtGlobal>
 
+#include <mutex>
 #include <optional>
+#include <vector>
 
 // A device that speaks the 16-byte control report: a 16-bit parameter
 // identifier and a 32-bit signed value between fixed marker bytes.
@@ -48,12 +50,21 @@ public:
     bool debugFlag() const { return mDebug; }
 
 signals:
+    // Emitted on the thread this object belongs to, in the order the reports
+    // were read.
     void newFrameReceived(DeviceType1::FrameInfo frame);
 
 private:
     static QString debugLine(const QByteArray& report, qint32 value);
+    // Frames read on another thread wait here for this object's thread, which
+    // takes all that have arrived in one go: only the first frame of a batch
+    // posts an event, so a burst of reports costs one wake-up.
+    void handOver(const FrameInfo& frame);
+    void deliverFrames();
 
     bool mDebug = false;
+    std::mutex mArrivedMutex;
+    std::vector<FrameInfo> mArrived;
 };
 
 Q_DECLARE_METATYPE(DeviceType1::FrameInfo)

@@ -108,6 +108,43 @@ private slots:
         QCOMPARE(threads, QList<QThread*>(3, thread()));
     }
 
+    // A burst of reports reaches the GUI thread whole and in order, however
+    // the reader and the GUI thread interleave.
+    void aBurstOfReportsArrivesWholeAndInOrder()
+    {
+        startDevice();
+        QList<int> values;
+        connect(device.get(), &DeviceType1::newFrameReceived, this, [&](DeviceType1::FrameInfo frame) {
+            QCOMPARE(QThread::currentThread(), thread());
+            values << frame.value;
+        });
+        constexpr int count = 2000;
+        for (int i = 0; i < count; ++i) {
+            fake->queueIncoming(incoming(0x2101, i));
+            if (i % 100 == 0)
+                QCoreApplication::processEvents();
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(values.size(), count, kWait);
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(values.at(i), i);
+    }
+
+    // A receiver that ends the device takes no frame after that.
+    void aReceiverMayEndTheDevice()
+    {
+        startDevice();
+        int received = 0;
+        connect(device.get(), &DeviceType1::newFrameReceived, this, [&](DeviceType1::FrameInfo) {
+            ++received;
+            device.reset();
+        });
+        for (int i = 0; i < 50; ++i)
+            fake->queueIncoming(incoming(0x2101, i));
+        QTRY_COMPARE_WITH_TIMEOUT(received, 1, kWait);
+        QTest::qWait(50);
+        QCOMPARE(received, 1);
+    }
+
     void haltingASilentDeviceTakesAtMostOneRead()
     {
         startDevice();
