@@ -389,6 +389,31 @@ private slots:
         QCOMPARE(timer.interval(), 5);
     }
 
+    // After a new curve on a shown chart the window shows what a full paint
+    // shows: nothing of the old curve is left behind.
+    void newPointsOnAShownChartAreShown()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, 1);
+        chart.resize(500, 260);
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        for (double peak : { 6.0, -9.0, 15.0 }) {
+            Points points;
+            for (double f = 20; f <= 22000; f *= 1.05) {
+                const double x = std::log10(f / 1000);
+                points.append({ f, peak * std::exp(-x * x * 8) });
+            }
+            chart.setSplineSeriesPoints("Combined", points);
+            auto shown = [&chart] {
+                return chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            };
+            const QImage painted = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_COMPARE(shown(), painted);
+        }
+    }
+
     void looks()
     {
         Chart dynamics;
