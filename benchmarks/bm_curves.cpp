@@ -5,6 +5,7 @@
 #include "widgets/display/Chart.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMouseEvent>
 #include <QScatterSeries>
 
@@ -85,6 +86,48 @@ static void BM_EqualizerChartRedraw(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EqualizerChartRedraw)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+// The same on a shown chart as the program does it: the new curve handed
+// over, and the view repainting what changed through its window.
+static void BM_EqualizerChartUpdateShown(benchmark::State& state)
+{
+    EqualizerTool tool(20, 22000, 676, false);
+    Chart chart;
+    chart.initEqualizerAxes();
+    chart.addSplineSeries("Combined", Qt::white, 2.0, 1);
+    chart.resize(800, 400);
+    chart.show();
+    PaintCounter counter;
+    chart.viewport()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    int step = 0;
+    for (auto _ : state) {
+        const int before = counter.paints;
+        tool.setBandData(tenBands(step++ % 2), 48000);
+        chart.setSplineSeriesPoints("Combined", *tool.getCurve("Combined"));
+        while (counter.paints == before)
+            QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_EqualizerChartUpdateShown)->Unit(benchmark::kMillisecond);
 
 // One step of a handle drag on the dynamics chart: the move and the redraw.
 static void BM_ChartHandleDragRedraw(benchmark::State& state)

@@ -6,10 +6,15 @@
 #include "device/DeviceR74ParameterMap.h"
 #include "device/HidLink.h"
 #include "device/HidTransport.h"
+#include "mainwindow/MainWindow_R74.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -38,6 +43,57 @@ public:
         return int(length);
     }
     void close() override {}
+};
+
+// A device that has a given number of reports ready, one per read, and
+// otherwise times out after a millisecond as the HID read does.
+class BatchTransport : public HidTransport
+{
+public:
+    std::atomic<long long> ready { 0 };
+
+    bool open(unsigned short, unsigned short) override { return true; }
+    int read(unsigned char* data, std::size_t length, int) override
+    {
+        long long available = ready.load(std::memory_order_acquire);
+        while (available > 0 && !ready.compare_exchange_weak(available, available - 1, std::memory_order_acq_rel)) { }
+        if (available <= 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return 0;
+        }
+        // The first input's level report, -1.0 dB.
+        static const unsigned char report[16] = { 0x22, 0x33, 0x20, 0x01, 0x01, 0x21, 0x01, 0xFF, 0xFF, 0xFF, 0xF6, 0, 0, 0x66, 0x77, 0 };
+        const std::size_t size = std::min(length, sizeof report);
+        std::memcpy(data, report, size);
+        return int(size);
+    }
+    int write(const unsigned char*, std::size_t length) override { return int(length); }
+    void close() override {}
+};
+
+// What the main window does with each frame it receives today: a switch on
+// the parameter; the first input's level frames are counted for the frame
+// rate.
+class FrameReceiver : public QObject
+{
+public:
+    long long levels = 0;
+    long long others = 0;
+
+    void in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
+    {
+        switch (frame.id & 0xFFFF) {
+        case MainWindow_R74::AuthParameter:
+        case MainWindow_R74::HeartBeatParameter:
+            ++others;
+            break;
+        case MainWindow_R74::FirstInputLevelParameter:
+            ++levels;
+            break;
+        default:
+            break;
+        }
+    }
 };
 
 InstantTransport* installInstantTransport()
@@ -194,3 +250,34 @@ static void BM_SlotToQueue(benchmark::State& state)
     measureCallerSide(state, [&](DeviceR74& device) { device.in_fieldMixer_attributeChanged(objectName, attribute, value); });
 }
 BENCHMARK(BM_SlotToQueue)->UseRealTime();
+
+// Reports decoded on the reader thread, handed to the GUI thread through the
+// device's signal as the main window receives it (a queued connection), and
+// taken by a slot that does what the main window does with a frame. A batch
+// of reports per iteration; frames per second is items_per_second.
+static void BM_DispatchFramesToGui(benchmark::State& state)
+{
+    const long long batch = state.range(0);
+    auto owned = std::make_unique<BatchTransport>();
+    BatchTransport* transport = owned.get();
+    HidLink::instance().setTransport(std::move(owned));
+    HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId);
+    {
+        DeviceR74 device;
+        FrameReceiver receiver;
+        QObject::connect(&device, &DeviceType1::newFrameReceived, &receiver, &FrameReceiver::in_mDevice_newFrameReceived,
+            Qt::QueuedConnection);
+        device.startThreads();
+        long long expected = 0;
+        for (auto _ : state) {
+            expected += batch;
+            transport->ready.fetch_add(batch, std::memory_order_acq_rel);
+            while (receiver.levels < expected)
+                QCoreApplication::processEvents(QEventLoop::AllEvents);
+        }
+        state.SetItemsProcessed(expected);
+        device.stopThreads();
+    }
+    HidLink::instance().setTransport(nullptr);
+}
+BENCHMARK(BM_DispatchFramesToGui)->Arg(10000)->UseRealTime()->Unit(benchmark::kMillisecond);

@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+// A box asked for again: the remembered fit.
 static void BM_FitPointSizeInRect(benchmark::State& state)
 {
     GlobalFont& font = GlobalFont::instance();
@@ -14,3 +15,19 @@ static void BM_FitPointSizeInRect(benchmark::State& state)
         benchmark::DoNotOptimize(font.getSuitablePointSizeInRect(font.getFont(), "Loopback", rect));
 }
 BENCHMARK(BM_FitPointSizeInRect)->Arg(60)->Arg(240);
+
+// A box never asked for before (more different widths than the fits kept):
+// the search itself, with the font engines of the sizes already made.
+static void BM_FitPointSizeInRectFirstTime(benchmark::State& state)
+{
+    GlobalFont& font = GlobalFont::instance();
+    font.load(applicationFontPaths());
+    const int base = int(state.range(0));
+    int step = 0;
+    for (auto _ : state) {
+        const QRect rect(0, 0, base + step % 5000, base / 3);
+        ++step;
+        benchmark::DoNotOptimize(font.getSuitablePointSizeInRect(font.getFont(), "Loopback", rect));
+    }
+}
+BENCHMARK(BM_FitPointSizeInRectFirstTime)->Arg(60)->Arg(240);
