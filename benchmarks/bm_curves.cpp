@@ -4,8 +4,9 @@
 #include "dsp/EqualizerTool.h"
 #include "widgets/display/Chart.h"
 
+#include "PaintCounter.h"
+
 #include <QApplication>
-#include <QEvent>
 #include <QMouseEvent>
 #include <QScatterSeries>
 
@@ -20,6 +21,13 @@ QList<EqualizerTool::FilterParameter> tenBands(double gainOffset)
     for (int i = 0; i < 10; ++i)
         bands.append({ QString::number(i), true, i == 0 ? 3 : (i == 9 ? 4 : 0), fcs[i], gainOffset + i - 5, 0.707 + i * 0.1 });
     return bands;
+}
+
+void setUpEqualiserChart(Chart& chart)
+{
+    chart.initEqualizerAxes();
+    chart.addSplineSeries("Combined", Qt::white, 2.0, 1);
+    chart.resize(800, 400);
 }
 
 void sendMouse(QWidget* target, QEvent::Type type, const QPointF& position)
@@ -68,14 +76,13 @@ static void BM_EqualizerAllTenBands(benchmark::State& state)
 }
 BENCHMARK(BM_EqualizerAllTenBands)->Unit(benchmark::kMicrosecond);
 
-// The new Combined curve handed to the equaliser chart and drawn.
+// The new Combined curve handed to the equaliser chart and drawn anew as a
+// whole.
 static void BM_EqualizerChartRedraw(benchmark::State& state)
 {
     EqualizerTool tool(20, 22000, 676, false);
     Chart chart;
-    chart.initEqualizerAxes();
-    chart.addSplineSeries("Combined", Qt::white, 2.0, 1);
-    chart.resize(800, 400);
+    setUpEqualiserChart(chart);
     chart.setAttribute(Qt::WA_DontShowOnScreen);
     chart.show();
     int step = 0;
@@ -87,33 +94,13 @@ static void BM_EqualizerChartRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_EqualizerChartRedraw)->Unit(benchmark::kMillisecond);
 
-namespace {
-
-class PaintCounter : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
-
-} // namespace
-
 // The same on a shown chart as the program does it: the new curve handed
 // over, and the view repainting what changed through its window.
 static void BM_EqualizerChartUpdateShown(benchmark::State& state)
 {
     EqualizerTool tool(20, 22000, 676, false);
     Chart chart;
-    chart.initEqualizerAxes();
-    chart.addSplineSeries("Combined", Qt::white, 2.0, 1);
-    chart.resize(800, 400);
+    setUpEqualiserChart(chart);
     chart.show();
     PaintCounter counter;
     chart.viewport()->installEventFilter(&counter);

@@ -8,6 +8,8 @@
 #include "widgets/display/VolumeMeterS1M5.h"
 #include "widgets/display/VolumeMeterS1M8.h"
 
+#include "PaintCounter.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -32,20 +34,6 @@ double processCpuSeconds()
     auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
-
-class PaintCounter : public QObject
-{
-public:
-    long paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
-};
 
 enum class Feed { Music, Constant, None, Idle };
 
@@ -92,9 +80,11 @@ void runPage(benchmark::State& state, Feed feed)
     QTimer reports;
     reports.setInterval(20);
     reports.setTimerType(Qt::PreciseTimer);
+    long levelsFed = 0;
     QObject::connect(&reports, &QTimer::timeout, [&] {
         if (feed == Feed::Idle)
             return;
+        levelsFed += long(page.feeds.size());
         for (size_t i = 0; i < page.feeds.size(); ++i) {
             if (feed == Feed::Music)
                 levels[i] = std::clamp(levels[i] + jitter(random), -600, -10);
@@ -110,6 +100,7 @@ void runPage(benchmark::State& state, Feed feed)
     double cpu = 0;
     double wall = 0;
     const long paintsBefore = page.counter.paints;
+    const long fedBefore = levelsFed;
     for (auto _ : state) {
         const double cpuStart = processCpuSeconds();
         const auto wallStart = std::chrono::steady_clock::now();
@@ -121,6 +112,8 @@ void runPage(benchmark::State& state, Feed feed)
     }
     state.counters["core_percent"] = 100.0 * cpu / wall;
     state.counters["paints_per_s"] = double(page.counter.paints - paintsBefore) / wall;
+    // Meter feeds per second: forty meters at the report rate (50 Hz) gives 2k.
+    state.counters["feeds_per_s"] = double(levelsFed - fedBefore) / wall;
 }
 
 void BM_FortyMetersMusicAt50Hz(benchmark::State& state)
