@@ -50,34 +50,57 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     mLineEdit->setObjectName("lineEdit");
     mLineEdit->setAlignment(Qt::AlignCenter);
     mLineEdit->setStyleSheet(NameFieldStyle);
-    mMute = new PushButtonGroupS1M4(mFrame);
-    mMute->setObjectName(form.muteObjectName);
-    mMute->setMinimumSize(12, 7);
-    mOverlay = new QWidget(mFrame);
-    mOverlay->setObjectName("widgetOverlay");
-    mOverlay->setStyleSheet(OverlayStyle);
-    mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mOverlay->setAttribute(Qt::WA_StyledBackground);
-    mOverlay->hide();
+    if (!form.muteObjectName.isEmpty()) {
+        mMute = new PushButtonGroupS1M4(mFrame);
+        mMute->setObjectName(form.muteObjectName);
+        mMute->setMinimumSize(12, 7);
+    }
+    if (form.withOverlay) {
+        mOverlay = new QWidget(mFrame);
+        mOverlay->setObjectName("widgetOverlay");
+        mOverlay->setStyleSheet(OverlayStyle);
+        mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mOverlay->setAttribute(Qt::WA_StyledBackground);
+        mOverlay->hide();
+    }
 
     attachNameField(mLineEdit);
     attachCloseButton(mLineEdit, close);
-    connect(mMute, &PushButtonGroupS1M4::stateChanged, this, &CompactGainStrip::in_widgetMute_stateChanged);
+    if (mMute)
+        connect(mMute, &PushButtonGroupS1M4::stateChanged, this, &CompactGainStrip::in_widgetMute_stateChanged);
 }
 
 CompactGainStrip::~CompactGainStrip()
 {
-    disconnect(mMute, nullptr, this, nullptr);
+    if (mMute)
+        disconnect(mMute, nullptr, this, nullptr);
 }
 
 bool CompactGainStrip::isMuteOn() const
 {
-    return mMute->getState("MUTE") == "1";
+    return muteState();
+}
+
+bool CompactGainStrip::muteState() const
+{
+    return mMute && mMute->getState("MUTE") == "1";
+}
+
+void CompactGainStrip::showMute(bool on)
+{
+    if (mMute)
+        mMute->setState("MUTE", on ? "1" : "0", false);
+}
+
+void CompactGainStrip::pressMute(bool on)
+{
+    if (mMute)
+        mMute->setState("MUTE", on ? "1" : "0", true);
 }
 
 bool CompactGainStrip::isOverlayVisible() const
 {
-    return !mOverlay->isHidden();
+    return mOverlay && !mOverlay->isHidden();
 }
 
 void CompactGainStrip::loadFromWorkspace()
@@ -102,7 +125,8 @@ void CompactGainStrip::showStored()
     mLineEdit->setText(loadValue("ChannelName").toString());
     showOwnStored();
     showGain(loadValue("GAIN").toFloat());
-    mMute->setState("MUTE", loadValue("MUTE").toBool() ? "1" : "0", false);
+    if (mForm.loadsMute)
+        showMute(loadValue("MUTE").toBool());
 }
 
 void CompactGainStrip::settingsChanged(QString, QString, QString)
@@ -128,35 +152,42 @@ void CompactGainStrip::setGain(float gain)
 void CompactGainStrip::setMute(bool on)
 {
     mLastMute.set(on);
-    mMute->setState("MUTE", on ? "1" : "0", false);
+    showMute(on);
     saveValue("MUTE", int(on));
 }
 
 void CompactGainStrip::gainChangedByUser(float gain)
 {
-    saveValue("GAIN", gain);
+    saveValue("GAIN", storedGain(gain));
     apply();
     if (isGainUnmutes() && isMuteOn())
-        mMute->setState("MUTE", "0", true);
+        pressMute(false);
+}
+
+void CompactGainStrip::muteChangedByUser(bool on)
+{
+    saveValue("MUTE", on);
+    apply();
 }
 
 void CompactGainStrip::in_widgetMute_stateChanged(QString button, QString state)
 {
     if (button != "MUTE")
         return;
-    saveValue("MUTE", state.toInt() != 0);
-    apply();
+    muteChangedByUser(state.toInt() != 0);
 }
 
 void CompactGainStrip::changeOverlayVisible(bool visible)
 {
-    mOverlay->setVisible(visible);
+    if (mOverlay)
+        mOverlay->setVisible(visible);
 }
 
 void CompactGainStrip::changeLayoutFont(const QFont& font)
 {
     mLayoutFont = font;
-    mMute->setFont(font);
+    if (mMute)
+        mMute->setFont(font);
     QResizeEvent event(size(), size());
     resizeEvent(&event);
     update();
@@ -182,7 +213,8 @@ void CompactGainStrip::resizeEvent(QResizeEvent* event)
     const int w = width();
     const int barHeight = int(8 * (height() / 100.0f));
     mLineEdit->setGeometry(0, 0, w, barHeight);
-    mOverlay->setGeometry(0, 0, w, barHeight);
+    if (mOverlay)
+        mOverlay->setGeometry(0, 0, w, barHeight);
     closeButton()->placeOver(mLineEdit->geometry());
     layoutControls(w, height());
 

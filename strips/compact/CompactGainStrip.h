@@ -23,7 +23,9 @@ class QResizeEvent;
 // MUTE cluster, the "GAIN" and "MUTE" keys and caches, the load, the common
 // apply, the device setters of gain and mute, and gain-unmutes. A strip
 // adds its gain control (gainValue/showGain/gainDefault), its own keys and
-// attributes, and the placing of its controls.
+// attributes, and the placing of its controls. A strip with a MUTE cluster
+// of its own leaves muteObjectName empty and gives muteState/showMute/
+// pressMute, reporting the user's clicks through muteChangedByUser.
 class CompactGainStrip : public OriginBase, public WorkspaceObserver, public AppSettingsObserver
 {
     Q_OBJECT
@@ -56,6 +58,10 @@ protected:
         QStringList gainAttributes;
         // Of the strip's width.
         double cornerShare;
+        // The dimming overlay over the name bar.
+        bool withOverlay = true;
+        // False: a load leaves the MUTE button as it is.
+        bool loadsMute = true;
     };
 
     CompactGainStrip(QWidget* parent, const QString& name, const Form& form);
@@ -77,10 +83,19 @@ protected:
     virtual void showOwnStored() { }
     // The strip's own attributes, sent before the gain while enabled.
     virtual void sendOwnAttributes() { }
+    // The gain as a user change stores it (a float unless the control is
+    // one of whole decibels).
+    virtual QVariant storedGain(float gain) const { return gain; }
+    // The MUTE button, without signal (show) or with it (press).
+    virtual bool muteState() const;
+    virtual void showMute(bool on);
+    virtual void pressMute(bool on);
 
     // A user change of the gain: stored, applied, then MUTE released when
     // gain-unmutes is on.
     void gainChangedByUser(float gain);
+    // A user click of MUTE: stored, applied.
+    void muteChangedByUser(bool on);
     void changeOverlayVisible(bool visible);
     // Sets the layout font and the MUTE cluster's, then lays out again.
     void changeLayoutFont(const QFont& font);
