@@ -12,6 +12,7 @@ EasyMicStrip::EasyMicStrip(QWidget* parent, const QString& name, const QString& 
     : CompactGainStrip(parent, name, { className, QSize(80, 220), QString(), { "GAIN" }, 0.04, false, false })
     , mLayout(layout)
 {
+    resize(minimumSize());
     mMeter = new VolumeMeterS1M1(frame());
     mMeter->setObjectName("widgetVolumeMeter");
     mMeter->setWidthRatio(18, 30, 10, 36);

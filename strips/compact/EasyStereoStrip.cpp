@@ -33,6 +33,7 @@ EasyStereoStrip::EasyStereoStrip(QWidget* parent, const QString& name, const Sha
     , mShape(shape)
     , mFader(shape.fader, frame(), "widgetLinkedVSlider")
 {
+    resize(minimumSize());
     mMuteCluster = new PushButtonS1M7(frame());
     mMuteCluster->setObjectName("widgetPushButtonGroup1");
     mMuteCluster->setWidthPercent(50);
@@ -51,7 +52,6 @@ EasyStereoStrip::EasyStereoStrip(QWidget* parent, const QString& name, const Sha
         mFader.setRange(0, -10, -20, -30);
     mFader.setDefault(0);
     stackInOrder({ closeButton()->button(), lineEdit(), mMuteCluster, meterLeft(), meterRight(), mFader.widget() });
-    closeButton()->button()->raise();
 
     mFader.onChanged(this, [this](float value) { gainChangedByUser(value); });
     connect(mMuteCluster, &PushButtonS1M7::buttonStateChanged, this,

@@ -103,8 +103,12 @@ private slots:
         QCOMPARE(frames.first(), (TripleFrames::Frame { 0x3109, 16777216 }));
         QVERIFY(frames.contains(TripleFrames::Frame { 0x3214, 0 }));
         // "NCType" and the word "OFF" have no parameter: only "DryWet" reaches the device.
-        QCOMPARE(TripleFrames::frames(TripleFrames::Slot::Effect, mRecorder.triples()),
-                 (Frames { { 0x4408, 0 } }));
+        QCOMPARE(TripleFrames::frames(TripleFrames::Slot::Effect, mRecorder.take()), (Frames { { 0x4408, 0 } }));
+        column->button("buttonSTU")->click();
+        column->button("buttonNC1")->click();
+        QCOMPARE(mRecorder.valuesOf("ReverbType"), QStringList { "STU" });
+        QCOMPARE(mRecorder.valuesOf("NCType"), QStringList { "NC1" });
+        QCOMPARE(TripleFrames::frames(TripleFrames::Slot::Effect, mRecorder.triples()), Frames {});
     }
 
     void typeChoicesRewriteTheCrosspoints_data()
@@ -272,8 +276,9 @@ private slots:
         column->setSaveNotify(true);
         mRecorder.listen(column.get());
         mWorkspace->open({ column.get() });
-        column->duckMenu()->button("DuckingSwitch")->click();
         mRecorder.clear();
+        column->duckMenu()->button("DuckingSwitch")->click();
+        QCOMPARE(mRecorder.take(), (Triples { duck("0"), { "ConfigMenuTyro", "Save_DuckingSwitch", "0" } }));
         mWorkspace->reopen();
         mWorkspace->reopen();
         const Triples load { { "ConfigMenuTyro", "Save_ChannelName", "ConfigMenu" },
