@@ -514,12 +514,23 @@ private slots:
         QVERIFY(strip->muteCluster()->getStateMUTE());
     }
 
-    // Both languages; the strips have no texts of their own.
+    // Both languages (the strips have no texts of their own), as the page
+    // shows them and at their smallest.
+    void contactSheet_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("English") << "English" << QSize(120, 300);
+        QTest::newRow("Chinese") << "Chinese" << QSize(120, 300);
+        QTest::newRow("English, smallest") << "English" << QSize();
+    }
     void contactSheet()
     {
         if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
             QSKIP("screenshots only");
-        for (const QString language : { "English", "Chinese" }) {
+        QFETCH(QString, language);
+        QFETCH(QSize, size);
+        {
             auto in1 = input1();
             auto in2 = input2();
             auto aux = stereo<OriginS1M9>("Input_AUX");
@@ -533,7 +544,7 @@ private slots:
                                         lb.get(), hp.get(), config.get(), effect.get() };
             QList<WorkspaceObserver*> observers;
             for (OriginBase* strip : strips) {
-                strip->resize(120, 300);
+                strip->resize(size.isValid() ? size : strip->minimumSize());
                 observers << dynamic_cast<WorkspaceObserver*>(strip);
                 dynamic_cast<AppSettingsObserver*>(strip)->settingsChanged("", "Language", language);
             }
@@ -552,8 +563,8 @@ private slots:
             QList<ScreenshotItem> items;
             for (OriginBase* strip : strips)
                 items << ScreenshotItem { QString(strip->metaObject()->className()) + " " + strip->objectName(), strip };
-            QVERIFY(!saveContactSheet(items, "easy-strips-" + language.toLower(), 5, 2.0).isEmpty());
-            mWorkspace = std::make_unique<WorkspaceFixture>();
+            const QString name = "easy-strips-" + language.toLower() + (size.isValid() ? "" : "-smallest");
+            QVERIFY(!saveContactSheet(items, name, 5, 2.0).isEmpty());
         }
     }
 };
