@@ -3,29 +3,11 @@
 #include "device/ValueConversion.h"
 
 OriginS1M8::OriginS1M8(QWidget* parent, const QString& name)
-    : EasyStereoStrip(parent, name,
-                      { "OriginS1M8", SourceStripFader::Kind::WholeDecibels, Meters::OriginAndGained, OutputLayout })
+    : EasyStereoSetters(parent, name,
+                        { "OriginS1M8", SourceStripFader::Kind::WholeDecibels, Meters::OriginAndGained, OutputLayout })
 {
     changeGainRange(12, 12, -90, -90);
     changeGainDefault(0);
-}
-
-OriginS1M8& OriginS1M8::setFont(const QFont& font)
-{
-    changeFont(font);
-    return *this;
-}
-
-OriginS1M8& OriginS1M8::setLevelLeft(int level)
-{
-    showLevelLeft(level);
-    return *this;
-}
-
-OriginS1M8& OriginS1M8::setLevelRight(int level)
-{
-    showLevelRight(level);
-    return *this;
 }
 
 qint64 OriginS1M8::crosspointGain(int decibels)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strips/compact/EasyStereoStrip.h"
+#include "strips/compact/EasyStereoSetters.h"
 
 // The Easy page strip of a playback pair (Playback 1/2, 3/4): a fader of whole
 // decibels and MUTE, sent as the pair's four crosspoint gains (linear, 2^25
@@ -8,17 +8,12 @@
 // the right with the fader's gain, the cross terms 0; muted or hidden, all 0.
 // Muting never changes the fader and the fader never releases MUTE. No report
 // sets its gain or mute.
-class OriginS1M8 : public EasyStereoStrip
+class OriginS1M8 : public EasyStereoSetters<OriginS1M8>
 {
     Q_OBJECT
 
 public:
     explicit OriginS1M8(QWidget* parent = nullptr, const QString& name = QString());
-
-    OriginS1M8& setFont(const QFont& font);
-    // Device reports, tenths of a dB, 1 the clip code.
-    OriginS1M8& setLevelLeft(int level);
-    OriginS1M8& setLevelRight(int level);
 
     void apply() override;
 

@@ -23,7 +23,8 @@ using Frames = QList<TripleFrames::Frame>;
 Triples crosspoints(const QString& strip, const QString& ll, const QString& lr, const QString& rl,
                     const QString& rr)
 {
-    return { { strip, "GainMLCL", ll }, { strip, "GainMLCR", lr }, { strip, "GainMRCL", rl }, { strip, "GainMRCR", rr } };
+    return { { strip, "GainMLCL", ll }, { strip, "GainMLCR", lr }, { strip, "GainMRCL", rl },
+             { strip, "GainMRCR", rr } };
 }
 
 // Builds one stereo strip of the Easy page by its object name.
@@ -348,11 +349,14 @@ private slots:
         QTest::newRow("OTG IN") << "Input_OTGIN" << Triples { { "Input_OTGIN", "MUTE", "1" } }
                                 << Triples { { "Input_OTGIN", "MUTE", "0" } };
         QTest::newRow("Loopback 1/2") << "Loopback_LB12"
-                                      << Triples { { "Loopback_LB12", "GAIN", "-90" }, { "Loopback_LB12", "MUTE", "1" } }
-                                      << Triples { { "Loopback_LB12", "GAIN", "-12" }, { "Loopback_LB12", "MUTE", "0" } };
+                                      << Triples { { "Loopback_LB12", "GAIN", "-90" },
+                                                   { "Loopback_LB12", "MUTE", "1" } }
+                                      << Triples { { "Loopback_LB12", "GAIN", "-12" },
+                                                   { "Loopback_LB12", "MUTE", "0" } };
         // The cross terms are 0 already and not sent again.
         QTest::newRow("Playback 1/2") << "Mixer_PB12"
-                                      << Triples { { "Mixer_PB12", "GainMLCL", "0" }, { "Mixer_PB12", "GainMRCR", "0" } }
+                                      << Triples { { "Mixer_PB12", "GainMLCL", "0" },
+                                                   { "Mixer_PB12", "GainMRCR", "0" } }
                                       << Triples { { "Mixer_PB12", "GainMLCL", "8428492" },
                                                    { "Mixer_PB12", "GainMRCR", "8428492" } };
     }
@@ -480,7 +484,8 @@ private slots:
         mWorkspace->open({ strip.get() });
         mRecorder.clear();
         moveFader(*strip, decibels);
-        QCOMPARE(mRecorder.take(), (Triples { { "Mixer_PB12", "GainMLCL", linear }, { "Mixer_PB12", "GainMRCR", linear } }));
+        QCOMPARE(mRecorder.take(),
+                 (Triples { { "Mixer_PB12", "GainMLCL", linear }, { "Mixer_PB12", "GainMRCR", linear } }));
         QCOMPARE(mWorkspace->stored("Mixer_PB12", "GAIN").toInt(), decibels);
     }
 
@@ -499,7 +504,8 @@ private slots:
         QVERIFY(strip->muteCluster()->getStateMUTE());
         QCOMPARE(mWorkspace->stored("Mixer_PB34", "GAIN").toInt(), -6);
         click(strip->muteCluster(), "MUTE");
-        QCOMPARE(mRecorder.take(), (Triples { { "Mixer_PB34", "GainMLCL", "16817052" }, { "Mixer_PB34", "GainMRCR", "16817052" } }));
+        QCOMPARE(mRecorder.take(),
+                 (Triples { { "Mixer_PB34", "GainMLCL", "16817052" }, { "Mixer_PB34", "GainMRCR", "16817052" } }));
     }
 
     void playbackLoadSendsEveryCrosspointAgain()
@@ -562,7 +568,8 @@ private slots:
             effect->button("buttonLive")->click();
             QList<ScreenshotItem> items;
             for (OriginBase* strip : strips)
-                items << ScreenshotItem { QString(strip->metaObject()->className()) + " " + strip->objectName(), strip };
+                items << ScreenshotItem { QString(strip->metaObject()->className()) + " " + strip->objectName(),
+                                          strip };
             const QString name = "easy-strips-" + language.toLower() + (size.isValid() ? "" : "-smallest");
             QVERIFY(!saveContactSheet(items, name, 5, 2.0).isEmpty());
         }
