@@ -7,17 +7,16 @@
 #include <QFont>
 #include <QString>
 
-#include <climits>
+#include <memory>
 
-namespace Ui {
-struct EffectS1M3;
-}
+class NoiseReductionSection;
 
 // The noise-reduction module of the Mobile page ("Effect_NC"): type NC1, NC2
 // or Bypass and a level of 1 to 70 per type, kept in the workspace. A type
 // click sends the type alone, a dial move the level alone. Device reports
 // are stored and shown but leave the last-sent levels alone, so the next
-// apply may send such a level back once.
+// apply may send such a level back once. The whole module is one
+// NoiseReductionSection, which the Live page's panel shares.
 class EffectS1M3 : public EffectBase, public WorkspaceObserver, public AppSettingsObserver
 {
     Q_OBJECT
@@ -43,24 +42,11 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void onTypeClicked(const QString& type);
-    void onBypassClicked(bool checked);
     void onDialValueChanged(float value);
-    static QString getLevelKey(const QString& type);
-    int getLevel(const QString& type);
-    int* sentLevelOf(const QString& type);
-    void keepLastLevelForBypass();
-    void updateDial(const QString& type, bool showLevel);
-    void updateTypeImages(const QString& type);
     void updateStyle();
 
-    Ui::EffectS1M3* ui;
+    std::unique_ptr<NoiseReductionSection> mSection;
     QFont mFont;
-    QString mLastType;
-    QString mCurrentType;
-    int mSentNC1 = INT_MIN;
-    int mSentNC2 = INT_MIN;
-    int mSentBypass = INT_MIN;
     bool mStateFlag = true;
     bool mApplyType = true;
 };

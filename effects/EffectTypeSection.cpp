@@ -1,0 +1,80 @@
+#include "effects/EffectTypeSection.h"
+
+#include "app/WorkspaceObserver.h"
+#include "effects/EffectBase.h"
+
+#include <QPushButton>
+
+namespace {
+
+const QString kBypass = QStringLiteral("Bypass");
+
+} // namespace
+
+EffectTypeSection::EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey,
+                                     const QString& firstType)
+    : mOwner(owner)
+    , mStore(store)
+    , mTypeKey(typeKey)
+    , mFirstType(firstType)
+{
+}
+
+EffectTypeSection::~EffectTypeSection() = default;
+
+QString EffectTypeSection::storedType() const
+{
+    return mStore.loadValue(mTypeKey).toString();
+}
+
+bool EffectTypeSection::sendType()
+{
+    const QString type = storedType();
+    if (type == mCurrentType)
+        return false;
+    mCurrentType = type;
+    emitType();
+    return true;
+}
+
+void EffectTypeSection::emitType()
+{
+    emit mOwner.attributeChanged(mOwner.objectName(), mTypeKey, mCurrentType);
+}
+
+void EffectTypeSection::showBypassLook()
+{
+    mBypass->setChecked(true);
+    updateImages(kBypass);
+    updateControls(kBypass, false);
+}
+
+void EffectTypeSection::connectBypass(QPushButton* bypass)
+{
+    mBypass = bypass;
+    QObject::connect(bypass, &QPushButton::clicked, &mOwner, [this](bool checked) {
+        choose(checked ? kBypass : mLastType);
+        mBypass->setChecked(checked);
+    });
+}
+
+void EffectTypeSection::choose(const QString& type)
+{
+    mBypass->setChecked(false);
+    if (type == kBypass)
+        keepForBypass();
+    else
+        mLastType = type;
+    mStore.saveValue(mTypeKey, type);
+    updateControls(type, false);
+    mOwner.setLoaded(false);
+    sendType();
+    mOwner.setLoaded(true);
+    updateImages(mCurrentType);
+}
+
+void EffectTypeSection::resetTypes()
+{
+    mLastType = mFirstType;
+    mCurrentType = kBypass;
+}
