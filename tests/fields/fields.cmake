@@ -1,0 +1,5 @@
+# The small strips the band tests put into their bands.
+foreach(test tst_stripbands tst_fieldinputband)
+    target_sources(${test} PRIVATE "${CMAKE_CURRENT_LIST_DIR}/BandTestStrip.h"
+                                   "${CMAKE_CURRENT_SOURCE_DIR}/strips/TestInputStrip.h")
+endforeach()
