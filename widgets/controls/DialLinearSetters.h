@@ -29,6 +29,7 @@ public:
     Knob& setBorderColor(const QColor& color) { return repainted(Base::mBorderColor, color); }
     Knob& setArcFromCenter(bool fromCenter) { return repainted(Base::mArcFromCenter, fromCenter); }
     Knob& setShowText(bool show) { return repainted(Base::mShowText, show); }
+    Knob& setShowArc(bool show) { return repainted(Base::mShowArc, show); }
 
 protected:
     using Base::Base;

@@ -10,8 +10,3 @@ DialS1M1& DialS1M1::setWheelStep(float step)
     assignWheelStep(step);
     return *this;
 }
-
-DialS1M1& DialS1M1::setShowArc(bool show)
-{
-    return repainted(mShowArc, show);
-}

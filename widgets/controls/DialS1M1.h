@@ -13,5 +13,4 @@ public:
 
     // Accepted when 0 < step <= maximum - minimum.
     DialS1M1& setWheelStep(float step);
-    DialS1M1& setShowArc(bool show);
 };
