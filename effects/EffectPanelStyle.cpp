@@ -10,13 +10,20 @@
 
 QString EffectPanelStyle::sheet(int panelWidth)
 {
-    return QStringLiteral("QWidget {   color: rgb(222, 222, 222);   background-color: #161616;   border-radius: 8px;}"
-                          "QLabel{   background-color: transparent;}"
-                          "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
-                          "border-top-left-radius: %1px; border-top-right-radius: %1px;"
-                          "border-bottom-left-radius:0px; border-bottom-right-radius:0px;   "
-                          "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}")
-               .arg(panelWidth * 0.04)
+    return sheetWithHead(QStringLiteral("QWidget {   color: rgb(222, 222, 222);   background-color: #161616;   "
+                                        "border-radius: 8px;}"
+                                        "QLabel{   background-color: transparent;}"),
+                         panelWidth);
+}
+
+QString EffectPanelStyle::sheetWithHead(const QString& head, int panelWidth)
+{
+    return head
+        + QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
+                         "border-top-left-radius: %1px; border-top-right-radius: %1px;"
+                         "border-bottom-left-radius:0px; border-bottom-right-radius:0px;   "
+                         "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}")
+              .arg(panelWidth * 0.04)
         + QStringLiteral("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
                          "QPushButton:checked {   color: rgb(229, 229, 229);}");
 }

@@ -14,6 +14,8 @@ public:
     // Dark panel, grey title with rounded top corners of width x 0.04,
     // transparent captions and buttons.
     static QString sheet(int panelWidth);
+    // The same title and buttons under another panel and caption rule.
+    static QString sheetWithHead(const QString& head, int panelWidth);
     // Fits font to the title's height (less 3 points and the size step) and
     // gives it to the title; font keeps the fitted size.
     static void fitTitle(QFont& font, QLineEdit* title);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
 #include <QTest>
 
@@ -41,6 +42,24 @@ private slots:
         }
         QCOMPARE(sizes, (QList<int> { 16, 24, 32, 48, 64, 128, 256 }));
         QVERIFY(!QIcon(path).isNull());
+    }
+
+    // A picture that fails to load leaves its widget silently without it
+    // (a chart handle is then absent), so every path in use must load.
+    void picturesLoad_data()
+    {
+        QTest::addColumn<QString>("path");
+        for (const char* path : { ":/Icon/CompressorBackground.svg", ":/Icon/CompressHandle.png",
+                 ":/Icon/CompressHandle1.png", ":/Icon/close.svg", ":/Icon/autoStart.svg",
+                 ":/Icon/autoStartUnchecked.svg", ":/Image/PushButtonGroup/PBG3_0.png",
+                 ":/Image/PushButtonGroup/PBG3_1.png" })
+            QTest::newRow(path) << QString::fromLatin1(path);
+    }
+
+    void picturesLoad()
+    {
+        QFETCH(QString, path);
+        QVERIFY(!QImage(path).isNull());
     }
 
     void fontsArePresent()
