@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "strips/StripFont.h"
+#include "widgets/controls/DialS1M1.h"
 
 #include <QLineEdit>
 #include <QRect>
@@ -39,4 +40,16 @@ QFont EffectPanelStyle::captionFont(const QFont& font, const QString& text, cons
     QFont caption(font);
     caption.setPointSize(std::max(1, GlobalFont::instance().getSuitablePixelSizeInRect(font, text, rect) - 2));
     return caption;
+}
+
+DialS1M1* EffectPanelStyle::plainKnob(QWidget* parent, const char* name, float minimum, float maximum,
+                                      float defaultValue)
+{
+    auto* dial = new DialS1M1(parent);
+    dial->setObjectName(QString::fromLatin1(name));
+    dial->setRange(minimum, maximum);
+    dial->setDefault(defaultValue);
+    dial->setShowText(false);
+    dial->setShowArc(false);
+    return dial;
 }

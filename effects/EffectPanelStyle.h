@@ -3,8 +3,10 @@
 #include <QFont>
 #include <QString>
 
+class DialS1M1;
 class QLineEdit;
 class QRect;
+class QWidget;
 
 // The look the Mobile page's effect panels share: their style sheet, the
 // section title's font and the caption font.
@@ -22,4 +24,6 @@ public:
     // A copy of font for the captions, fitted to one caption's text and
     // rectangle (its pixel-size fit, less 2, taken as the point size).
     static QFont captionFont(const QFont& font, const QString& text, const QRect& rect);
+    // A knob of the panels' own: range and default, no value text, no arc.
+    static DialS1M1* plainKnob(QWidget* parent, const char* name, float minimum, float maximum, float defaultValue);
 };

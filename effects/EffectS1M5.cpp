@@ -24,17 +24,6 @@ QLabel* label(QWidget* form, const char* name, const QString& text, Qt::Alignmen
     return label;
 }
 
-DialS1M1* knob(QWidget* form, const char* name, float minimum, float maximum, float defaultValue)
-{
-    auto* dial = new DialS1M1(form);
-    dial->setObjectName(QString::fromLatin1(name));
-    dial->setRange(minimum, maximum);
-    dial->setDefault(defaultValue);
-    dial->setValue(defaultValue);
-    dial->setShowText(false);
-    dial->setShowArc(false);
-    return dial;
-}
 
 QString boolText(bool on)
 {
@@ -53,12 +42,12 @@ struct EffectS1M5 {
         , labelThreshold(label(form, "labelThreshold", QStringLiteral("Threshold"), Qt::AlignCenter))
         , labelThresholdSmall(label(form, "labelThresholdSmall", QStringLiteral("Small"),
                                     Qt::AlignRight | Qt::AlignVCenter))
-        , dialThreshold(knob(form, "dialThreshold", -36, 0, -30))
+        , dialThreshold(EffectPanelStyle::plainKnob(form, "dialThreshold", -36, 0, -30))
         , labelThresholdLarge(label(form, "labelThresholdLarge", QStringLiteral("Large"),
                                     Qt::AlignLeft | Qt::AlignVCenter))
         , labelGain(label(form, "labelGain", QStringLiteral("Gain"), Qt::AlignCenter))
         , labelGainMin(label(form, "labelGainMin", QStringLiteral("Min"), Qt::AlignRight | Qt::AlignVCenter))
-        , dialGain(knob(form, "dialGain", 0, 36, 0))
+        , dialGain(EffectPanelStyle::plainKnob(form, "dialGain", 0, 36, 0))
         , labelGainMax(label(form, "labelGainMax", QStringLiteral("Max"), Qt::AlignLeft | Qt::AlignVCenter))
         , widgetCompress(new Chart(form))
         , buttonMore(new QPushButton(QStringLiteral("MORE"), form))
@@ -105,6 +94,8 @@ EffectS1M5::EffectS1M5(QWidget* parent, const QString& name)
     setAttribute(Qt::WA_StyledBackground);
     CompressorCurveChart::setUp(ui->widgetCompress);
     ui->widgetCompress->clearAxisLabels();
+    ui->dialThreshold->setValue(-30);
+    ui->dialGain->setValue(0);
     ui->lineEditCompress->setEnabled(false);
     showBypassPicture(false);
     connect(ui->compressBypass, &QPushButton::clicked, this, [this](bool checked) {

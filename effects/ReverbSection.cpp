@@ -2,6 +2,7 @@
 
 #include "app/WorkspaceObserver.h"
 #include "effects/EffectBase.h"
+#include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
@@ -34,16 +35,6 @@ QLabel* captionLabel(QWidget* parent, const char* name)
     QLabel* label = named(new QLabel(parent), name);
     label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-DialS1M1* knob(QWidget* parent, const char* name, float minimum, float maximum, float defaultValue)
-{
-    DialS1M1* dial = named(new DialS1M1(parent), name);
-    dial->setRange(minimum, maximum);
-    dial->setDefault(defaultValue);
-    dial->setShowText(false);
-    dial->setShowArc(false);
-    return dial;
 }
 
 QString prefixOf(ReverbSection::Value value)
@@ -92,11 +83,11 @@ ReverbSection::ReverbSection(QWidget* parent, EffectBase& owner, WorkspaceObserv
     , labelDry(captionLabel(parent, "labelDry"))
     , labelWet(captionLabel(parent, "labelWet"))
     , labelRoomSize(captionLabel(parent, "labelRoomSize"))
-    , dialRoom(knob(parent, "dialRoom", 1, 6, 4))
+    , dialRoom(EffectPanelStyle::plainKnob(parent, "dialRoom", 1, 6, 4))
     , labelDecayRate(captionLabel(parent, "labelDecayRate"))
-    , dialDecay(knob(parent, "dialDecay", 0, 18, 11))
+    , dialDecay(EffectPanelStyle::plainKnob(parent, "dialDecay", 0, 18, 11))
     , labelWidth(captionLabel(parent, "labelWidth"))
-    , dialWidth(knob(parent, "dialWidth", 0, 1, 0.7f))
+    , dialWidth(EffectPanelStyle::plainKnob(parent, "dialWidth", 0, 1, 0.7f))
     , typeFrame(named(new QWidget(parent), "rbWidget"))
     , buttonStudio(named(new QPushButton(typeFrame), "pushButtonReverbStudio"))
     , buttonLive(named(new QPushButton(typeFrame), "pushButtonReverbLive"))
