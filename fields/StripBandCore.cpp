@@ -258,16 +258,16 @@ void StripBandCore::appendVisibleDefault(const QList<QWidget*>& strips)
 }
 
 void StripBandCore::keepVisibleList(WorkspaceObserver& observer, const QString& objectName,
-                                    const QString& attribute, const QString& value)
+                                    const QString& attribute, const QString& value, const QString& key)
 {
     if (attribute != QLatin1String("Visible"))
         return;
-    QStringList names = observer.WorkspaceObserver::loadValue(QStringLiteral("Visible")).toStringList();
+    QStringList names = observer.WorkspaceObserver::loadValue(key).toStringList();
     if (value.toInt() != 0)
         names.append(objectName);
     else
         names.removeOne(objectName);
-    observer.WorkspaceObserver::saveValue(QStringLiteral("Visible"), names);
+    observer.WorkspaceObserver::saveValue(key, names);
 }
 
 void StripBandCore::prepareBandGroup(WorkspaceObserver& observer, const StripLoad::Defaults& ownKeys)
@@ -320,7 +320,8 @@ void StripBandCore::layoutRow()
     input.strips = layoutItems();
     input.boxMinimum = mWidgetAddition->minimumSize();
     input.boxInRow = mAdditionVisible && mWidgetAddition->availableCount() > 0;
-    const StripBandLayout::Row row = StripBandLayout::row(input);
+    StripBandLayout::Row row = StripBandLayout::row(input);
+    layoutTitleLine(row);
 
     mTitleRect = row.title;
     if (mTitle)
@@ -337,6 +338,11 @@ void StripBandCore::layoutRow()
     setMinimumWidth(row.minimumWidth);
     QScrollBar* bar = mScrollArea->horizontalScrollBar();
     bar->setStyleSheet(StripBandLayout::rowScrollBarStyle(row.bar, row.side, bar->maximum() >= 1));
+}
+
+void StripBandCore::layoutTitleLine(StripBandLayout::Row& row)
+{
+    Q_UNUSED(row)
 }
 
 void StripBandCore::layoutColumn()

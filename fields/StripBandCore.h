@@ -99,12 +99,17 @@ protected:
     void bindStrips(const QList<QWidget*>& strips);
     // What a band kind gives each of its strips beside the above.
     virtual void prepareStrip(QWidget* strip);
+    // What a band kind adds to its title line (titled rows): it may place its
+    // own widgets there and widen the border and the minimum width in row
+    // before the row is applied.
+    virtual void layoutTitleLine(StripBandLayout::Row& row);
     const QList<QWidget*>& stripList() const { return mStripList; }
     void appendVisibleDefault(const QList<QWidget*>& strips);
     const QStringList& visibleDefault() const { return mVisibleDefault; }
-    // The stored "Visible" list follows the band's "Visible" reports.
+    // The stored "Visible" list (or the list under key) follows the band's
+    // "Visible" reports.
     void keepVisibleList(WorkspaceObserver& observer, const QString& objectName, const QString& attribute,
-                         const QString& value);
+                         const QString& value, const QString& key = QStringLiteral("Visible"));
     // A group without its marker gets the marker, the band kind's own keys
     // and the default "Visible" list, in that order.
     void prepareBandGroup(WorkspaceObserver& observer, const StripLoad::Defaults& ownKeys);
