@@ -8,9 +8,9 @@
 #include <QPointF>
 #include <QString>
 
-namespace Ui {
-struct EffectS1M5;
-}
+#include <memory>
+
+class CompressorFrontSection;
 
 // The compressor module of the Mobile page ("Effect_Compressor"): a front for
 // the compressor dialog. It shows the dialog's transfer curve, a bypass
@@ -18,7 +18,8 @@ struct EffectS1M5;
 // dialog. Its user changes ("Bypass", "Threshold", "Gain", "Show") go to the
 // main window, which hands them to the dialog; the dialog stores and sends
 // them and mirrors its state back through the setters. The module keeps no
-// workspace values and sends nothing to the device itself.
+// workspace values and sends nothing to the device itself. The whole module
+// is one CompressorFrontSection, which the Live page's panel shares.
 class EffectS1M5 : public EffectBase, public AppSettingsObserver
 {
     Q_OBJECT
@@ -49,10 +50,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void showBypassPicture(bool bypassed);
-    void emitValue(const QString& attribute, float value);
     void updateStyle();
 
-    Ui::EffectS1M5* ui;
+    std::unique_ptr<CompressorFrontSection> mSection;
     QFont mFont;
 };
