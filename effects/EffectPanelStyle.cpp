@@ -25,8 +25,13 @@ QString EffectPanelStyle::sheetWithHead(const QString& head, int panelWidth)
                          "border-bottom-left-radius:0px; border-bottom-right-radius:0px;   "
                          "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}")
               .arg(panelWidth * 0.04)
-        + QStringLiteral("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
-                         "QPushButton:checked {   color: rgb(229, 229, 229);}");
+        + buttonSheet();
+}
+
+QString EffectPanelStyle::buttonSheet()
+{
+    return QStringLiteral("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
+                          "QPushButton:checked {   color: rgb(229, 229, 229);}");
 }
 
 void EffectPanelStyle::fitTitle(QFont& font, QLineEdit* title)

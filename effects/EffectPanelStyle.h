@@ -18,6 +18,8 @@ public:
     static QString sheet(int panelWidth);
     // The same title and buttons under another panel and caption rule.
     static QString sheetWithHead(const QString& head, int panelWidth);
+    // The transparent buttons' part of both (grey text, lighter when checked).
+    static QString buttonSheet();
     // Fits font to the title's height (less 3 points and the size step) and
     // gives it to the title; font keeps the fitted size.
     static void fitTitle(QFont& font, QLineEdit* title);

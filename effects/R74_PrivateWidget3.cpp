@@ -1,6 +1,7 @@
 #include "effects/R74_PrivateWidget3.h"
 
 #include "app/GlobalFont.h"
+#include "effects/CompressorFrontSection.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
 #include "effects/NoiseReductionSection.h"
@@ -8,6 +9,7 @@
 #include "strips/StripFont.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialBase.h"
+#include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
 #include "widgets/display/VolumeMeterS1M7.h"
 
@@ -77,21 +79,6 @@ QLabel* centredLabel(QWidget* parent, const char* name, const QString& text = QS
     return label;
 }
 
-QString sectionSheet(const QString& head, int noiseReductionWidth)
-{
-    const QString buttons = QStringLiteral("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
-                                           "QPushButton:checked {   color: rgb(229, 229, 229);}");
-    if (head.isEmpty())
-        return QStringLiteral("QWidget {   background-color: transparent;   border-radius: 8px;}") + buttons;
-    return head
-        + QStringLiteral("QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
-                         "border-top-left-radius: %1px; border-top-right-radius: %1px;"
-                         "border-bottom-left-radius:0px; border-bottom-right-radius:0px;   "
-                         "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}")
-              .arg(noiseReductionWidth * 0.04)
-        + buttons;
-}
-
 QString sliderSheet(int width)
 {
     return QStringLiteral("QSlider {   background-color: transparent;}"
@@ -111,9 +98,9 @@ QString sliderSheet(int width)
 namespace Ui {
 
 // The panel's form: the row of five sections in "frameMain", the sends
-// columns, the FX meter with its mute frame and the compressor's title. The
-// noise-reduction and reverb sections put their own widgets into "widget2"
-// and "widget3".
+// columns, the FX meter with its mute frame, the hidden NC3 button and the
+// compressor's value texts. The noise-reduction, compressor and reverb
+// sections put their own widgets into "widget2", "widget5" and "widget3".
 struct R74_PrivateWidget3 {
     explicit R74_PrivateWidget3(QWidget* form)
         : verticalLayout(new QVBoxLayout(form))
@@ -125,7 +112,8 @@ struct R74_PrivateWidget3 {
         , widget3(named(new QWidget(frameMain), "widget3"))
         , widget4(named(new QWidget(frameMain), "widget4"))
         , pushButtonNC3(named(new QPushButton(QStringLiteral("NC3"), widget2), "pushButtonNC3"))
-        , lineEditCompress(named(new QLineEdit(QStringLiteral("Compress"), widget5), "lineEditCompress"))
+        , labelThresholdValue(centredLabel(widget5, "labelThresholdValue", QStringLiteral("0")))
+        , labelGainValue(centredLabel(widget5, "labelGainValue", QStringLiteral("0")))
         , labelFxIn(centredLabel(widget4, "labelFxIn", QStringLiteral("FX IN")))
         , labelFxOut(centredLabel(widget4, "labelFxOut", QStringLiteral("FX OUT")))
         , widgetVolumeMeter(named(new VolumeMeterS1M7(widget4), "widgetVolumeMeter"))
@@ -157,7 +145,6 @@ struct R74_PrivateWidget3 {
             sliders[i] = named(new QSlider(Qt::Vertical, widget1), column.slider);
             levelTexts[i] = centredLabel(widget1, column.levelText);
         }
-        lineEditCompress->setAlignment(Qt::AlignCenter);
         pushButtonMuteFx->setCheckable(true);
         EffectTypeFrame::build(mutefxWidget, QStringLiteral("gridLayout_4"), kMutePictures, { pushButtonMuteFx });
     }
@@ -174,7 +161,8 @@ struct R74_PrivateWidget3 {
     std::array<QSlider*, 5> sliders {};
     std::array<QLabel*, 5> levelTexts {};
     QPushButton* pushButtonNC3;
-    QLineEdit* lineEditCompress;
+    QLabel* labelThresholdValue;
+    QLabel* labelGainValue;
     QLabel* labelFxIn;
     QLabel* labelFxOut;
     VolumeMeterS1M7* widgetVolumeMeter;
@@ -195,6 +183,7 @@ R74_PrivateWidget3::R74_PrivateWidget3(QWidget* parent, const QString& name)
     using Value = ReverbSection::Value;
     mReverb = std::make_unique<ReverbSection>(ui->widget3, *this, *this,
                                               QList<Value> { Value::Room, Value::DryWet, Value::Decay, Value::Width });
+    mCompressor = std::make_unique<CompressorFrontSection>(ui->widget5, *this);
     mNoiseReduction->setLanguage(QStringLiteral("English"));
     mReverb->setLanguage(QStringLiteral("English"));
     mReverb->labelDry->setText(QStringLiteral("Dry "));
@@ -205,7 +194,7 @@ R74_PrivateWidget3::R74_PrivateWidget3(QWidget* parent, const QString& name)
     ui->widgetVolumeMeter->setWidthRatio(13, 24, 26);
     ui->widgetVolumeMeter->setHeightRatio(2, 2, 96, 0);
     ui->widgetVolumeMeter->setScaleLineHidden(true);
-    ui->lineEditCompress->setEnabled(false);
+    mCompressor->buttonMore->raise();
     mNoiseReduction->dial->setInactiveColor(kInactiveDial);
     mReverb->dialDryWet->setInactiveColor(kInactiveDial);
 
@@ -236,14 +225,19 @@ R74_PrivateWidget3::R74_PrivateWidget3(QWidget* parent, const QString& name)
         });
     }
     connect(ui->pushButtonMuteFx, &QPushButton::clicked, this, &R74_PrivateWidget3::onMuteClicked);
+    connect(mCompressor->dialThreshold, &DialS1M1::valueChanged, this,
+            [this](float v) { ui->labelThresholdValue->setText(valueText(v)); });
+    connect(mCompressor->dialGain, &DialS1M1::valueChanged, this,
+            [this](float v) { ui->labelGainValue->setText(valueText(v)); });
     ui->pushButtonNC3->hide();
-    ui->lineEditCompress->installEventFilter(this);
+    mCompressor->title->installEventFilter(this);
 }
 
 R74_PrivateWidget3::~R74_PrivateWidget3()
 {
     // The sections' widgets are the form's; their connections die with them.
     mReverb.reset();
+    mCompressor.reset();
     mNoiseReduction.reset();
     delete ui;
 }
@@ -424,6 +418,42 @@ R74_PrivateWidget3& R74_PrivateWidget3::setVolumeFXLeft(int level)
     return *this;
 }
 
+R74_PrivateWidget3& R74_PrivateWidget3::setBypass(bool bypassed, bool emitSignal)
+{
+    mCompressor->setBypass(bypassed, emitSignal);
+    return *this;
+}
+
+R74_PrivateWidget3& R74_PrivateWidget3::setThreshold(float value, bool emitSignal)
+{
+    mCompressor->setThreshold(value, false);
+    ui->labelThresholdValue->setText(valueText(value));
+    if (emitSignal)
+        emit attributeChanged(objectName(), QStringLiteral("Threshold"), valueText(value));
+    return *this;
+}
+
+R74_PrivateWidget3& R74_PrivateWidget3::setGain(float value, bool emitSignal)
+{
+    mCompressor->setGain(value, false);
+    ui->labelGainValue->setText(valueText(value));
+    if (emitSignal)
+        emit attributeChanged(objectName(), QStringLiteral("Gain"), valueText(value));
+    return *this;
+}
+
+void R74_PrivateWidget3::setCompressCurve(QList<QPointF>& CurveGreen, QList<QPointF>& CurveRed,
+                                          QList<QPointF>& CurveGray, QPointF& handle, const QString& shownHandle,
+                                          const QString& hiddenHandle)
+{
+    mCompressor->setCompressCurve(CurveGreen, CurveRed, CurveGray, handle, shownHandle, hiddenHandle);
+}
+
+QString R74_PrivateWidget3::valueText(float value)
+{
+    return QString::number(double(value), 'g', 6);
+}
+
 void R74_PrivateWidget3::onMuteClicked(bool checked)
 {
     saveValue(kMuteKey, checked);
@@ -518,12 +548,12 @@ void R74_PrivateWidget3::settingsChanged(QString, QString attribute, QString val
     for (const PanelText& text : kPanelTexts)
         findChild<QLabel*>(QString::fromLatin1(text.widget))
             ->setText(english ? QString::fromUtf8(text.english) : QString::fromUtf8(text.chinese));
-    ui->lineEditCompress->setText(english ? QStringLiteral("Compressor") : QStringLiteral("压缩"));
+    mCompressor->setLanguage(value);
 }
 
 bool R74_PrivateWidget3::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == ui->lineEditCompress && event->type() == QEvent::Resize) {
+    if (watched == mCompressor->title && event->type() == QEvent::Resize) {
         updateStyle();
     } else if (event->type() == QEvent::MouseButtonDblClick) {
         for (size_t i = 0; i < mSends.size(); ++i) {
@@ -554,8 +584,7 @@ void R74_PrivateWidget3::resizeEvent(QResizeEvent* event)
     mNoiseReduction->place(ui->widget2->size(), 0.06, mFont);
     mReverb->place(ui->widget3->size(), mFont);
     placeMeter();
-    const QSize compressor = ui->widget5->size();
-    ui->lineEditCompress->setGeometry(0, 0, compressor.width(), int(compressor.height() * 0.08));
+    placeCompressor();
 }
 
 // Five equal columns of 19 % of the section's width with six equal gaps.
@@ -570,6 +599,19 @@ void R74_PrivateWidget3::placeSends()
         mSends[i].caption->setGeometry(int(x), 0, int(column), int(h * 0.08f));
         mSends[i].slider->setGeometry(int(x + column * 0.2f), int(h * 0.08f), int(column * 0.6f), int(h * 0.87f));
         mSends[i].levelText->setGeometry(int(x), int(h * 0.95f), int(column), int(h * 0.05f));
+    }
+}
+
+// The front's own layout, the value texts under the two knobs.
+void R74_PrivateWidget3::placeCompressor()
+{
+    const QSize size = ui->widget5->size();
+    mCompressor->place(size);
+    const int h = size.height();
+    for (auto [dial, value] : { std::pair<QWidget*, QLabel*> { mCompressor->dialThreshold, ui->labelThresholdValue },
+                                std::pair<QWidget*, QLabel*> { mCompressor->dialGain, ui->labelGainValue } }) {
+        const QRect knob = dial->geometry();
+        value->setGeometry(knob.x(), knob.bottom() + int(h * 0.01), knob.width(), int(h * 0.04));
     }
 }
 
@@ -596,7 +638,7 @@ void R74_PrivateWidget3::updateStyle()
     for (const Send& send : mSends)
         fitTitle(send.caption, 1);
     fitTitle(mReverb->title, 1);
-    fitTitle(ui->lineEditCompress, 1);
+    fitTitle(mCompressor->title, 1);
     fitTitle(ui->labelFxIn, 0.8);
     fitTitle(ui->labelFxOut, 0.8);
     fitTitle(mNoiseReduction->title, 1);
@@ -611,9 +653,12 @@ void R74_PrivateWidget3::updateStyle()
 
     QLabel* room = mReverb->labelRoomSize;
     QFont captions = EffectPanelStyle::captionFont(mFont, room->text(), room->geometry());
-    for (QLabel* label : { mReverb->labelDry, mReverb->labelWet, room, mReverb->labelDecayRate, mReverb->labelWidth,
-                           mNoiseReduction->caption })
-        label->setFont(captions);
+    for (QWidget* caption : std::initializer_list<QWidget*> {
+             mReverb->labelDry, mReverb->labelWet, room, mReverb->labelDecayRate, mReverb->labelWidth,
+             mNoiseReduction->caption, mCompressor->labelThreshold, mCompressor->labelThresholdLarge,
+             mCompressor->labelThresholdSmall, ui->labelThresholdValue, mCompressor->labelGain,
+             mCompressor->labelGainMin, mCompressor->labelGainMax, ui->labelGainValue, mCompressor->buttonMore })
+        caption->setFont(captions);
 
     QFont buttons(captions);
     buttons.setPointSize(
@@ -621,7 +666,7 @@ void R74_PrivateWidget3::updateStyle()
     for (QPushButton* button :
          { mNoiseReduction->buttonNC1, mNoiseReduction->buttonNC2, ui->pushButtonNC3, mNoiseReduction->buttonBypass,
            mReverb->buttonStudio, mReverb->buttonLive, mReverb->buttonHall, mReverb->buttonBypass,
-           ui->pushButtonMuteFx })
+           ui->pushButtonMuteFx, mCompressor->buttonBypass })
         button->setFont(buttons);
 
     for (const Send& send : mSends)
@@ -631,6 +676,8 @@ void R74_PrivateWidget3::updateStyle()
                                             "QLabel{background:transparent}");
     const int noiseReductionWidth = ui->widget2->width();
     for (QWidget* section : { ui->widget2, ui->widget3, ui->widget5 })
-        section->setStyleSheet(sectionSheet(darkHead, noiseReductionWidth));
-    ui->widget4->setStyleSheet(sectionSheet(QString(), noiseReductionWidth));
+        section->setStyleSheet(EffectPanelStyle::sheetWithHead(darkHead, noiseReductionWidth));
+    ui->widget4->setStyleSheet(QStringLiteral("QWidget {   background-color: transparent;   border-radius: 8px;}")
+                               + EffectPanelStyle::buttonSheet());
+    mCompressor->buttonMore->setStyleSheet(QStringLiteral("background:rgba(60, 60, 60, 1);border-radius:2px"));
 }

@@ -6,11 +6,14 @@
 #include "strips/LastSent.h"
 
 #include <QFont>
+#include <QList>
+#include <QPointF>
 #include <QString>
 
 #include <array>
 #include <memory>
 
+class CompressorFrontSection;
 class NoiseReductionSection;
 class QLabel;
 class QSlider;
@@ -23,8 +26,10 @@ struct R74_PrivateWidget3;
 // The Live page's integrated effect panel ("Effect_Integration"): one row of
 // five sections, the FX sends of IN1, IN2, AUX, BT and OTG (-90 to 12 dB),
 // noise reduction, the compressor front, reverb, and the FX meter with the
-// FX mute. Noise reduction and reverb are the Mobile page's sections over
-// this panel's group ("NC3" keeps a level of its own here); one apply sends
+// FX mute. Noise reduction, the compressor front and reverb are the Mobile
+// page's sections, the first and last over this panel's group ("NC3" keeps a
+// level of its own here); the compressor front keeps nothing and mirrors the
+// compressor dialog, which the main window drives. One apply sends
 // the two types, then the noise-reduction level, the reverb values (Room,
 // DryWet, Decay, Width), "MuteFX" and the five sends, each only when it
 // changed.
@@ -71,6 +76,12 @@ public:
     // meter's left bar (under "FX IN"), the output on the right one.
     R74_PrivateWidget3& setVolumeFXRight(int level);
     R74_PrivateWidget3& setVolumeFXLeft(int level);
+    // The compressor dialog's state (and the device's compressor reports);
+    // reported as "Bypass", "Threshold" or "Gain" only with emitSignal. The
+    // value texts under the knobs follow.
+    R74_PrivateWidget3& setBypass(bool bypassed, bool emitSignal);
+    R74_PrivateWidget3& setThreshold(float value, bool emitSignal);
+    R74_PrivateWidget3& setGain(float value, bool emitSignal);
 
     // "-∞" at -90, "+n" above 0, "0", "-n".
     static QString getLevelText(int level);
@@ -80,6 +91,9 @@ public:
     void settingsChanged(QString objectName, QString attribute, QString value) override;
 
 public slots:
+    // The compressor dialog's curve, connected to its updateChart.
+    void setCompressCurve(QList<QPointF>& CurveGreen, QList<QPointF>& CurveRed, QList<QPointF>& CurveGray,
+                          QPointF& handle, const QString& shownHandle, const QString& hiddenHandle);
     void in_sliderInput1_valueChanged(int value);
     void in_sliderInput2_valueChanged(int value);
     void in_sliderAux_valueChanged(int value);
@@ -110,11 +124,14 @@ private:
 
     void placeSends();
     void placeMeter();
+    void placeCompressor();
+    static QString valueText(float value);
     void updateStyle();
     void fitTitle(QWidget* title, double heightRatio);
 
     Ui::R74_PrivateWidget3* ui;
     std::unique_ptr<NoiseReductionSection> mNoiseReduction;
+    std::unique_ptr<CompressorFrontSection> mCompressor;
     std::unique_ptr<ReverbSection> mReverb;
     std::array<Send, SendCount> mSends;
     LastSent<int> mSentMuteFX;

@@ -7,8 +7,11 @@
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
+#include "widgets/display/Chart.h"
 
 #include <QLabel>
+#include <QLineSeries>
+#include <QScatterSeries>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -473,10 +476,13 @@ private slots:
     {
         QTest::addColumn<QStringList>("languages");
         QTest::addColumn<QStringList>("expected");
-        const QStringList form { "Compress", "Dry ", "Wet", "FX IN", "FX OUT", "BT", "Level" };
-        const QStringList english { "Compressor", "Dry", "Wet", "FX\nIN", "FX\nOUT", "BT", "Level" };
-        const QStringList chinese { "压缩", "干声", "混响", "效果\n输入", "效果\n输出", "蓝牙", "降噪量" };
-        // Compressor title, Dry, Wet, FX IN, FX OUT, BT, level caption.
+        const QStringList form { "Compress", "Dry ", "Wet", "FX IN", "FX OUT", "BT", "Level", "Threshold", "MORE" };
+        const QStringList english { "Compressor", "Dry", "Wet", "FX\nIN", "FX\nOUT", "BT", "Level", "Threshold",
+                                    "MORE" };
+        const QStringList chinese { "压缩", "干声", "混响", "效果\n输入", "效果\n输出", "蓝牙", "降噪量", "压缩阈值",
+                                    "更多设置" };
+        // Compressor title, Dry, Wet, FX IN, FX OUT, BT, level caption,
+        // threshold caption, MORE.
         QTest::newRow("before any notification") << QStringList {} << form;
         QTest::newRow("English") << QStringList { "English" } << english;
         QTest::newRow("Chinese") << QStringList { "English", "Chinese" } << chinese;
@@ -495,9 +501,89 @@ private slots:
         mPanel->settingsChanged("", "ScaleFactor", "2");
         const QStringList shown { child<QLineEdit>("lineEditCompress")->text(), text("labelDry"), text("labelWet"),
                                   text("labelFxIn"), text("labelFxOut"), text("labelBluetooth"),
-                                  text("labelNoiseClass") };
+                                  text("labelNoiseClass"), text("labelThreshold"), button("buttonMore")->text() };
         QCOMPARE(shown, expected);
         QCOMPARE(text("labelOtg"), QString("OTG"));
+    }
+
+    // The compressor front sends only to the main window's relay and keeps
+    // nothing; its setters mirror the dialog and show the values as text.
+    void compressorFront_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<Triples>("expected");
+        QTest::addColumn<QString>("thresholdText");
+        QTest::addColumn<float>("thresholdKnob");
+        QTest::addColumn<QString>("bypassPicture");
+        QTest::newRow("bypass checked") << "compressBypass" << Triples { fx("Bypass", "1") } << "0" << -30.0f
+                                        << "PBG3_1.png";
+        QTest::newRow("MORE") << "buttonMore" << Triples { fx("Show", "1") } << "0" << -30.0f << "PBG3_0.png";
+        QTest::newRow("threshold turned") << "dial Threshold -12" << Triples { fx("Threshold", "-12") } << "-12"
+                                          << -12.0f << "PBG3_0.png";
+        QTest::newRow("gain turned") << "dial Gain 4" << Triples { fx("Gain", "4") } << "0" << -30.0f
+                                     << "PBG3_0.png";
+        QTest::newRow("mirrored threshold") << "mirror Threshold -20.5" << Triples {} << "-20.5" << -20.5f
+                                            << "PBG3_0.png";
+        QTest::newRow("mirrored threshold out of range") << "mirror Threshold -40" << Triples {} << "-40" << -30.0f
+                                                         << "PBG3_0.png";
+        QTest::newRow("threshold with emit") << "emit Threshold -6" << Triples { fx("Threshold", "-6") } << "-6"
+                                             << -6.0f << "PBG3_0.png";
+        QTest::newRow("gain with emit") << "emit Gain 12" << Triples { fx("Gain", "12") } << "0" << -30.0f
+                                        << "PBG3_0.png";
+        QTest::newRow("mirrored bypass") << "mirror Bypass 1" << Triples {} << "0" << -30.0f << "PBG3_1.png";
+        QTest::newRow("bypass with emit") << "emit Bypass 1" << Triples { fx("Bypass", "1") } << "0" << -30.0f
+                                          << "PBG3_1.png";
+    }
+
+    void compressorFront()
+    {
+        QFETCH(QString, step);
+        QFETCH(Triples, expected);
+        QFETCH(QString, thresholdText);
+        QFETCH(float, thresholdKnob);
+        QFETCH(QString, bypassPicture);
+        openLive();
+        const QStringList words = step.split(' ');
+        if (words.first() == "mirror" || words.first() == "emit") {
+            const bool emitting = words.first() == "emit";
+            const float value = words.last().toFloat();
+            if (words.at(1) == "Threshold")
+                mPanel->setThreshold(value, emitting);
+            else if (words.at(1) == "Gain")
+                mPanel->setGain(value, emitting);
+            else
+                mPanel->setBypass(value != 0, emitting);
+        } else {
+            perform(step);
+        }
+        QCOMPARE(mRecorder->triples(), expected);
+        QCOMPARE(text("labelThresholdValue"), thresholdText);
+        QCOMPARE(child<DialBase>("dialThreshold")->value(), thresholdKnob);
+        QCOMPARE(styleOf("compressWidget"),
+                 QString("QWidget#compressWidget{image:url(:/Image/PushButtonGroup/%1);}").arg(bypassPicture));
+        if (step.contains("Gain"))
+            QCOMPARE(text("labelGainValue"), words.last());
+        // Nothing of the compressor goes into the workspace.
+        const QStringList keys = mWorkspace->readBack()->allKeys();
+        QVERIFY(!keys.join(' ').contains("Threshold") && !keys.join(' ').contains("Gain"));
+    }
+
+    void theCompressorCurveMovesTheShownHandle()
+    {
+        build();
+        QList<QPointF> green { { -48, -48 }, { -20, -20 } };
+        QList<QPointF> red;
+        QList<QPointF> gray { { -20, -20 }, { 0, -10 } };
+        QPointF point(-20, -20);
+        mPanel->setCompressCurve(green, red, gray, point, "CompressorS1M1Default", "CompressorS1M1Default1");
+        auto* chart = child<Chart>("widgetCompress");
+        QCOMPARE(chart->lineSeries("Green")->points(), green);
+        QCOMPARE(chart->lineSeries("Gray")->points(), gray);
+        QVERIFY(chart->handle("CompressorS1M1Default")->marker->isVisible());
+        QCOMPARE(chart->handle("CompressorS1M1Default")->marker->at(0), point);
+        QVERIFY(!chart->handle("CompressorS1M1Default1")->marker->isVisible());
+        QCOMPARE(chart->handle("CompressorS1M1Default1")->marker->at(0), QPointF(-24, -24));
+        QCOMPARE(mRecorder->triples(), Triples {});
     }
 
     void theTwelveTriplesReachTheSimulatedR74()
@@ -539,6 +625,12 @@ private slots:
             button("pushButtonReverbLive")->click();
             slider("Input1")->setValue(6);
             slider("Aux")->setValue(-24);
+            QList<QPointF> green { { -48, -48 }, { -18, -18 } };
+            QList<QPointF> gray { { -18, -18 }, { 0, -12 } };
+            QList<QPointF> red;
+            QPointF point(-18, -18);
+            mPanel->setCompressCurve(green, red, gray, point, "CompressorS1M1Default", "CompressorS1M1Default1");
+            mPanel->setThreshold(-18, false).setGain(6, false);
             mPanel->setVolumeFXRight(-120);
             mPanel->setVolumeFXLeft(-200);
             // About the effect band's share of the Live page at scale 1.
