@@ -1,0 +1,182 @@
+#include "strips/SourceStrips.h"
+
+#include "effects/EffectS1M3.h"
+#include "effects/EffectS1M4.h"
+#include "fields/FieldEffectS1M1.h"
+#include "fields/FieldInputS1M1.h"
+#include "fields/FieldLoopbackS1M1.h"
+#include "fields/FieldOriginS1M1.h"
+#include "fields/FieldOriginS1M2.h"
+#include "fields/FieldOutputS1M1.h"
+#include "fields/FieldOriginS2M1.h"
+#include "strips/InputS1M1.h"
+#include "strips/InputS1M2.h"
+#include "strips/InputS1M3.h"
+#include "strips/compact/OriginS1M12.h"
+#include "support/Screenshot.h"
+#include "support/WorkspaceFixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One band of a page with its strips, as the page builders set it up, hiding
+// on or off.
+struct Sample {
+    std::unique_ptr<QWidget> band;
+    QList<WorkspaceObserver*> observers;
+};
+
+template <class Band>
+Band* configure(Sample& sample, Band* band, const QList<QWidget*>& strips, bool hiding)
+{
+    sample.band.reset(band);
+    band->setAdditionPercents(90, 25)
+        .setBorderVisible(hiding)
+        .setAdditionVisible(hiding)
+        .setFont(QApplication::font())
+        .setWidgetList(strips)
+        .setVisibleListDefault(strips);
+    sample.observers.append(band);
+    for (QWidget* strip : strips)
+        sample.observers.append(dynamic_cast<WorkspaceObserver*>(strip));
+    return band;
+}
+
+template <class Strip>
+Strip* micStrip(const QString& name, const QString& channel)
+{
+    auto* strip = new Strip(nullptr, name);
+    strip->setGainRange(0.0f, 88.0f);
+    strip->setGainDefault(26);
+    strip->setChannelNameDefault(channel).setSaveNotify(false);
+    strip->setFont(QApplication::font());
+    return strip;
+}
+
+OriginS1M12* mobileSource(const QString& name, const QString& channel)
+{
+    auto* strip = new OriginS1M12(nullptr, name);
+    strip->setName(name).setChannelNameDefault(channel).setSaveNotify(false);
+    strip->setFont(QApplication::font()).setGainRange(9, -10, -52, -90).setGainDefault(0);
+    return strip;
+}
+
+Sample sample(const QString& kind, bool hiding)
+{
+    Sample s;
+    if (kind == "Input") {
+        auto* aux = new InputS1M3(nullptr, "Input_AUX");
+        aux->setGainRange(9, -10, -52, -90);
+        aux->setChannelNameDefault("AUX").setSaveNotify(false);
+        aux->setFont(QApplication::font());
+        configure(s, new FieldInputS1M1(nullptr, "FieldInput"),
+                  { micStrip<InputS1M1>("Input_IN1", "IN 1"), micStrip<InputS1M2>("Input_IN2", "IN 2"), aux },
+                  hiding)
+            ->setName("FieldInput");
+    } else if (kind == "Loopback") {
+        QList<QWidget*> strips;
+        for (const char* name : { "Loopback 1/2", "Loopback 3/4", "Loopback 5/6" }) {
+            auto* strip = new LoopbackS1M1(nullptr, QString("Loopback_") + name);
+            SourceStrips::configureLoopback(*strip, name);
+            strip->setFont(QApplication::font());
+            strips.append(strip);
+        }
+        configure(s, new FieldLoopbackS1M1(nullptr, "FieldLoopback"), strips, hiding)->setName("FieldLoopback");
+    } else if (kind == "Output") {
+        auto* hp = new OutputS1M1(nullptr, "Output_HP");
+        SourceStrips::configureHeadphones(*hp);
+        auto* otg = new OutputS1M1(nullptr, "Output_OTG");
+        SourceStrips::configureOtg(*otg);
+        for (OutputS1M1* strip : { hp, otg })
+            strip->setFont(QApplication::font());
+        configure(s, new FieldOutputS1M1(nullptr, "FieldOutput"), { hp, otg }, hiding)->setName("FieldOutput");
+    } else if (kind == "FX") {
+        auto* nc = new EffectS1M3(nullptr);
+        nc->setChannelNameDefault("NC");
+        auto* reverb = new EffectS1M4(nullptr);
+        reverb->setChannelNameDefault("Reverb");
+        configure(s, new FieldEffectS1M1(nullptr, "FieldEffect"), { nc, reverb }, hiding)->setName("FieldEffect");
+    } else if (kind == "Mobile") {
+        // Not "FieldInput": the Live input band of this sheet keeps that group.
+        auto* band = configure(s, new FieldOriginS1M2(nullptr, "FieldInputMobile"),
+                               { mobileSource("Input_AUX", "AUX"), mobileSource("Input_BT", "BT"),
+                                 mobileSource("Input_OTGIN", "OTG IN") },
+                               hiding);
+        band->setName("FieldInputMobile").setTranslation(
+            { { "English", { { "FieldTitle", "Input" } } }, { "Chinese", { { "FieldTitle", "输入" } } } });
+    } else {
+        configure(s, new FieldOriginS1M1(nullptr, "FieldTop"),
+                  { mobileSource("Mixer_AUX", "AUX"), mobileSource("Mixer_BT", "BT") }, hiding)
+            ->setName("FieldTop");
+    }
+    return s;
+}
+
+} // namespace
+
+class TestStripBandSheet : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void contactSheets();
+};
+
+// Every band form at two sizes, all strips shown (hiding and border off, as
+// the pages have them) and with the first strip taken out (hiding and border
+// on, the box in the row), in both languages.
+void TestStripBandSheet::contactSheets()
+{
+    if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+        QSKIP("QUORVIX_SCREENSHOT_DIR is not set");
+    const QStringList kinds { "Input", "Loopback", "Output", "FX", "Mobile", "Easy" };
+    for (const QString& language : { QString("English"), QString("Chinese") }) {
+        WorkspaceFixture fixture;
+        std::vector<Sample> samples;
+        QList<ScreenshotItem> sheet;
+        QList<WorkspaceObserver*> observers;
+        for (const QString& kind : kinds) {
+            for (const QSize size : { QSize(560, 300), QSize(900, 480) }) {
+                for (const bool takenOut : { false, true }) {
+                    samples.push_back(sample(kind, takenOut));
+                    samples.back().band->resize(size);
+                    observers.append(samples.back().observers);
+                    sheet.append({ QString("%1 %2x%3%4")
+                                       .arg(kind)
+                                       .arg(size.width())
+                                       .arg(size.height())
+                                       .arg(takenOut ? ", first strip out" : ""),
+                                   samples.back().band.get() });
+                }
+            }
+        }
+        fixture.open(observers);
+        for (Sample& s : samples) {
+            auto* core = static_cast<StripBandCore*>(s.band.get());
+            dynamic_cast<AppSettingsObserver*>(core)->settingsChanged(core->objectName(), "Language", language);
+            if (core->isAdditionVisible()) {
+                QWidget* first = core->records().first()->strip;
+                QMetaObject::invokeMethod(first, "attributeChanged", Q_ARG(QString, core->stripName(first)),
+                                          Q_ARG(QString, "Hide"), Q_ARG(QString, "1"));
+            }
+        }
+        QTest::qWait(0);
+        for (int k = 0; k < kinds.size(); ++k)
+            saveContactSheet(sheet.mid(4 * k, 4), "strip-band-" + kinds[k].toLower() + "-" + language.toLower(), 2);
+        FieldOriginS2M1 column;
+        column.resize(300, 420);
+        FieldOriginS2M1 narrowColumn;
+        narrowColumn.resize(200, 200);
+        QTest::qWait(0);
+        saveContactSheet({ { "FieldOriginS2M1 300x420", &column }, { "FieldOriginS2M1 200x200", &narrowColumn } },
+                         "strip-band-column-" + language.toLower(), 2);
+    }
+}
+
+QTEST_MAIN(TestStripBandSheet)
+#include "tst_stripbandsheet.moc"
