@@ -2,11 +2,11 @@
 
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
+#include "strips/StripFrameForm.h"
 #include "strips/StripFont.h"
 #include "widgets/controls/PushButtonGroupS1M4.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -28,21 +28,7 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     , mForm(form)
 {
     setObjectName(form.className);
-    setWindowTitle("Form");
-    resize(140, 280);
-    setMinimumSize(form.minimumSize);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName("gridLayout");
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    mFrame = new QFrame(this);
-    mFrame->setObjectName("frame");
-    mFrame->setFrameShape(QFrame::StyledPanel);
-    mFrame->setFrameShadow(QFrame::Raised);
-    mFrame->setStyleSheet(FrameStyle);
-    grid->addWidget(mFrame, 0, 0);
+    mFrame = StripFrameForm::build(this, QSize(140, 280), form.minimumSize, FrameStyle);
 
     auto* close = new QPushButton(mFrame);
     close->setObjectName("pushButtonClose");

@@ -1,12 +1,12 @@
 #include "strips/compact/CompactInputStrip.h"
 
 #include "app/GlobalFont.h"
+#include "strips/StripFrameForm.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/HSliderS2M1.h"
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -28,21 +28,7 @@ CompactInputStrip::CompactInputStrip(QWidget* parent, const QString& name, const
     , AppSettingsObserver(name)
 {
     setObjectName(name.isEmpty() ? QString(form.className) : name);
-    setWindowTitle("Form");
-    resize(226, 60);
-    setMinimumSize(form.minimumSize);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName("gridLayout");
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    mFrame = new QFrame(this);
-    mFrame->setObjectName("frame");
-    mFrame->setFrameShape(QFrame::StyledPanel);
-    mFrame->setFrameShadow(QFrame::Raised);
-    mFrame->setStyleSheet(FrameStyle);
-    grid->addWidget(mFrame, 0, 0);
+    mFrame = StripFrameForm::build(this, QSize(226, 60), form.minimumSize, FrameStyle);
 
     mLineEdit = new QLineEdit(mFrame);
     mLineEdit->setObjectName("lineEdit");
