@@ -1,5 +1,7 @@
 #include "effects/R74_PrivateWidget3.h"
 
+#include "editors/CompressorS1M1.h"
+
 #include "support/DeviceFixture.h"
 #include "support/DialInput.h"
 #include "support/Screenshot.h"
@@ -36,6 +38,36 @@ const Triples kNewGroupLoad { fx("NoiseReductionType", "Bypass"), fx("ReverbType
                               fx("AuxLevel", "-90"), fx("BluetoothLevel", "-90"), fx("OtgLevel", "-90") };
 
 } // namespace
+
+// The main window's compressor relay and mirror between a panel and the
+// compressor dialog: the panel's "Show", "Bypass", "Threshold" and "Gain" go
+// to the dialog with sending on, the dialog's changes come back with emit off.
+class CompressorRelay : public QObject
+{
+public:
+    CompressorRelay(R74_PrivateWidget3* panel, CompressorS1M1* dialog)
+    {
+        connect(panel, &EffectBase::attributeChanged, this, [dialog](QString, QString attribute, QString value) {
+            if (attribute == "Show")
+                dialog->setVisible(!dialog->isVisible());
+            else if (attribute == "Bypass")
+                dialog->setSwitch(value.toInt() == 0, true);
+            else if (attribute == "Threshold")
+                dialog->setThreshold(value.toFloat(), true);
+            else if (attribute == "Gain")
+                dialog->setGain(value.toFloat(), true);
+        });
+        connect(dialog, &CompressorS1M1::attributeChanged, this, [panel](QString, QString attribute, QString value) {
+            if (attribute == "Switch")
+                panel->setBypass(value.toInt() == 0, false);
+            else if (attribute == "Threshold")
+                panel->setThreshold(value.toFloat(), false);
+            else if (attribute == "Gain")
+                panel->setGain(value.toFloat(), false);
+        });
+        connect(dialog, &CompressorS1M1::updateChart, panel, &R74_PrivateWidget3::setCompressCurve);
+    }
+};
 
 class TestIntegratedEffectPanel : public QObject
 {
@@ -566,6 +598,51 @@ private slots:
         // Nothing of the compressor goes into the workspace.
         const QStringList keys = mWorkspace->readBack()->allKeys();
         QVERIFY(!keys.join(' ').contains("Threshold") && !keys.join(' ').contains("Gain"));
+    }
+
+    void theCompressorBypassGoesThroughTheDialogAndComesBackSilently()
+    {
+        build();
+        CompressorS1M1 dialog;
+        dialog.setName("Compressor");
+        CompressorRelay relay(mPanel.get(), &dialog);
+        TripleRecorder dialogRecorder(&dialog);
+        mWorkspace->open({ mPanel.get(), &dialog }, 0, "Live");
+        mPanel->setStateFlag(true);
+        mWorkspace->reopen();
+        // The dialog's load has reached the panel through the mirror.
+        QCOMPARE(button("compressBypass")->isChecked(), !mWorkspace->stored("Compressor", "Switch").toBool());
+        dialog.setSwitch(true, true);
+        QVERIFY(!button("compressBypass")->isChecked());
+        mRecorder->clear();
+        dialogRecorder.clear();
+
+        button("compressBypass")->click();
+        QCOMPARE(mRecorder->take(), Triples { fx("Bypass", "1") });
+        QCOMPARE(dialogRecorder.valuesOf("Switch"), QStringList { "0" });
+        QVERIFY(button("compressBypass")->isChecked());
+        QVERIFY(styleOf("compressWidget").contains("PBG3_1.png"));
+        QCOMPARE(mWorkspace->stored("Compressor", "Switch").toBool(), false);
+
+        // The dialog's own changes come back to the panel with its curve.
+        dialog.setThreshold(-12, true);
+        QCOMPARE(mRecorder->take(), Triples {});
+        QCOMPARE(text("labelThresholdValue"), QString("-12"));
+        QVERIFY(!child<Chart>("widgetCompress")->lineSeries("Green")->points().isEmpty());
+    }
+
+    void moreTwiceOpensAndClosesTheDialog()
+    {
+        build();
+        CompressorS1M1 dialog;
+        dialog.setName("Compressor");
+        dialog.hide();
+        CompressorRelay relay(mPanel.get(), &dialog);
+        button("buttonMore")->click();
+        QVERIFY(dialog.isVisible());
+        button("buttonMore")->click();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(mRecorder->triples(), (Triples { fx("Show", "1"), fx("Show", "1") }));
     }
 
     void theCompressorCurveMovesTheShownHandle()
