@@ -10,7 +10,10 @@
 #include "strips/mixer/MixModel.h"
 
 #include <QDebug>
+#include <QFrame>
+#include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <limits>
 
@@ -194,6 +197,38 @@ QLineEdit* MixerBase::nameField() const
 StripCloseButton* MixerBase::closeButton() const
 {
     return mCloseButton;
+}
+
+MixerBase::FramedForm MixerBase::buildFramedForm(const QString& formName, const QSize& size, const QSize& minimumSize)
+{
+    if (objectName().isEmpty())
+        setObjectName(formName);
+    setWindowTitle(QStringLiteral("Form"));
+    resize(size);
+    setMinimumSize(minimumSize);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    grid->setSpacing(0);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("frame"));
+    frame->setFrameShape(QFrame::StyledPanel);
+    frame->setFrameShadow(QFrame::Raised);
+    grid->addWidget(frame, 0, 0);
+
+    auto* closeButton = new QPushButton(frame);
+    closeButton->setObjectName(QStringLiteral("pushButtonClose"));
+    auto* lineEdit = new QLineEdit(frame);
+    lineEdit->setObjectName(QStringLiteral("lineEdit"));
+    lineEdit->setAlignment(Qt::AlignCenter);
+    frame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"));
+    lineEdit->setStyleSheet(QStringLiteral(
+        "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   border-radius: 5px;   "
+        "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}"));
+    attachNameField(lineEdit);
+    attachCloseButton(lineEdit, closeButton);
+    return { frame, lineEdit };
 }
 
 void MixerBase::attachNameField(QLineEdit* field)

@@ -14,8 +14,10 @@
 
 #include <array>
 
+class QFrame;
 class QLineEdit;
 class QPushButton;
+class QSize;
 class StripCloseButton;
 class StripNameField;
 class WorkspaceObserver;
@@ -107,6 +109,17 @@ public slots:
     void in_widgetBase_soloStateChanged(QString objectName, bool state);
 
 protected:
+    struct FramedForm
+    {
+        QFrame* frame;
+        QLineEdit* nameField;
+    };
+    // The form every mixer strip starts from: the strip's title, sizes and
+    // expanding policy, a grid without spacing or margins holding the dark
+    // rounded "frame", and in it the centred name field "lineEdit" with its
+    // style and the close button "pushButtonClose", both attached below.
+    FramedForm buildFramedForm(const QString& formName, const QSize& size, const QSize& minimumSize);
+
     // The kit's name field (emptied: the display name back) and close button
     // (its click reports (display name, "Hide", "1")).
     void attachNameField(QLineEdit* field);

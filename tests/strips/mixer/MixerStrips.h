@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <type_traits>
 
 // The Live page's mixer strips as the page builder and the band leave them,
 // a mix model standing in for the band, and the user's hands on the controls.
@@ -36,14 +37,27 @@ inline void fillModel(MixModel& model, const QString& current = "MixA", const QS
     }
 }
 
-// As the Live page builder and the mixer band configure a strip.
+// A strip's own chaining font setter, not QWidget's.
+template <class Strip, class = void>
+struct HasFontSetter : std::false_type
+{
+};
+template <class Strip>
+struct HasFontSetter<Strip, std::enable_if_t<!std::is_void_v<decltype(std::declval<Strip&>().setFont(QFont()))>>>
+    : std::true_type
+{
+};
+
+// As the page builders and the mixer band configure a strip (a strip without
+// a font setter of its own keeps its font).
 template <class Strip>
 void configure(Strip& strip, const QString& name, const QString& displayName, MixModel& model)
 {
     strip.setName(name);
     strip.setStripName(displayName);
     strip.setSaveNotify(false);
-    strip.setFont(GlobalFont::instance().getFont());
+    if constexpr (HasFontSetter<Strip>::value)
+        strip.setFont(GlobalFont::instance().getFont());
     strip.setChannelNameEditable(false);
     strip.setCloseAllowed(true);
     strip.setMixModel(model);
