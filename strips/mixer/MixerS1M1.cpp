@@ -28,28 +28,17 @@ StereoMixerStrip::Shape stereoShape()
     return shape;
 }
 
-DialS1M3* panDial(QWidget* frame, const char* name)
-{
-    auto* dial = new DialS1M3(frame);
-    dial->setObjectName(QLatin1String(name));
-    dial->setArcFromCenter(true);
-    dial->setShowText(false);
-    dial->setRange(StereoMixerStrip::PanMinimum, StereoMixerStrip::PanMaximum);
-    dial->setDefault(50);
-    return dial;
-}
-
 } // namespace
 
 MixerS1M1::MixerS1M1(QWidget* parent, const QString& name)
     : StereoMixerStrip(parent, name, stereoShape())
 {
-    mDialLeft = panDial(frame(), "widgetDialLeft");
+    mDialLeft = makePanDial<DialS1M3>("widgetDialLeft");
     mGroup1 = new PushButtonS1M2(frame());
     mGroup1->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
     mGroup1->setMinimumSize(0, 0);
     mGroup1->setWidthPercent(kClusterWidthPercent);
-    mDialRight = panDial(frame(), "widgetDialRight");
+    mDialRight = makePanDial<DialS1M3>("widgetDialRight");
     mGroup2 = new PushButtonS1M6(frame());
     mGroup2->setObjectName(QStringLiteral("widgetPushButtonGroup2"));
     mGroup2->setMinimumSize(0, 0);

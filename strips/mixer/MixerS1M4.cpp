@@ -40,27 +40,16 @@ QString onOff(bool state)
     return state ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-DialS1M5* panDial(QWidget* frame, const char* name)
-{
-    auto* dial = new DialS1M5(frame);
-    dial->setObjectName(QLatin1String(name));
-    dial->setArcFromCenter(true);
-    dial->setShowText(false);
-    dial->setRange(StereoMixerStrip::PanMinimum, StereoMixerStrip::PanMaximum);
-    dial->setDefault(50);
-    return dial;
-}
-
 } // namespace
 
 MixerS1M4::MixerS1M4(QWidget* parent, const QString& name)
     : StereoMixerStrip(parent, name, proShape())
 {
-    mDialLeft = panDial(frame(), "widgetDialLeft");
+    mDialLeft = makePanDial<DialS1M5>("widgetDialLeft");
     mGroup1 = new PushButtonGroupS1M3(frame());
     mGroup1->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
     mGroup1->setMinimumSize(6, 7);
-    mDialRight = panDial(frame(), "widgetDialRight");
+    mDialRight = makePanDial<DialS1M5>("widgetDialRight");
     mGroup2 = new PushButtonGroupS1M7(frame());
     mGroup2->setObjectName(QStringLiteral("widgetPushButtonGroup2"));
     mGroup2->setMinimumSize(4, 7);

@@ -33,7 +33,6 @@ const QString kSolo = QStringLiteral("_SOLO");
 const QString kMute = QStringLiteral("_MUTE");
 constexpr float kPanLinkedLeftDefault = 0.0f;
 constexpr float kPanLinkedRightDefault = 100.0f;
-constexpr float kPanUnlinkDefault = 50.0f;
 constexpr double kCornerShare = 0.04;
 
 using Side = StereoMixerStrip::Side;
@@ -261,8 +260,8 @@ MixerBase::KeyDefaults StereoMixerStrip::mixKeyDefaults() const
     KeyDefaults keys { { kLink, mLinkDefault },
                        { kPanLinkedLeft, int(kPanLinkedLeftDefault) },
                        { kPanLinkedRight, int(kPanLinkedRightDefault) },
-                       { kPanUnlinkLeft, int(kPanUnlinkDefault) },
-                       { kPanUnlinkRight, int(kPanUnlinkDefault) } };
+                       { kPanUnlinkLeft, int(PanUnlinkDefault) },
+                       { kPanUnlinkRight, int(PanUnlinkDefault) } };
     const Side sides[] = { Side::Main, Side::Left, Side::Right };
     if (mShape.hasAnti) {
         for (Side side : sides)
@@ -323,8 +322,8 @@ void StereoMixerStrip::showLinkState(const QString& mix, bool linked)
         widget->setHidden(!linked);
     for (QWidget* widget : mUnlinkSet)
         widget->setHidden(linked);
-    showPan(mDialLeft, linked ? kPanLinkedLeftDefault : kPanUnlinkDefault, storedPan(mix, panSuffix(Side::Left, linked)));
-    showPan(mDialRight, linked ? kPanLinkedRightDefault : kPanUnlinkDefault,
+    showPan(mDialLeft, linked ? kPanLinkedLeftDefault : PanUnlinkDefault, storedPan(mix, panSuffix(Side::Left, linked)));
+    showPan(mDialRight, linked ? kPanLinkedRightDefault : PanUnlinkDefault,
             storedPan(mix, panSuffix(Side::Right, linked)));
     mLinkButton->setStyleSheet(linked ? mShape.linkStyleBright : mShape.linkStyleDim);
 }

@@ -42,6 +42,8 @@ public:
     static constexpr int GainMaximum = 12;
     static constexpr float PanMinimum = 0.0f;
     static constexpr float PanMaximum = 100.0f;
+    // Both dials' default while unlinked; linked they start at the sides.
+    static constexpr float PanUnlinkDefault = 50.0f;
     static constexpr int LowestLevel = -900;
 
     enum class Side { Main, Left, Right };
@@ -116,7 +118,20 @@ protected:
 
     StereoMixerStrip(QWidget* parent, const QString& name, const Shape& shape);
 
-    // The form's pan dials, already given their range, default and look.
+    // A pan dial in the frame: 0 .. 100, default 50, the arc drawn from the
+    // centre, no value text.
+    template <class Dial>
+    Dial* makePanDial(const char* name)
+    {
+        auto* dial = new Dial(mFrame);
+        dial->setObjectName(QLatin1String(name));
+        dial->setArcFromCenter(true);
+        dial->setShowText(false);
+        dial->setRange(PanMinimum, PanMaximum);
+        dial->setDefault(PanUnlinkDefault);
+        return dial;
+    }
+    // The form's pan dials, made by makePanDial.
     void attachPanDials(DialBase* left, DialBase* right);
     // A control that belongs to the linked or the unlinked set; hidden until
     // a mix is shown.
