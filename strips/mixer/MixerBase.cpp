@@ -4,6 +4,7 @@
 #include "app/WorkspaceObserver.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
+#include "strips/StripFrameForm.h"
 #include "strips/StripLoad.h"
 #include "strips/StripNameField.h"
 #include "strips/StripSend.h"
@@ -11,7 +12,6 @@
 
 #include <QDebug>
 #include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -203,26 +203,13 @@ MixerBase::FramedForm MixerBase::buildFramedForm(const QString& formName, const 
 {
     if (objectName().isEmpty())
         setObjectName(formName);
-    setWindowTitle(QStringLiteral("Form"));
-    resize(size);
-    setMinimumSize(minimumSize);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(frame, 0, 0);
-
+    QFrame* frame = StripFrameForm::build(this, size, minimumSize,
+                                          "QFrame {   background-color: #161616;   border-radius: 8px;}");
     auto* closeButton = new QPushButton(frame);
     closeButton->setObjectName(QStringLiteral("pushButtonClose"));
     auto* lineEdit = new QLineEdit(frame);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setAlignment(Qt::AlignCenter);
-    frame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"));
     lineEdit->setStyleSheet(QStringLiteral(
         "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   border-radius: 5px;   "
         "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}"));
