@@ -63,7 +63,7 @@ void ModalAnswers::poll()
     QWidget* modal = QApplication::activePopupWidget();
     if (!modal)
         modal = QApplication::activeModalWidget();
-    if (!modal || !modal->isVisible())
+    if (!modal || !modal->isVisible() || mAnswering.contains(modal))
         return;
     if (mAnswers.isEmpty()) {
         ++mUnexpected;
@@ -96,8 +96,12 @@ void ModalAnswers::poll()
         this,
         [this, answer, target = QPointer<QWidget>(modal)] {
             mAnswerPending = false;
-            if (target)
-                answer(target);
+            if (!target)
+                return;
+            QWidget* const answered = target;
+            mAnswering.append(answered);
+            answer(answered);
+            mAnswering.removeOne(answered);
         },
         Qt::QueuedConnection);
 }

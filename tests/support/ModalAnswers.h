@@ -82,6 +82,11 @@ private:
     QList<Queued> mAnswers;
     // An answer handed on by the poll and not yet begun.
     bool mAnswerPending = false;
+    // The modals whose answers are running. An answer may spin the event loop
+    // (a simulated mouse move does), and a poll meanwhile must not hand the
+    // same, still open modal to the next answer; a modal the answer opens
+    // (a question asked by a menu entry) is another widget and is answered.
+    QList<QWidget*> mAnswering;
     int mWaitedTicks = 0;
     QStringList mAnsweredClasses;
     int mGiven = 0;
