@@ -38,5 +38,7 @@ void QuitGuard::releaseWhenDone()
         return;
     mPoll.stop();
     mHolding = false;
-    QCoreApplication::quit();
+    // Queued behind what the job posted before it ended (its last progress),
+    // so that is handled before the loop ends.
+    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
 }
