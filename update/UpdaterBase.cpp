@@ -16,9 +16,13 @@
 #include <QThread>
 #include <QUrl>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
+
+std::atomic<int> manifestTimeoutMs { UpdaterBase::kManifestTimeoutMs };
+std::atomic<int> downloadTimeoutMs { UpdaterBase::kDownloadTimeoutMs };
 
 const char* const kTooLargeProperty = "quorvixTooLarge";
 
@@ -105,6 +109,12 @@ bool UpdaterBase::fetchUpdateDataSync()
     return result;
 }
 
+void UpdaterBase::setTransferTimeouts(int manifestMs, int downloadMs)
+{
+    manifestTimeoutMs = manifestMs;
+    downloadTimeoutMs = downloadMs;
+}
+
 void UpdaterBase::fetchUpdateData()
 {
     handOverToWorker();
@@ -125,7 +135,7 @@ void UpdaterBase::fetchManifest(int request)
         reportManifest(request, false);
         return;
     }
-    mNetwork->setTransferTimeout(kManifestTimeoutMs);
+    mNetwork->setTransferTimeout(manifestTimeoutMs);
     QNetworkReply* reply = mNetwork->get(QNetworkRequest(url));
     connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
         if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > kManifestSizeLimit)
@@ -214,7 +224,7 @@ void UpdaterBase::downloadFile(const QString& url)
         return;
     }
 
-    mNetwork->setTransferTimeout(kDownloadTimeoutMs);
+    mNetwork->setTransferTimeout(downloadTimeoutMs);
     mDownloadReply = mNetwork->get(QNetworkRequest(address));
     mSpeedTimer.restart();
     connect(mDownloadReply, &QNetworkReply::metaDataChanged, this, &UpdaterBase::onDownloadMetaData);

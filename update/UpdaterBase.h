@@ -30,6 +30,11 @@ public:
     explicit UpdaterBase(QObject* parent = nullptr);
     ~UpdaterBase() override;
 
+    // How long a manifest fetch or a download may go without a byte before it
+    // gives up, for every updater (the two figures above unless changed; tests
+    // on a loaded machine lengthen them).
+    static void setTransferTimeouts(int manifestMs, int downloadMs);
+
     bool fetchUpdateDataSync();
     void fetchUpdateData();
     void download(const QString& url);

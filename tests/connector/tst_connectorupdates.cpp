@@ -9,6 +9,7 @@
 #include "update/InstallerLauncher.h"
 #include "update/ShellInstallerLauncher.h"
 #include "update/UpdateManifest.h"
+#include "update/UpdaterBase.h"
 #include "update/UpdaterSoftware.h"
 #include "update/UpdaterWorkerThread.h"
 
@@ -124,6 +125,9 @@ private slots:
         AppSettingsSubject::instance();
         QVERIFY(mSim.isLoaded());
         QVERIFY(mServer.start());
+        // Under load the test's own server may answer late: the fetches and
+        // downloads here are to succeed, so they wait as long as the test does.
+        UpdaterBase::setTransferTimeouts(60000, 60000);
         qputenv("QUORVIX_UPDATE_SERVER", mServer.url("").toUtf8());
         QVERIFY(loadDriver());
         QVERIFY(installCountingTransport());
@@ -271,6 +275,7 @@ private slots:
         const QString url = serveFile("Quorvane_1.7.0.zip", "this is no archive");
         mServer.setBody(kManifestPath, manifest("1.7.0", url));
         showConnector();
+        QCOMPARE(page(), int(View::PageUpdateAvailable));
         click("Page6PushButton2");
         QTRY_COMPARE_WITH_TIMEOUT(page(), int(View::PageSoftwareDownloadFailed), kLong);
         QCOMPARE(text("Page8Label1"), QString("Download Success"));

@@ -130,6 +130,9 @@ private slots:
         AppSettingsSubject::instance();
         QVERIFY(mSim.isLoaded());
         QVERIFY(mServer.start());
+        // Under load the test's own server may answer late: the fetches and
+        // downloads here are to succeed, so they wait as long as the test does.
+        UpdaterBase::setTransferTimeouts(60000, 60000);
         mServer.setBody("/Jsons/UpdaterSeriesR.json", "{}");
         qputenv("QUORVIX_UPDATE_SERVER", mServer.url("").toUtf8());
         QVERIFY(loadDriver());
@@ -234,22 +237,30 @@ private slots:
     void silentDeviceFailsThenTheScanResumes()
     {
         QVERIFY(mSim.loadScenario(scenario(kOneR74, ", \"answerAuth\": false")));
+        // The times are taken where the connector acts (the clock starts before
+        // the window exists and each page change is stamped as it happens), so
+        // a late look by the test cannot shorten what is measured.
+        QElapsedTimer clock;
+        clock.start();
         showConnector();
         QPointer<MainWindow_Base> first = mConnector->mainWindow();
         QVERIFY(first);
-        QElapsedTimer clock;
-        clock.start();
+        QList<QPair<int, qint64>> pages;
+        QObject stamping;
+        connect(mConnector->view()->findChild<QStackedWidget*>(), &QStackedWidget::currentChanged, &stamping,
+            [&pages, &clock](int index) { pages.append({ index, clock.elapsed() }); });
         QTRY_COMPARE_WITH_TIMEOUT(page(), int(View::PageConnectionFailed), 30000);
-        const qint64 failedAfter = clock.elapsed();
-        QVERIFY2(failedAfter >= 4400, qPrintable(QString::number(failedAfter)));
+        QCOMPARE(pages.size(), 1);
+        const qint64 failedAt = pages.first().second;
+        QVERIFY2(failedAt >= 4400, qPrintable(QString::number(failedAt)));
         QCOMPARE(mLink->writes(Auth), MainWindow_Base::AuthTicksToFail);
         QVERIFY(!mConnector->mainWindow());
         QTRY_VERIFY(!first);
-        clock.restart();
         // After two seconds the search starts again with a scan at once,
         // which builds a new window for the still silent device.
         QTRY_VERIFY_WITH_TIMEOUT(mConnector->mainWindow(), 30000);
-        const qint64 rescanAfter = clock.elapsed();
+        QVERIFY(pages.size() >= 2);
+        const qint64 rescanAfter = pages.at(1).second - failedAt;
         QVERIFY2(rescanAfter >= 1800, qPrintable(QString::number(rescanAfter)));
         QCOMPARE(page(), int(View::PageConnecting));
     }

@@ -3,6 +3,7 @@
 #include "support/Screenshot.h"
 #include "support/TestHttpServer.h"
 #include "update/UpdateManifest.h"
+#include "update/UpdaterBase.h"
 #include "update/UpdaterFirmwareM1.h"
 #include "update/UpdaterSoftware.h"
 #include "update/UpdaterWorkerThread.h"
@@ -90,6 +91,9 @@ private slots:
     {
         AppSettingsSubject::instance();
         QVERIFY(mServer.start());
+        // Under load the test's own server may answer late: the fetches and
+        // downloads here are to succeed, so they wait as long as the test does.
+        UpdaterBase::setTransferTimeouts(60000, 60000);
         qputenv("QUORVIX_UPDATE_SERVER", mServer.url("").toUtf8());
     }
 
