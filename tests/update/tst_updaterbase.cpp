@@ -106,7 +106,10 @@ private:
         mUpdater->download(url);
         if (!QTest::qWaitFor([&] { return recorder->downloadEnded(); }, 15000))
             return { { "DownloadState", "no answer" } };
-        QTest::qWait(50);
+        // What the updater thread does after the download's end (an
+        // installation) has run once a call queued behind it has returned.
+        QMetaObject::invokeMethod(mUpdater, [] {}, Qt::BlockingQueuedConnection);
+        QCoreApplication::sendPostedEvents(recorder, QEvent::MetaCall);
         return recorder->pairs;
     }
 

@@ -50,6 +50,14 @@ void showAndSettle(QWidget& widget)
     QCoreApplication::processEvents();
 }
 
+// A meter at rest with nothing left to paint: whatever it paints from here
+// on comes from what the test does next, however late the earlier paints ran.
+void paintEverythingPending(LevelMeter& meter)
+{
+    QTRY_VERIFY(!meter.isAnimating());
+    meter.repaint();
+}
+
 QColor pixel(QWidget& widget, QPoint at)
 {
     return widget.grab().toImage().pixelColor(at);
@@ -183,8 +191,7 @@ private slots:
         meter.resize(60, 300);
         showAndSettle(meter);
         meter.setVolume(-300);
-        QTRY_VERIFY(!meter.isAnimating());
-        QTest::qWait(50);
+        paintEverythingPending(meter);
         PaintRecorder recorder(&meter);
         meter.setVolume(2);
         meter.setVolume(-300);
@@ -218,7 +225,7 @@ private slots:
         VolumeMeterS1M4 meter;
         meter.resize(100, 300);
         showAndSettle(meter);
-        QTest::qWait(50);
+        paintEverythingPending(meter);
         PaintRecorder recorder(&meter);
         meter.setVolume(-300, 0);
         QTRY_VERIFY(recorder.paints > 0);
@@ -231,7 +238,7 @@ private slots:
         VolumeMeterS1M2 meter;
         meter.resize(80, 300);
         showAndSettle(meter);
-        QTest::qWait(50);
+        paintEverythingPending(meter);
         PaintRecorder recorder(&meter);
         meter.setVolumeRight(-100);
         QTRY_VERIFY(recorder.paints > 0);
