@@ -114,12 +114,18 @@ void EqualizerTool::setLanguage(const QString& language)
     mLanguage = language;
 }
 
-void EqualizerTool::resetBands()
+// A whole new list of bands: the curves of the bands that stay keep their
+// storage and are overwritten, so a recompute allocates nothing.
+void EqualizerTool::resetBands(const QList<FilterParameter>& bands)
 {
     mBands.clear();
     mBandNames.clear();
     mCoefficients.clear();
-    mBandCurves.clear();
+    for (auto curve = mBandCurves.begin(); curve != mBandCurves.end();) {
+        const bool stays = std::any_of(
+            bands.begin(), bands.end(), [&curve](const FilterParameter& band) { return band.name == curve.key(); });
+        curve = stays ? std::next(curve) : mBandCurves.erase(curve);
+    }
 }
 
 bool EqualizerTool::isDesignable(const FilterParameter& band)
@@ -144,13 +150,13 @@ void EqualizerTool::setBandData(const QList<FilterParameter>& bands, double samp
 {
     Q_UNUSED(sampleRate) // the analog designs do not depend on it
     if (bands.size() > 1)
-        resetBands();
+        resetBands(bands);
     for (const FilterParameter& band : bands) {
         mBands.insert(band.name, band);
-        if (!mBandNames.contains(band.name)) {
+        if (!mBandNames.contains(band.name))
             mBandNames.append(band.name);
+        if (!mBandCurves.contains(band.name))
             mBandCurves.insert(band.name, Curve());
-        }
         mCoefficients.insert(band.name, usableDesign(band));
         updateBandCurve(band.name);
         if (!isFiniteCurve(mBandCurves.value(band.name))) {
@@ -258,17 +264,16 @@ void EqualizerTool::placeOnGrid(Curve& curve) const
 void EqualizerTool::updateCombinedCurve()
 {
     // The level of the product of the band responses is the sum of their levels.
-    std::vector<double> sum(std::size_t(mGrid.size()), mPreamp);
+    placeOnGrid(mCombined);
+    QPointF* combined = mCombined.data();
+    for (int i = 0; i < mGrid.size(); ++i)
+        combined[i].setY(mPreamp);
     for (const Curve& band : std::as_const(mBandCurves)) {
         const qsizetype count = std::min(band.size(), mGrid.size());
         const QPointF* points = band.constData();
         for (qsizetype i = 0; i < count; ++i)
-            sum[std::size_t(i)] += points[i].y();
+            combined[i].ry() += points[i].y();
     }
-    placeOnGrid(mCombined);
-    QPointF* combined = mCombined.data();
-    for (int i = 0; i < mGrid.size(); ++i)
-        combined[i].setY(sum[std::size_t(i)]);
 }
 
 void EqualizerTool::updateFilteredCurves()

@@ -94,7 +94,7 @@ private:
     Curve* curveByName(const QString& name);
     bool pathFromDialog(FileOperation operation, QString& path);
     void buildGrid(unsigned fmin, unsigned fmax, unsigned count);
-    void resetBands();
+    void resetBands(const QList<FilterParameter>& bands);
     BandCoefficients usableDesign(const FilterParameter& band) const;
     double bandLevelAt(const BandCoefficients& coefficients, int index) const;
     void placeOnGrid(Curve& curve) const;
