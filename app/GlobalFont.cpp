@@ -6,30 +6,80 @@
 #include <QResource>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 
 namespace {
 
 enum class SizeUnit { Pixel, Point };
+enum class Length { LineHeight, TextWidth };
 
-void setSize(QFont& font, SizeUnit unit, int size)
+// A text's widths, or a font's line heights, by size.
+struct MeasureKey
 {
-    if (unit == SizeUnit::Pixel)
+    QFont font;
+    QString text;
+    SizeUnit unit;
+    Length length;
+    bool operator==(const MeasureKey& other) const
+    {
+        return unit == other.unit && length == other.length && text == other.text && font == other.font;
+    }
+    friend size_t qHash(const MeasureKey& key, size_t seed = 0)
+    {
+        return qHashMulti(seed, key.font, key.text, int(key.unit), int(key.length));
+    }
+};
+
+using Measures = std::array<int, GlobalFont::kMaximumSize - GlobalFont::kMinimumSize + 1>;
+constexpr qsizetype kRememberedMeasures = 4096;
+
+// Each length is measured once per size: a layout asks for the same texts in
+// ever new boxes while a window is resized. GUI thread only, as the fits.
+QHash<MeasureKey, Measures>& rememberedMeasures()
+{
+    static QHash<MeasureKey, Measures> measures;
+    return measures;
+}
+
+int measure(const MeasureKey& key, int size)
+{
+    QFont font = key.font;
+    if (key.unit == SizeUnit::Pixel)
         font.setPixelSize(size);
     else
         font.setPointSize(size);
+    const QFontMetrics metrics(font);
+    return key.length == Length::LineHeight ? metrics.height() : metrics.horizontalAdvance(key.text);
 }
 
-int lineHeight(QFont font, SizeUnit unit, int size)
+int measured(const MeasureKey& key, int size)
 {
-    setSize(font, unit, size);
-    return QFontMetrics(font).height();
+    if (size < GlobalFont::kMinimumSize || size > GlobalFont::kMaximumSize)
+        return measure(key, size);
+    QHash<MeasureKey, Measures>& measures = rememberedMeasures();
+    auto found = measures.find(key);
+    if (found == measures.end()) {
+        if (measures.size() >= kRememberedMeasures)
+            measures.clear();
+        Measures unknown;
+        unknown.fill(-1);
+        found = measures.insert(key, unknown);
+    }
+    int& length = (*found)[std::size_t(size - GlobalFont::kMinimumSize)];
+    if (length < 0)
+        length = measure(key, size);
+    return length;
 }
 
-int textWidth(QFont font, SizeUnit unit, int size, const QString& text)
+int lineHeight(const QFont& font, SizeUnit unit, int size)
 {
-    setSize(font, unit, size);
-    return QFontMetrics(font).horizontalAdvance(text);
+    return measured({ font, QString(), unit, Length::LineHeight }, size);
+}
+
+int textWidth(const QFont& font, SizeUnit unit, const QString& text, int size)
+{
+    return measured({ font, text, unit, Length::TextWidth }, size);
 }
 
 // The first size from 5 upwards that does not fit, 61 when every size up to
@@ -82,16 +132,16 @@ int heightSearch(const QFont& font, SizeUnit unit, int height)
 
 int widthSearch(const QFont& font, SizeUnit unit, const QString& text, int width)
 {
-    const int guess = guessedMisfit(width, textWidth(font, unit, GlobalFont::kMaximumSize, text));
-    return firstMisfit([&](int size) { return width >= textWidth(font, unit, size, text); }, guess);
+    const int guess = guessedMisfit(width, textWidth(font, unit, text, GlobalFont::kMaximumSize));
+    return firstMisfit([&](int size) { return width >= textWidth(font, unit, text, size); }, guess);
 }
 
 int rectSearch(const QFont& font, SizeUnit unit, const QString& text, const QRect& rect)
 {
-    const int guess = std::min(guessedMisfit(rect.width(), textWidth(font, unit, GlobalFont::kMaximumSize, text)),
+    const int guess = std::min(guessedMisfit(rect.width(), textWidth(font, unit, text, GlobalFont::kMaximumSize)),
         guessedMisfit(rect.height(), lineHeight(font, unit, GlobalFont::kMaximumSize)));
     return firstMisfit([&](int size) {
-        return rect.width() >= textWidth(font, unit, size, text) && rect.height() >= lineHeight(font, unit, size);
+        return rect.width() >= textWidth(font, unit, text, size) && rect.height() >= lineHeight(font, unit, size);
     }, guess) - 1;
 }
 
@@ -107,6 +157,7 @@ bool GlobalFont::load(const QStringList& paths)
 {
     // New faces can change how a family is measured.
     mFits.clear();
+    rememberedMeasures().clear();
     int firstId = -1;
     for (const QString& path : paths) {
         const int id = addApplicationFont(path);
@@ -189,7 +240,7 @@ int GlobalFont::getSuitablePointSizeInRect(QFont font, const QString& text, cons
 int GlobalFont::getTextWidthByHeight(QFont font, const QString& text, int height) const
 {
     return remembered({ font, text, Search::WidthByHeight, 0, height },
-        [&] { return textWidth(font, SizeUnit::Point, heightSearch(font, SizeUnit::Point, height), text); });
+        [&] { return textWidth(font, SizeUnit::Point, text, heightSearch(font, SizeUnit::Point, height)); });
 }
 
 bool GlobalFont::isTextFitWidth(const QFont& font, const QString& text, int width) const
