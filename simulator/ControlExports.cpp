@@ -41,14 +41,20 @@ SIM_EXPORT void QuorvixSim_SetPlugged(int plugged)
     });
 }
 
+namespace {
+
+unsigned copyOut(const QByteArray& text, char* buffer, unsigned capacity)
+{
+    if (buffer && capacity > 0)
+        std::memcpy(buffer, text.constData(), std::min<std::size_t>(capacity, std::size_t(text.size())));
+    return unsigned(text.size());
+}
+
+} // namespace
+
 SIM_EXPORT unsigned QuorvixSim_CallLog(char* buffer, unsigned capacity)
 {
-    return SimBus::withLock(0u, [=](SimBus& bus, Lock&) {
-        const QByteArray log = bus.callLog();
-        if (buffer && capacity > 0)
-            std::memcpy(buffer, log.constData(), std::min<std::size_t>(capacity, std::size_t(log.size())));
-        return unsigned(log.size());
-    });
+    return SimBus::withLock(0u, [=](SimBus& bus, Lock&) { return copyOut(bus.callLog(), buffer, capacity); });
 }
 
 SIM_EXPORT void QuorvixSim_ClearCallLog()
@@ -77,6 +83,29 @@ SIM_EXPORT int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* valu
     });
 }
 
+SIM_EXPORT int QuorvixSim_ReportParameter(unsigned deviceIndex, unsigned id, int value)
+{
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) {
+        if (deviceIndex >= bus.devices().size() || id == 0 || id > 0xffff)
+            return -1;
+        SimDevice& device = *bus.devices()[deviceIndex];
+        return bus.hid().queue(device, device.change(std::uint16_t(id), value)) ? 0 : 1;
+    });
+}
+
+SIM_EXPORT unsigned QuorvixSim_ReceivedReports(char* buffer, unsigned capacity)
+{
+    return SimBus::withLock(0u, [=](SimBus& bus, Lock&) { return copyOut(bus.receivedLog(), buffer, capacity); });
+}
+
+SIM_EXPORT void QuorvixSim_ClearReceivedReports()
+{
+    SimBus::withLock(0, [](SimBus& bus, Lock&) {
+        bus.clearReceivedLog();
+        return 0;
+    });
+}
+
 SIM_EXPORT void QuorvixSim_SetCallDelay(unsigned microseconds)
 {
     SimCallGauge::setDelay(microseconds);
@@ -98,5 +127,8 @@ SIM_SIGNATURE(QuorvixSim_CallLog)
 SIM_SIGNATURE(QuorvixSim_ClearCallLog)
 SIM_SIGNATURE(QuorvixSim_OpenHandleCount)
 SIM_SIGNATURE(QuorvixSim_Parameter)
+SIM_SIGNATURE(QuorvixSim_ReportParameter)
+SIM_SIGNATURE(QuorvixSim_ReceivedReports)
+SIM_SIGNATURE(QuorvixSim_ClearReceivedReports)
 SIM_SIGNATURE(QuorvixSim_SetCallDelay)
 SIM_SIGNATURE(QuorvixSim_ConcurrentCallPeak)

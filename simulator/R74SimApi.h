@@ -37,6 +37,14 @@ using QuorvixSim_ClearCallLog_t = void (*)();
 using QuorvixSim_OpenHandleCount_t = unsigned (*)();
 // A device's stored parameter: 0 and the value, or -1 when it has none.
 using QuorvixSim_Parameter_t = int (*)(unsigned deviceIndex, unsigned id, int* value);
+// A parameter changed on the device itself: the device stores it and reports
+// it on its open HID connection. 0 when reported, 1 when only stored (no
+// connection to the device is open), -1 for no such device or identifier.
+using QuorvixSim_ReportParameter_t = int (*)(unsigned deviceIndex, unsigned id, int value);
+// The parameter reports the device received over HID, one line each
+// ("0x2104 33": identifier, value), like the call log.
+using QuorvixSim_ReceivedReports_t = unsigned (*)(char* buffer, unsigned capacity);
+using QuorvixSim_ClearReceivedReports_t = void (*)();
 // Keeps every driver call inside the library for this long (0: no delay), so
 // that two calls the program lets overlap do overlap.
 using QuorvixSim_SetCallDelay_t = void (*)(unsigned microseconds);

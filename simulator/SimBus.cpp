@@ -4,10 +4,25 @@
 
 namespace {
 
-// The log keeps the latest calls; a program left running polls for ever.
+// The logs keep the latest lines; a program left running polls for ever.
 constexpr int kCallLogLimit = 20000;
 
 bool gDestroyed = false;
+
+void appendLimited(QStringList& log, const QString& line)
+{
+    if (log.size() >= kCallLogLimit)
+        log.removeFirst();
+    log.append(line);
+}
+
+QByteArray joinedLines(const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + '\n';
+    return text;
+}
 
 } // namespace
 
@@ -19,6 +34,7 @@ SimBus* SimBus::instance()
 
 SimBus::~SimBus()
 {
+    mControl.reset();
     gDestroyed = true;
 }
 
@@ -27,6 +43,7 @@ SimBus::SimBus()
     , mHid(*this)
 {
     reset(SimScenario::fromEnvironment());
+    mControl = SimControlChannel::fromEnvironment();
 }
 
 bool SimBus::loadScenario(const QByteArray& json, QString* error)
@@ -64,17 +81,22 @@ void SimBus::setFailure(const QString& call, std::uint32_t status)
 
 void SimBus::logCall(const QString& line)
 {
-    if (mCallLog.size() >= kCallLogLimit)
-        mCallLog.removeFirst();
-    mCallLog.append(line);
+    appendLimited(mCallLog, line);
 }
 
 QByteArray SimBus::callLog() const
 {
-    QByteArray text;
-    for (const QString& line : mCallLog)
-        text += line.toUtf8() + '\n';
-    return text;
+    return joinedLines(mCallLog);
+}
+
+void SimBus::logReceived(std::uint16_t id, std::int32_t value)
+{
+    appendLimited(mReceivedLog, QStringLiteral("0x%1 %2").arg(id, 4, 16, QLatin1Char('0')).arg(value));
+}
+
+QByteArray SimBus::receivedLog() const
+{
+    return joinedLines(mReceivedLog);
 }
 
 void SimBus::reset(const SimScenario& scenario)
@@ -87,5 +109,6 @@ void SimBus::reset(const SimScenario& scenario)
         mDevices.push_back(std::make_unique<SimDevice>(scenario, i));
     mPlugged = true;
     mCallLog.clear();
+    mReceivedLog.clear();
     mChanged.notify_all();
 }

@@ -8,6 +8,8 @@
 #include <QByteArray>
 #include <QStringList>
 
+#include "simulator/SimControlChannel.h"
+
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -57,6 +59,10 @@ public:
     void logCall(const QString& line);
     QByteArray callLog() const;
     void clearCallLog() { mCallLog.clear(); }
+    // The parameter reports the HID face received, one line each ("0x2104 33").
+    void logReceived(std::uint16_t id, std::int32_t value);
+    QByteArray receivedLog() const;
+    void clearReceivedLog() { mReceivedLog.clear(); }
     // The status a driver call is scripted to fail with, 0 when it works.
     std::uint32_t scriptedFailure(const QString& call) const { return mScenario.failures.value(call, 0); }
     void setFailure(const QString& call, std::uint32_t status);
@@ -71,6 +77,9 @@ private:
     std::vector<std::unique_ptr<SimDevice>> mDevices;
     bool mPlugged = true;
     QStringList mCallLog;
+    QStringList mReceivedLog;
     SimDriverFace mDriver;
     SimHidFace mHid;
+    // Last, and stopped first: its thread calls back into the bus.
+    std::unique_ptr<SimControlChannel> mControl;
 };

@@ -155,6 +155,12 @@ std::optional<std::int32_t> SimDevice::parameter(std::uint16_t id) const
     return found->second;
 }
 
+SimDevice::Report SimDevice::change(std::uint16_t id, std::int32_t value)
+{
+    mParameters[id] = value;
+    return { id, value };
+}
+
 void SimDevice::restart(Clock::time_point now, bool untilFirmware)
 {
     mOffBusUntil = now + mRebootTime;

@@ -53,6 +53,9 @@ public:
     QList<Report> levels(double seconds) const;
     QList<Report> batteryState() const;
     std::optional<std::int32_t> parameter(std::uint16_t id) const;
+    // A parameter changed on the device itself (a knob turned): stored, and
+    // the report the device sends about it.
+    Report change(std::uint16_t id, std::int32_t value);
 
 private:
     void restart(Clock::time_point now, bool untilFirmware);

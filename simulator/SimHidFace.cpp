@@ -83,6 +83,7 @@ int SimHidFace::write(const unsigned char* data, std::size_t length)
         const auto value = std::int32_t((std::uint32_t(data[8]) << 24) | (std::uint32_t(data[9]) << 16)
             | (std::uint32_t(data[10]) << 8) | std::uint32_t(data[11]));
         if (id != 0) {
+            mBus.logReceived(id, value);
             mDevice->receive(id, value, now, mOutgoing);
             mBus.changed().notify_all();
         }
@@ -94,6 +95,15 @@ void SimHidFace::close()
 {
     mDevice = nullptr;
     mOutgoing.clear();
+}
+
+bool SimHidFace::queue(const SimDevice& device, const SimDevice::Report& report)
+{
+    if (mDevice != &device || !connected(Clock::now()))
+        return false;
+    mOutgoing.append(report);
+    mBus.changed().notify_all();
+    return true;
 }
 
 bool SimHidFace::connected(Clock::time_point now) const

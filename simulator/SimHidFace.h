@@ -28,6 +28,9 @@ public:
     int read(std::unique_lock<std::mutex>& lock, unsigned char* data, std::size_t length, int timeoutMs);
     int write(const unsigned char* data, std::size_t length);
     void close();
+    // Queues a report the device sends of its own accord; false when no
+    // connection to that device is open (nothing is queued then).
+    bool queue(const SimDevice& device, const SimDevice::Report& report);
 
 private:
     using Clock = SimDevice::Clock;

@@ -114,6 +114,8 @@ int childMain(int argc, char** argv, const QString&)
 
 } // namespace
 
+Q_DECLARE_METATYPE(SimulatedR74::Report)
+
 class TestSimulatedR74 : public QObject
 {
     Q_OBJECT
@@ -203,6 +205,69 @@ private slots:
         QCOMPARE(link.last(0x1202), std::optional<qint32>(0x74));
         QCOMPARE(link.last(0x1206), std::optional<qint32>(0x22));
         QCOMPARE(link.count(kNeedSync), 0);
+    }
+
+    // A knob turned on the device: stored, reported once to the open
+    // connection, and nothing of it counts as received from the program.
+    void reportParameterReachesTheProgram()
+    {
+        Link link;
+        QVERIFY(link.open());
+        link.send(0x2105, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(mSim.parameter(0, 0x2105), std::optional<int>(1), 10000);
+        QCOMPARE(mSim.reportParameter(0, 0x2104, 33), SimulatedR74::Report::Sent);
+        QCOMPARE(mSim.parameter(0, 0x2104), std::optional<int>(33));
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(0x2104), 1, 10000);
+        QCOMPARE(link.last(0x2104), std::optional<qint32>(33));
+        QCOMPARE(mSim.receivedReports(), QStringList { "0x2105 1" });
+        // A new parameter, negative values and the whole state after it.
+        QCOMPARE(mSim.reportParameter(0, 0x9103, -35), SimulatedR74::Report::Sent);
+        QTRY_COMPARE_WITH_TIMEOUT(link.last(0x9103), std::optional<qint32>(-35), 10000);
+        link.send(kNeedSync, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(kBusyOver), 1, 10000);
+        QCOMPARE(link.count(0x2104), 2);
+        QCOMPARE(link.last(0x2104), std::optional<qint32>(33));
+    }
+
+    void reportParameterWithoutConnection_data()
+    {
+        QTest::addColumn<unsigned>("device");
+        QTest::addColumn<unsigned>("id");
+        QTest::addColumn<SimulatedR74::Report>("outcome");
+        QTest::newRow("stored only") << 0u << 0x2104u << SimulatedR74::Report::StoredOnly;
+        QTest::newRow("second device of two") << 1u << 0x2104u << SimulatedR74::Report::StoredOnly;
+        QTest::newRow("no third device") << 2u << 0x2104u << SimulatedR74::Report::Refused;
+        QTest::newRow("identifier 0") << 0u << 0u << SimulatedR74::Report::Refused;
+        QTest::newRow("identifier beyond 16 bits") << 0u << 0x12104u << SimulatedR74::Report::Refused;
+    }
+    void reportParameterWithoutConnection()
+    {
+        QFETCH(unsigned, device);
+        QFETCH(unsigned, id);
+        QFETCH(SimulatedR74::Report, outcome);
+        QVERIFY(mSim.loadScenario(R"({ "devices": [ { "name": "A" }, { "name": "B" } ] })"));
+        QCOMPARE(mSim.reportParameter(device, id, 7), outcome);
+        const bool stored = outcome != SimulatedR74::Report::Refused;
+        QCOMPARE(mSim.parameter(device, id), stored ? std::optional<int>(7) : std::nullopt);
+        if (stored)
+            QCOMPARE(mSim.parameter(1 - device, id), std::optional<int>(20));
+    }
+
+    void receivedReportsInOrderUntilCleared()
+    {
+        Link link;
+        QVERIFY(link.open());
+        link.send(0x2104, 33);
+        link.send(0x3604, -1);
+        link.send(kNeedSync, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(link.count(kBusyOver), 1, 10000);
+        QCOMPARE(mSim.receivedReports(), (QStringList { "0x2104 33", "0x3604 -1", "0x1126 1" }));
+        mSim.clearReceivedReports();
+        QCOMPARE(mSim.receivedReports(), QStringList());
+        link.send(0x2105, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(mSim.receivedReports(), QStringList { "0x2105 1" }, 10000);
+        QVERIFY(mSim.loadScenario("{}"));
+        QCOMPARE(mSim.receivedReports(), QStringList());
     }
 
     void refusedScenarioKeepsTheOne_data()

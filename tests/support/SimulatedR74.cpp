@@ -34,6 +34,10 @@ SimulatedR74::SimulatedR74(const QString& variant)
     mClearCallLog = reinterpret_cast<QuorvixSim_ClearCallLog_t>(mLibrary.resolve("QuorvixSim_ClearCallLog"));
     mOpenHandleCount = reinterpret_cast<QuorvixSim_OpenHandleCount_t>(mLibrary.resolve("QuorvixSim_OpenHandleCount"));
     mParameter = reinterpret_cast<QuorvixSim_Parameter_t>(mLibrary.resolve("QuorvixSim_Parameter"));
+    mReportParameter = reinterpret_cast<QuorvixSim_ReportParameter_t>(mLibrary.resolve("QuorvixSim_ReportParameter"));
+    mReceivedReports = reinterpret_cast<QuorvixSim_ReceivedReports_t>(mLibrary.resolve("QuorvixSim_ReceivedReports"));
+    mClearReceivedReports
+        = reinterpret_cast<QuorvixSim_ClearReceivedReports_t>(mLibrary.resolve("QuorvixSim_ClearReceivedReports"));
     mSetCallDelay = reinterpret_cast<QuorvixSim_SetCallDelay_t>(mLibrary.resolve("QuorvixSim_SetCallDelay"));
     mConcurrentCallPeak = reinterpret_cast<QuorvixSim_ConcurrentCallPeak_t>(mLibrary.resolve("QuorvixSim_ConcurrentCallPeak"));
     if (mSetPlugged && mSetFailure && mCallLog && mClearCallLog && mOpenHandleCount && mParameter)
@@ -57,13 +61,23 @@ void SimulatedR74::setFailure(const QString& call, unsigned status)
         mSetFailure(call.toUtf8().constData(), status);
 }
 
+namespace {
+
+template <typename LogExport>
+QStringList logLines(LogExport log)
+{
+    if (!log)
+        return {};
+    QByteArray text(int(log(nullptr, 0)), '\0');
+    text.truncate(int(log(text.data(), unsigned(text.size()))));
+    return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 QStringList SimulatedR74::callLog() const
 {
-    if (!mCallLog)
-        return {};
-    QByteArray text(int(mCallLog(nullptr, 0)), '\0');
-    text.truncate(int(mCallLog(text.data(), unsigned(text.size()))));
-    return QString::fromUtf8(text).split('\n', Qt::SkipEmptyParts);
+    return logLines(mCallLog);
 }
 
 QStringList SimulatedR74::calls(const QString& name) const
@@ -93,6 +107,23 @@ std::optional<int> SimulatedR74::parameter(unsigned device, unsigned id) const
     if (!mParameter || mParameter(device, id, &value) != 0)
         return std::nullopt;
     return value;
+}
+
+SimulatedR74::Report SimulatedR74::reportParameter(unsigned device, unsigned id, int value)
+{
+    const int result = mReportParameter ? mReportParameter(device, id, value) : -1;
+    return result == 0 ? Report::Sent : result == 1 ? Report::StoredOnly : Report::Refused;
+}
+
+QStringList SimulatedR74::receivedReports() const
+{
+    return logLines(mReceivedReports);
+}
+
+void SimulatedR74::clearReceivedReports()
+{
+    if (mClearReceivedReports)
+        mClearReceivedReports();
 }
 
 void SimulatedR74::setCallDelay(unsigned microseconds)

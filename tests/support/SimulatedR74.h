@@ -35,6 +35,13 @@ public:
     void clearCallLog();
     unsigned openHandleCount() const;
     std::optional<int> parameter(unsigned device, unsigned id) const;
+    enum class Report { Sent, StoredOnly, Refused };
+    // A parameter changed on the device itself: stored, and sent to the
+    // program over the open HID connection (StoredOnly when none is open).
+    Report reportParameter(unsigned device, unsigned id, int value);
+    // The parameter reports the device received, "0x2104 33" each.
+    QStringList receivedReports() const;
+    void clearReceivedReports();
     // Keeps every driver call inside the library this long, so that calls the
     // program lets overlap do overlap.
     void setCallDelay(unsigned microseconds);
@@ -51,6 +58,9 @@ private:
     QuorvixSim_ClearCallLog_t mClearCallLog = nullptr;
     QuorvixSim_OpenHandleCount_t mOpenHandleCount = nullptr;
     QuorvixSim_Parameter_t mParameter = nullptr;
+    QuorvixSim_ReportParameter_t mReportParameter = nullptr;
+    QuorvixSim_ReceivedReports_t mReceivedReports = nullptr;
+    QuorvixSim_ClearReceivedReports_t mClearReceivedReports = nullptr;
     QuorvixSim_SetCallDelay_t mSetCallDelay = nullptr;
     QuorvixSim_ConcurrentCallPeak_t mConcurrentCallPeak = nullptr;
 };
