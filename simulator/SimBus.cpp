@@ -57,6 +57,10 @@ bool SimBus::loadScenario(const QByteArray& json, QString* error)
 
 void SimBus::setPlugged(bool plugged)
 {
+    if (!plugged) {
+        for (const auto& device : mDevices)
+            device->unplugged();
+    }
     mPlugged = plugged;
     mChanged.notify_all();
 }

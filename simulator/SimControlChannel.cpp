@@ -1,5 +1,7 @@
 #include "simulator/SimControlChannel.h"
 
+#include "simulator/SimBus.h"
+
 #include <QDebug>
 #include <QList>
 
@@ -160,6 +162,10 @@ QByteArray SimControlChannel::answer(const QByteArray& request)
             return okLog(&QuorvixSim_CallLog);
         if (command == "reports")
             return okLog(&QuorvixSim_ReceivedReports);
+        if (command == "connection") {
+            const bool open = SimBus::withLock(false, [](SimBus& bus, std::unique_lock<std::mutex>&) { return bus.hid().isOpen(); });
+            return okLines({ open ? "open" : "closed" });
+        }
         if (command == "clear-calls") {
             QuorvixSim_ClearCallLog();
             return okLines({});

@@ -14,6 +14,7 @@
 //   report <device> <id> <value>     a change on the device ("reported" or "stored")
 //   plug 0|1                         unplugs or re-plugs every device
 //   calls | reports                  the driver call log | the HID reports received
+//   connection                       "open" while the program holds the HID connection
 //   clear-calls | clear-reports
 //
 // Numbers are decimal or "0x" hexadecimal. Every request runs through the

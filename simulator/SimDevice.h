@@ -46,6 +46,9 @@ public:
     // generation are dead.
     std::uint64_t generation() const { return mGeneration; }
     void firmwareDownloaded(Clock::time_point now);
+    // Pulled from the bus: every handle and connection to it dies, even if it
+    // is plugged in again at once.
+    void unplugged() { ++mGeneration; }
 
     // Handles one report written by the program and appends the device's answers.
     void receive(std::uint16_t id, std::int32_t value, Clock::time_point now, QList<Report>& answers);

@@ -28,6 +28,8 @@ public:
     int read(std::unique_lock<std::mutex>& lock, unsigned char* data, std::size_t length, int timeoutMs);
     int write(const unsigned char* data, std::size_t length);
     void close();
+    // The program holds a connection (opened and not yet closed).
+    bool isOpen() const { return mDevice != nullptr; }
     // Queues a report the device sends of its own accord; false when no
     // connection to that device is open (nothing is queued then).
     bool queue(const SimDevice& device, const SimDevice::Report& report);

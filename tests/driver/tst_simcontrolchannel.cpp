@@ -82,9 +82,12 @@ private slots:
     void plugging()
     {
         SimControlClient control(mPath);
+        QCOMPARE(control.request("connection"), std::optional<QStringList>(QStringList { "closed" }));
         QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
+        QCOMPARE(control.request("connection"), std::optional<QStringList>(QStringList { "open" }));
         QVERIFY(control.setPlugged(false));
         HidLink::instance().close();
+        QCOMPARE(control.request("connection"), std::optional<QStringList>(QStringList { "closed" }));
         QVERIFY(!HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
         QVERIFY(control.setPlugged(true));
         QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));

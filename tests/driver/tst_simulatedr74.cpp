@@ -345,6 +345,18 @@ private slots:
         QCOMPARE(link.disconnections, 1);
     }
 
+    // A connection does not outlive an unplug, however soon the plug is back.
+    void replugAtOnceStillEndsTheConnection()
+    {
+        Link link;
+        QVERIFY(link.open());
+        mSim.setPlugged(false);
+        mSim.setPlugged(true);
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
+        Link again;
+        QVERIFY(again.open());
+    }
+
     void unplugFileUnplugsWhileItExists()
     {
         const QString marker = tempFile("unplugged");
