@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kResetGeneration = 6;
 bool gSubjectAlive = false;
 
 void setApplicationIdentity()
@@ -51,11 +50,11 @@ QString AppSettingsSubject::defaultLanguage()
 bool AppSettingsSubject::init()
 {
     QSettings settings;
-    if (settings.value("ResetFlag").toInt() != kResetGeneration) {
+    if (settings.value("ResetFlag").toInt() != ResetGeneration) {
         const QStringList keys = settings.allKeys();
         for (const QString& key : keys)
             settings.remove(key);
-        settings.setValue("ResetFlag", kResetGeneration);
+        settings.setValue("ResetFlag", ResetGeneration);
     }
     const QList<QPair<QString, QVariant>> defaults {
         { "Language", defaultLanguage() },

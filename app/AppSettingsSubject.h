@@ -16,6 +16,10 @@ class AppSettingsSubject : public QObject
     Q_OBJECT
 
 public:
+    // "ResetFlag": a settings file that holds another value is emptied at
+    // start-up before the defaults are written.
+    static constexpr int ResetGeneration = 6;
+
     static AppSettingsSubject& instance();
     // True while the process-wide subject exists (false before first use and
     // after static destruction), so that late observers can tell.

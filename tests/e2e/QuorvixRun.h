@@ -1,0 +1,88 @@
+#pragma once
+
+#include "support/SimControlClient.h"
+#include "support/TestHttpServer.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// One run of the real Quorvix executable against the simulated R74, as a
+// user starts it: a copy of the executable in a folder of its own (the
+// workspaces live beside it), its own HOME, XDG folders and TMPDIR (through
+// tests/support/isolate.sh, on a root this object prepares and keeps), the
+// registry file naming the simulated driver, a scenario, and the simulator's
+// control channel. Everything lives under $TMPDIR/<name>; the program's
+// output goes to files there, so that nothing it writes can fill a pipe.
+class QuorvixRun
+{
+public:
+    // Generous bounds for what a loaded machine under the sanitizers takes.
+    static constexpr int LongWaitMs = 60000;
+
+    explicit QuorvixRun(const QString& name);
+    ~QuorvixRun();
+    QuorvixRun(const QuorvixRun&) = delete;
+    QuorvixRun& operator=(const QuorvixRun&) = delete;
+
+    QString folder() const { return mFolder; }
+    QString filePath(const QString& name) const;
+
+    // The update server the program asks (QUORVIX_UPDATE_SERVER): one of
+    // this run's own on 127.0.0.1, whose manifest offers nothing newer than
+    // this build until a test gives it other routes.
+    static constexpr char ManifestPath[] = "/Jsons/UpdaterSeriesR.json";
+    static QByteArray manifest(const QString& softwareVersion, const QString& firmwareVersion = "0");
+    TestHttpServer& server() { return mServer; }
+
+    // Before start: the simulated R74's scenario (JSON), a setting in the
+    // user's settings file ("AutoCheckForUpdates" is off unless a test turns
+    // it on), and any further environment value.
+    void setScenario(const QByteArray& json) { mScenario = json; }
+    void setSetting(const QString& key, const QVariant& value);
+    void setEnvironment(const QString& key, const QString& value) { mEnvironment.insert(key, value); }
+
+    bool start();
+    qint64 pid() const { return mProcess.processId(); }
+    bool isRunning() const { return mProcess.state() != QProcess::NotRunning; }
+
+    SimControlClient& control() { return mControl; }
+    // The reports the device received, "0x1101 1" each (identifier in four
+    // lower-case hexadecimal digits, value in decimal).
+    QStringList receivedReports() { return mControl.receivedReports(); }
+    int countReports(const QString& line);
+    // The driver calls of that name in the simulator's call log ("OpenDeviceByIndex").
+    int countCalls(const QString& name);
+    bool clearCalls() { return mControl.request("clear-calls").has_value(); }
+
+    // Asks the program to end as the session does (SIGTERM) and waits for it:
+    // its exit code, or -1 when it crashed or did not end in time (it is
+    // killed then).
+    int stop();
+    // Waits for the program to end by itself; its exit code, or -1.
+    int waitForExit(int timeoutMs = LongWaitMs);
+
+    // The threads the running program has now.
+    int threadCount() const;
+    QByteArray standardError() const;
+    // The sanitizers' and Qt's fatal reports in the program's output, empty
+    // when there are none.
+    QStringList faultReports() const;
+    QVariant setting(const QString& key) const;
+
+private:
+    QString settingsFile() const;
+    int exitResult();
+
+    QString mFolder;
+    QString mRoot;
+    QString mExecutable;
+    QByteArray mScenario = "{}";
+    TestHttpServer mServer;
+    QHash<QString, QString> mEnvironment;
+    QProcess mProcess;
+    SimControlClient mControl;
+};

@@ -1,0 +1,97 @@
+#include "QuorvixRun.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QDeadlineTimer>
+#include <QTest>
+
+// The real program losing the simulated R74 and finding it again: every
+// re-plug builds a new main window that authenticates anew; many cycles leave
+// no thread behind, and the program still ends cleanly (under the sanitizers
+// in CI, which also report what leaked at exit).
+class TestE2eDeviceLoss : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kLong = QuorvixRun::LongWaitMs;
+    static constexpr char kAuth[] = "0x1101 1";
+    static constexpr char kAuthenticated[] = "0x1124 1";
+
+    // Cycles of the long run: 20 by default (CI), more through the environment.
+    static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
+            ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 20; }
+
+    // Unplugs, then plugs in again at once: the connection dies with the
+    // unplug, so only a new window (a new HID connection) reaches the device
+    // afterwards.
+    static bool replugAndReconnect(QuorvixRun& run)
+    {
+        if (!run.control().setPlugged(false) || !run.control().clearReceivedReports()
+            || !run.control().setPlugged(true))
+            return false;
+        QDeadlineTimer deadline(kLong);
+        while (!deadline.hasExpired()) {
+            const QStringList reports = run.receivedReports();
+            if (reports.contains(kAuth) && reports.contains(kAuthenticated))
+                return true;
+            QTest::qWait(50);
+        }
+        return false;
+    }
+
+private slots:
+    void replugBuildsANewWindow()
+    {
+        QuorvixRun run("replug");
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(replugAndReconnect(run));
+        QCOMPARE(run.receivedReports().first(), QString(kAuth));
+        QCOMPARE(run.stop(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+    }
+
+    // The unplug file of the scenario: while it exists the device is away.
+    void unplugFileWhileItExists()
+    {
+        QuorvixRun run("unplugfile");
+        const QString marker = run.filePath("unplugged");
+        run.setScenario(QStringLiteral("{ \"unplugFile\": \"%1\" }").arg(marker).toUtf8());
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QFile file(marker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        // The program lets the connection go once it sees the device gone.
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().request("connection").value_or(QStringList()),
+            QStringList { "closed" }, kLong);
+        QVERIFY(run.control().clearReceivedReports());
+        QVERIFY(QFile::remove(marker));
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QCOMPARE(run.receivedReports().first(), QString(kAuth));
+        QCOMPARE(run.stop(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+    }
+
+    void manyCyclesLeaveNothingBehind()
+    {
+        QuorvixRun run("cycles");
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(replugAndReconnect(run));
+        const int threads = run.threadCount();
+        const int cycles = cycleCount();
+        for (int cycle = 1; cycle <= cycles; ++cycle)
+            QVERIFY2(replugAndReconnect(run), qPrintable(QString("cycle %1").arg(cycle)));
+        // A thread per window would show as many more as there were cycles.
+        QVERIFY2(run.threadCount() <= threads + 2,
+            qPrintable(QString("%1 threads after the first window, %2 after %3 cycles")
+                           .arg(threads).arg(run.threadCount()).arg(cycles)));
+        QCOMPARE(run.stop(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+    }
+};
+
+QTEST_MAIN(TestE2eDeviceLoss)
+#include "tst_e2edeviceloss.moc"

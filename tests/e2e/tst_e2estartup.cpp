@@ -1,0 +1,130 @@
+#include "QuorvixRun.h"
+
+#include <QApplication>
+#include <QTest>
+
+// The real program started against the simulated R74: the start window finds
+// the one R74, its update check at start, and authentication into each mode.
+class TestE2eStartup : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kLong = QuorvixRun::LongWaitMs;
+    static constexpr char kAuthenticated[] = "0x1124 1"; // the first heartbeat follows a successful authentication
+    static constexpr char kMadeActive[] = "SetPreferredASIODevice"; // a window took the device as the active one
+
+    // Ends the run as the session would and checks it ended cleanly.
+    static void stopCleanly(QuorvixRun& run)
+    {
+        QCOMPARE(run.stop(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+    }
+
+private slots:
+    void authenticatesIntoEachMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QVariant>("storedPage");
+        QTest::addColumn<int>("pageAfter");
+        // "R74/PageID": 3 Live, 4 Easy; mode 2 serves both and keeps the choice.
+        QTest::newRow("Mobile") << 1 << QVariant() << 3;
+        QTest::newRow("Live") << 2 << QVariant(3) << 3;
+        QTest::newRow("Easy") << 2 << QVariant(4) << 4;
+        QTest::newRow("Live by default") << 2 << QVariant() << 3;
+        QTest::newRow("Pro") << 3 << QVariant() << 3;
+    }
+    void authenticatesIntoEachMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QVariant, storedPage);
+        QFETCH(int, pageAfter);
+        QuorvixRun run("mode");
+        run.setScenario(QStringLiteral("{ \"devices\": [ { \"mode\": %1 } ] }").arg(mode).toUtf8());
+        if (storedPage.isValid())
+            run.setSetting("R74/PageID", storedPage);
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QCOMPARE(run.receivedReports().first(), QString("0x1101 1"));
+        stopCleanly(run);
+        QCOMPARE(run.setting("R74/PageID").toInt(), pageAfter);
+    }
+
+    // A device that never answers "Auth" gets no main window: the program
+    // asks again, gives up, and later tries anew; it never sends a heartbeat.
+    void unansweredAuthenticationKeepsTrying()
+    {
+        QuorvixRun run("silent");
+        run.setScenario(R"({ "answerAuth": false })");
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.countReports("0x1101 1") >= 2, kLong);
+        QVERIFY(!run.receivedReports().contains(kAuthenticated));
+        stopCleanly(run);
+    }
+
+    // The driver lists an R74 whose HID interface never opens (it answers to
+    // other USB identifiers): the window takes the device as the active one
+    // and shows the factory page, sends nothing, and watches the driver's
+    // list; when the device leaves it, the search starts again, and the next
+    // R74 gets a new window.
+    void factoryPageWhenHidNeverOpens()
+    {
+        QuorvixRun run("factory");
+        run.setScenario(R"({ "devices": [ { "vendorId": 4660, "productId": 22136 } ] })");
+        QVERIFY(run.start());
+        QTRY_COMPARE_WITH_TIMEOUT(run.countCalls(kMadeActive), 1, kLong);
+        QCOMPARE(run.control().request("connection").value_or(QStringList()), QStringList { "closed" });
+
+        QVERIFY(run.control().setPlugged(false));
+        QVERIFY(run.clearCalls());
+        // The first listing after the unplug finds no R74; while the window
+        // lives only its presence check lists devices.
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") >= 1, kLong);
+        QVERIFY(run.control().setPlugged(true));
+        QTRY_COMPARE_WITH_TIMEOUT(run.countCalls(kMadeActive), 1, kLong);
+        QCOMPARE(run.receivedReports(), QStringList());
+        stopCleanly(run);
+    }
+
+    // With "AutoCheckForUpdates" on, the start window asks the server first:
+    // no newer version (or an older one) lets the search go on; an offer or
+    // a network error keeps the start window on its page, and nothing reaches
+    // the device while it waits for the user.
+    void updateCheckAtStart_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<bool>("searches");
+        QTest::newRow("this version") << 200 << QStringLiteral(QUORVIX_VERSION) << true;
+        QTest::newRow("older version") << 200 << "0.0.1" << true;
+        QTest::newRow("offer") << 200 << "99.0.0" << false;
+        QTest::newRow("network error") << 500 << "" << false;
+    }
+    void updateCheckAtStart()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, version);
+        QFETCH(bool, searches);
+        QuorvixRun run("updatecheck");
+        TestHttpServer::Route route;
+        route.status = status;
+        route.body = QuorvixRun::manifest(version);
+        route.contentType = "application/json";
+        run.server().setRoute(QuorvixRun::ManifestPath, route);
+        run.setSetting("AutoCheckForUpdates", true);
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.server().requestedPaths().contains(QuorvixRun::ManifestPath), kLong);
+        if (searches) {
+            QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        } else {
+            // The search would have found the device at once; give it a
+            // moment it would never need, then look.
+            QTest::qWait(3000);
+            QCOMPARE(run.receivedReports(), QStringList());
+        }
+        stopCleanly(run);
+    }
+};
+
+QTEST_MAIN(TestE2eStartup)
+#include "tst_e2estartup.moc"
