@@ -1,5 +1,7 @@
 #include "QuorvixRun.h"
 
+#include "mainwindow/MainWindow_Base.h"
+
 #include <QApplication>
 #include <QTest>
 
@@ -11,6 +13,7 @@ class TestE2eStartup : public QObject
 
 private:
     static constexpr int kLong = QuorvixRun::LongWaitMs;
+    static constexpr char kAuth[] = "0x1101 1";
     static constexpr char kAuthenticated[] = "0x1124 1"; // the first heartbeat follows a successful authentication
     static constexpr char kMadeActive[] = "SetPreferredASIODevice"; // a window took the device as the active one
 
@@ -45,19 +48,22 @@ private slots:
             run.setSetting("R74/PageID", storedPage);
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
-        QCOMPARE(run.receivedReports().first(), QString("0x1101 1"));
+        QCOMPARE(run.receivedReports().first(), QString(kAuth));
         stopCleanly(run);
         QCOMPARE(run.setting("R74/PageID").toInt(), pageAfter);
     }
 
-    // A device that never answers "Auth" gets no main window: the program
-    // asks again, gives up, and later tries anew; it never sends a heartbeat.
+    // A device that never answers "Auth" gets no main window: the window
+    // asks once and on every tick until it gives up, the start window then
+    // discards it, and a new window later asks anew; no heartbeat is ever
+    // sent.
     void unansweredAuthenticationKeepsTrying()
     {
         QuorvixRun run("silent");
         run.setScenario(R"({ "answerAuth": false })");
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.countReports("0x1101 1") >= 2, kLong);
+        const int askedByOneWindow = MainWindow_Base::AuthTicksToFail;
+        QTRY_VERIFY_WITH_TIMEOUT(run.countReports(kAuth) > askedByOneWindow, kLong);
         QVERIFY(!run.receivedReports().contains(kAuthenticated));
         stopCleanly(run);
     }
