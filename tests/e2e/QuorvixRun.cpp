@@ -158,9 +158,17 @@ int QuorvixRun::stop()
     return waitForExit();
 }
 
-int QuorvixRun::threadCount() const
+QStringList QuorvixRun::threadNames() const
 {
-    return int(QDir(QStringLiteral("/proc/%1/task").arg(mProcess.processId())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(mProcess.processId()));
+    QStringList names;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly))
+            names.append(QString::fromUtf8(comm.readAll().trimmed()));
+    }
+    names.sort();
+    return names;
 }
 
 QByteArray QuorvixRun::standardError() const

@@ -65,8 +65,8 @@ public:
     // Waits for the program to end by itself; its exit code, or -1.
     int waitForExit(int timeoutMs = LongWaitMs);
 
-    // The threads the running program has now.
-    int threadCount() const;
+    // The names of the threads the running program has now, sorted.
+    QStringList threadNames() const;
     QByteArray standardError() const;
     // The sanitizers' and Qt's fatal reports in the program's output, empty
     // when there are none.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QDeadlineTimer>
 #include <QTest>
+#include <QThread>
 
 // The real program losing the simulated R74 and finding it again: every
 // re-plug builds a new main window that authenticates anew; many cycles leave
@@ -17,6 +18,13 @@ private:
     static constexpr int kLong = QuorvixRun::LongWaitMs;
     static constexpr char kAuth[] = "0x1101 1";
     static constexpr char kAuthenticated[] = "0x1124 1";
+    static constexpr char kPooled[] = "Thread (pooled)";
+
+    static QStringList windowThreads(QStringList names)
+    {
+        names.removeAll(kPooled);
+        return names;
+    }
 
     // Cycles of the long run: 20 by default (CI), more through the environment.
     static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
@@ -80,14 +88,15 @@ private slots:
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
         QVERIFY(replugAndReconnect(run));
-        const int threads = run.threadCount();
+        const QStringList before = run.threadNames();
         const int cycles = cycleCount();
         for (int cycle = 1; cycle <= cycles; ++cycle)
             QVERIFY2(replugAndReconnect(run), qPrintable(QString("cycle %1").arg(cycle)));
-        // A thread per window would show as many more as there were cycles.
-        QVERIFY2(run.threadCount() <= threads + 2,
-            qPrintable(QString("%1 threads after the first window, %2 after %3 cycles")
-                           .arg(threads).arg(run.threadCount()).arg(cycles)));
+        // Every window's threads end with it; Qt's shared pool may have
+        // grown meanwhile, up to its bound, and lets idle threads go later.
+        const QStringList after = run.threadNames();
+        QCOMPARE(windowThreads(after), windowThreads(before));
+        QVERIFY2(after.count(kPooled) <= QThread::idealThreadCount(), qPrintable(after.join(", ")));
         QCOMPARE(run.stop(), 0);
         QCOMPARE(run.faultReports(), QStringList());
     }
