@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "widgets/display/MeterClock.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
@@ -258,20 +259,54 @@ void LevelMeter::refitFont()
     mFittedFont = mFont;
     mFittedFont.setPointSize(fittedPointSize());
     mLabels.clear();
+    mNumberLabels.clear();
     mAscent = QFontMetricsF(mFittedFont).ascent();
     const QFontMetrics metrics(mFittedFont);
     mNumberRoom = { metrics.horizontalAdvance("-88") + 4, metrics.ascent() + 1, metrics.descent() + 1 };
 }
 
+// Laying out a text is the costly part of a label, and the meters of a page
+// share their fitted fonts, so the laid-out labels are shared by font.
+LevelMeter::Label LevelMeter::sharedLabel(const QFont& font, const QString& text)
+{
+    static QHash<QString, QHash<QString, Label>> byFont;
+    static const bool clearedWithTheApplication = [] {
+        // Laid-out texts hold font engines, which end with the application.
+        qAddPostRoutine([] { byFont.clear(); });
+        return true;
+    }();
+    Q_UNUSED(clearedWithTheApplication)
+    constexpr qsizetype kMostFonts = 64;
+    const QString fontKey = font.key();
+    auto table = byFont.find(fontKey);
+    if (table == byFont.end()) {
+        if (byFont.size() >= kMostFonts)
+            byFont.clear();
+        table = byFont.insert(fontKey, {});
+    }
+    auto found = table->find(text);
+    if (found == table->end()) {
+        Label label { QStaticText(text), QFontMetrics(font).horizontalAdvance(text) };
+        label.text.setTextFormat(Qt::PlainText);
+        label.text.prepare(QTransform(), font);
+        found = table->insert(text, label);
+    }
+    return *found;
+}
+
 const LevelMeter::Label& LevelMeter::labelOf(const QString& text)
 {
     auto found = mLabels.find(text);
-    if (found == mLabels.end()) {
-        Label label { QStaticText(text), QFontMetrics(mFittedFont).horizontalAdvance(text) };
-        label.text.setTextFormat(Qt::PlainText);
-        label.text.prepare(QTransform(), mFittedFont);
-        found = mLabels.insert(text, label);
-    }
+    if (found == mLabels.end())
+        found = mLabels.insert(text, sharedLabel(mFittedFont, text));
+    return *found;
+}
+
+const LevelMeter::Label& LevelMeter::numberLabelOf(int number)
+{
+    auto found = mNumberLabels.find(number);
+    if (found == mNumberLabels.end())
+        found = mNumberLabels.insert(number, labelOf(QString::number(number)));
     return *found;
 }
 
@@ -291,13 +326,14 @@ void LevelMeter::paintEvent(QPaintEvent* event)
 {
     mPaintRegion = event->region();
     QPainter painter(this);
+    // Filling only the rectangles asked for spares the raster engine clipping
+    // a whole-widget fill against them.
+    for (const QRect& asked : mPaintRegion)
+        painter.fillRect(asked, mBackground);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
-    painter.fillRect(rect(), mBackground);
-    painter.save();
     painter.setFont(mFittedFont);
     paintMeter(painter);
-    painter.restore();
 }
 
 void LevelMeter::mouseDoubleClickEvent(QMouseEvent* event)
@@ -374,7 +410,7 @@ void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)
     if (!needsPaint(peakArea(peak)))
         return;
     const QRect rect = peak.rect();
-    const Label& label = labelOf(peak.text());
+    const Label& label = numberLabelOf(peak.number());
     painter.setPen(peak.colour());
     painter.setBrush(Qt::NoBrush);
     drawLabel(painter, label, QPointF(rect.x() + (rect.width() - label.advance) / 2, rect.y() + rect.height()));
@@ -392,7 +428,9 @@ void LevelMeter::paintScale(QPainter& painter, const QRect& bar, std::initialize
                 continue;
             for (const MeterScale::Mark& mark : mScale->marks()) {
                 const int lineY = int(std::floor(mScale->markY(bar, mark.decibels) + 1));
-                painter.drawLine(tick.x, lineY, tick.x + tick.length, lineY);
+                // An antialiased line on a whole row touches the rows beside it.
+                if (needsPaint(QRect(area.left(), lineY - 1, area.width(), 3)))
+                    painter.drawLine(tick.x, lineY, tick.x + tick.length, lineY);
             }
         }
     }

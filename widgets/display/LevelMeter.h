@@ -139,11 +139,14 @@ protected:
         int advance;
     };
     const Label& labelOf(const QString& text);
+    // The label of a peak number, found by the number itself.
+    const Label& numberLabelOf(int number);
     void drawLabel(QPainter& painter, const Label& label, const QPointF& baseline);
     // What a change of the displayed level from before repaints.
     virtual QRect changedArea(const MeterChannel& bar, int before) const;
 
 private:
+    static Label sharedLabel(const QFont& font, const QString& text);
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
     void requestRepaint(const QRect& area);
@@ -164,6 +167,7 @@ private:
     bool mScaleLineHidden = false;
     QRegion mPaintRegion;
     QHash<QString, Label> mLabels;
+    QHash<int, Label> mNumberLabels;
     qreal mAscent = 0;
     // Room of the widest peak number around its baseline.
     struct NumberRoom
