@@ -3,6 +3,7 @@
 #include <QAreaSeries>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
+#include <QGraphicsLineItem>
 #include <QGraphicsTextItem>
 #include <QImage>
 #include <QLineF>
@@ -49,6 +50,23 @@ void styleAxis(QAbstractAxis* axis, const QFont& font)
     axis->setLabelsColor(Qt::white);
     axis->setLinePen(pen(Qt::lightGray, 1, Qt::SolidLine));
     axis->setLabelsFont(font);
+}
+
+// The grid and axis lines stay put while curves change, and drawing them
+// (dashed, antialiased) costs as much as a curve: each is kept as a picture
+// of itself, drawn anew only when it moves or changes. Lines appear with
+// every layout, so the new ones are looked for at each paint.
+void cacheLines(QGraphicsItem* item)
+{
+    const QList<QGraphicsItem*> children = item->childItems();
+    for (QGraphicsItem* child : children) {
+        if (child->type() == QGraphicsLineItem::Type) {
+            if (child->cacheMode() == QGraphicsItem::NoCache)
+                child->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
+        } else {
+            cacheLines(child);
+        }
+    }
 }
 
 } // namespace
@@ -431,6 +449,7 @@ void Chart::paintEvent(QPaintEvent* event)
 {
     for (const AxisLabel& label : std::as_const(mAxisLabels))
         label.textItem->setPos(labelPosition(label));
+    cacheLines(chart());
     QChartView::paintEvent(event);
 }
 
