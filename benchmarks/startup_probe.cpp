@@ -2,11 +2,16 @@
 // server: each run starts one of them with a fresh home, waits for its first
 // window to be mapped and stops it. The two are started alternately so that
 // both see the same load. With --settle it also reads the resident memory
-// (VmRSS) once the program has been idle that long.
+// (VmRSS) once the program has been idle that long, and how many windows
+// were mapped by then. With --connect the program's settings file is written
+// beforehand so that it keeps its settings and makes no update check, and
+// goes on from the start window to the (simulated) R74.
 //
-//   quorvix_startup_probe [--runs N] [--settle SECONDS] PROGRAM REFERENCE
+//   quorvix_startup_probe [--runs N] [--settle SECONDS] [--connect] PROGRAM REFERENCE
 //
 // benchmarks/startup.sh runs it under a virtual X server.
+
+#include "app/AppSettingsSubject.h"
 
 #include <X11/Xlib.h>
 
@@ -24,7 +29,6 @@
 #include <cstring>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -37,6 +41,7 @@ struct Run
 {
     double mappedMs = -1;
     long rssKb = -1;
+    int windowsMapped = 0;
 };
 
 long residentKb(pid_t pid)
@@ -71,17 +76,29 @@ std::vector<std::string> freshEnvironment(const std::string& home)
     return environment;
 }
 
-// Waits for the first MapNotify on the root window, at most ten seconds.
-bool waitForMap(Display* display)
+// The settings a user's program has after its first run, without the update
+// check: a file without the reset mark would be emptied at start.
+bool seedSettings(const std::string& configDir)
 {
-    const auto deadline = Clock::now() + std::chrono::seconds(10);
+    const std::string folder = configDir + "/CALVANE";
+    mkdir(folder.c_str(), 0700);
+    std::ofstream file(folder + "/Quorvix.conf");
+    file << "[General]\nResetFlag=" << AppSettingsSubject::ResetGeneration << "\nAutoCheckForUpdates=false\n";
+    return bool(file);
+}
+
+// Counts MapNotify events on the root window until the first one, or until
+// the deadline when untilDeadline is set.
+int countMaps(Display* display, Clock::time_point deadline, bool untilDeadline)
+{
     const int fd = ConnectionNumber(display);
+    int maps = 0;
     while (Clock::now() < deadline) {
         while (XPending(display)) {
             XEvent event;
             XNextEvent(display, &event);
-            if (event.type == MapNotify)
-                return true;
+            if (event.type == MapNotify && ++maps == 1 && !untilDeadline)
+                return maps;
         }
         fd_set set;
         FD_ZERO(&set);
@@ -89,10 +106,10 @@ bool waitForMap(Display* display)
         timeval timeout { 0, 100000 };
         select(fd + 1, &set, nullptr, nullptr, &timeout);
     }
-    return false;
+    return maps;
 }
 
-Run runOnce(Display* display, const std::string& program, double settleSeconds)
+Run runOnce(Display* display, const std::string& program, double settleSeconds, bool connect)
 {
     char home[] = "/tmp/quorvix-startup-XXXXXX";
     if (!mkdtemp(home))
@@ -100,6 +117,8 @@ Run runOnce(Display* display, const std::string& program, double settleSeconds)
     const std::string homeDir = home;
     for (const char* sub : { "/config", "/data", "/cache", "/tmp" })
         mkdir((homeDir + sub).c_str(), 0700);
+    if (connect && !seedSettings(homeDir + "/config"))
+        return {};
 
     std::vector<std::string> environment = freshEnvironment(homeDir);
     std::vector<char*> envp;
@@ -117,10 +136,12 @@ Run runOnce(Display* display, const std::string& program, double settleSeconds)
         std::fprintf(stderr, "cannot start %s\n", program.c_str());
         return {};
     }
-    if (waitForMap(display))
+    run.windowsMapped = countMaps(display, start + std::chrono::seconds(10), false);
+    if (run.windowsMapped > 0)
         run.mappedMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     if (settleSeconds > 0) {
-        std::this_thread::sleep_for(std::chrono::duration<double>(settleSeconds));
+        const auto settled = Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(settleSeconds));
+        run.windowsMapped += countMaps(display, settled, true);
         run.rssKb = residentKb(pid);
     }
     kill(pid, SIGTERM);
@@ -140,16 +161,21 @@ double median(std::vector<double> values)
 void report(const char* name, const std::vector<Run>& runs)
 {
     std::vector<double> times, rss;
+    std::vector<int> windows;
     std::printf("%-10s", name);
     for (const Run& run : runs) {
         std::printf(" %7.1f", run.mappedMs);
         times.push_back(run.mappedMs);
         if (run.rssKb >= 0)
             rss.push_back(double(run.rssKb));
+        windows.push_back(run.windowsMapped);
     }
     std::printf("   median %7.1f ms", median(times));
-    if (!rss.empty())
-        std::printf("   VmRSS median %.1f MB", median(rss) / 1024.0);
+    if (!rss.empty()) {
+        std::printf("   VmRSS median %.1f MB, windows mapped by then:", median(rss) / 1024.0);
+        for (int count : windows)
+            std::printf(" %d", count);
+    }
     std::printf("\n");
 }
 
@@ -159,6 +185,7 @@ int main(int argc, char** argv)
 {
     int runs = 5;
     double settle = 0;
+    bool connect = false;
     std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -166,11 +193,13 @@ int main(int argc, char** argv)
             runs = std::atoi(argv[++i]);
         else if (argument == "--settle" && i + 1 < argc)
             settle = std::atof(argv[++i]);
+        else if (argument == "--connect")
+            connect = true;
         else
             programs.push_back(argument);
     }
     if (programs.size() != 2 || runs < 1) {
-        std::fprintf(stderr, "usage: %s [--runs N] [--settle SECONDS] PROGRAM REFERENCE\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--runs N] [--settle SECONDS] [--connect] PROGRAM REFERENCE\n", argv[0]);
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -182,8 +211,8 @@ int main(int argc, char** argv)
 
     std::vector<Run> program, reference;
     for (int i = 0; i < runs; ++i) {
-        program.push_back(runOnce(display, programs[0], settle));
-        reference.push_back(runOnce(display, programs[1], settle));
+        program.push_back(runOnce(display, programs[0], settle, connect));
+        reference.push_back(runOnce(display, programs[1], settle, false));
     }
     std::printf("window mapped after start, ms (%d runs each, alternating)\n", runs);
     report("program", program);
