@@ -123,9 +123,10 @@ private slots:
         if (searches) {
             QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
         } else {
-            // The search would have found the device at once; give it a
+            // The search would have listed the devices at once; give it a
             // moment it would never need, then look.
             QTest::qWait(3000);
+            QCOMPARE(run.countCalls("EnumerateDevices"), 0);
             QCOMPARE(run.receivedReports(), QStringList());
         }
         stopCleanly(run);
