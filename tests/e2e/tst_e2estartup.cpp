@@ -93,9 +93,10 @@ private slots:
     }
 
     // With "AutoCheckForUpdates" on, the start window asks the server first:
-    // no newer version (or an older one) lets the search go on; an offer or
-    // a network error keeps the start window on its page, and nothing reaches
-    // the device while it waits for the user.
+    // no newer version (or an older one) lets the search for the device go
+    // on; an offer or a network error keeps the start window on its page,
+    // and it lists no device while it waits for the user. (No device is
+    // plugged in: what follows a search is the cases above.)
     void updateCheckAtStart_data()
     {
         QTest::addColumn<int>("status");
@@ -112,6 +113,7 @@ private slots:
         QFETCH(QString, version);
         QFETCH(bool, searches);
         QuorvixRun run("updatecheck");
+        run.setScenario(R"({ "devices": [ { "present": false } ] })");
         TestHttpServer::Route route;
         route.status = status;
         route.body = QuorvixRun::manifest(version);
@@ -121,13 +123,12 @@ private slots:
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.server().requestedPaths().contains(QuorvixRun::ManifestPath), kLong);
         if (searches) {
-            QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+            QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") > 0, kLong);
         } else {
-            // The search would have listed the devices at once; give it a
-            // moment it would never need, then look.
+            // The search would list the devices at once; give it a moment
+            // it would never need, then look.
             QTest::qWait(3000);
             QCOMPARE(run.countCalls("EnumerateDevices"), 0);
-            QCOMPARE(run.receivedReports(), QStringList());
         }
         stopCleanly(run);
     }
