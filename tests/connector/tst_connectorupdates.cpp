@@ -136,7 +136,11 @@ private slots:
         QSettings().setValue("ScaleFactor", 1.5);
         UpdaterSoftware* software = UpdaterSoftware::instance();
         software->setInstallerLauncher(std::make_unique<PretendLauncher>(mLaunches));
-        software->setExitRequest([exits = mExits] { ++*exits; });
+        // Counted on the GUI thread, as the program's own request quits there: the
+        // count then comes after every progress report the updater posted before it.
+        software->setExitRequest([exits = mExits] {
+            QMetaObject::invokeMethod(qApp, [exits] { ++*exits; }, Qt::QueuedConnection);
+        });
     }
 
     void init()
