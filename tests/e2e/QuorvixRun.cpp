@@ -91,7 +91,7 @@ bool QuorvixRun::start()
         return false;
     const QString registry = SimulatedR74::writeRegistry(mFolder, SimulatedR74::libraryPath());
     const QString scenario = filePath("scenario.json");
-    if (registry.isEmpty() || !writeFile(scenario, mScenario) || !mServer.start())
+    if (registry.isEmpty() || !writeFile(scenario, mScenario) || !(mServer.port() != 0 || mServer.start()))
         return false;
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -132,6 +132,20 @@ int QuorvixRun::countCalls(const QString& name)
     const QStringList calls = mControl.callLog();
     return int(std::count_if(calls.cbegin(), calls.cend(),
         [&name](const QString& call) { return call.section(' ', 0, 0) == name; }));
+}
+
+bool QuorvixRun::replugAndReconnect()
+{
+    if (!mControl.setPlugged(false) || !mControl.clearReceivedReports() || !mControl.setPlugged(true))
+        return false;
+    QDeadlineTimer deadline(LongWaitMs);
+    while (!deadline.hasExpired()) {
+        const QStringList reports = receivedReports();
+        if (reports.contains(AuthReport) && reports.contains(AuthenticatedReport))
+            return true;
+        QTest::qWait(50);
+    }
+    return false;
 }
 
 int QuorvixRun::exitResult()

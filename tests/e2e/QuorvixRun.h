@@ -45,6 +45,8 @@ public:
     void setSetting(const QString& key, const QVariant& value);
     void setEnvironment(const QString& key, const QString& value) { mEnvironment.insert(key, value); }
 
+    // Starts the program; again after stop(), with the same folders, files
+    // and settings, as a user starts it again.
     bool start();
     qint64 pid() const { return mProcess.processId(); }
     bool isRunning() const { return mProcess.state() != QProcess::NotRunning; }
@@ -57,6 +59,15 @@ public:
     // The driver calls of that name in the simulator's call log ("OpenDeviceByIndex").
     int countCalls(const QString& name);
     bool clearCalls() { return mControl.request("clear-calls").has_value(); }
+
+    // The device's reports of an authentication: "Auth", and the first
+    // heartbeat, which follows a successful one.
+    static constexpr char AuthReport[] = "0x1101 1";
+    static constexpr char AuthenticatedReport[] = "0x1124 1";
+    // Unplugs the device and plugs it in again at once, then waits for a
+    // new window to authenticate (the unplug ends the old connection, so
+    // whatever reaches the device afterwards came through a new one).
+    bool replugAndReconnect();
 
     // Asks the program to end as the session does (SIGTERM) and waits for it:
     // its exit code, or -1 when it crashed or did not end in time (it is

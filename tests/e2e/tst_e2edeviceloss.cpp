@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QThread>
 
@@ -16,8 +15,8 @@ class TestE2eDeviceLoss : public QObject
 
 private:
     static constexpr int kLong = QuorvixRun::LongWaitMs;
-    static constexpr char kAuth[] = "0x1101 1";
-    static constexpr char kAuthenticated[] = "0x1124 1";
+    static constexpr const char* kAuth = QuorvixRun::AuthReport;
+    static constexpr const char* kAuthenticated = QuorvixRun::AuthenticatedReport;
     static constexpr char kPooled[] = "Thread (pooled)";
 
     static QStringList windowThreads(QStringList names)
@@ -30,32 +29,28 @@ private:
     static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
             ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 20; }
 
-    // Unplugs, then plugs in again at once: the connection dies with the
-    // unplug, so only a new window (a new HID connection) reaches the device
-    // afterwards.
-    static bool replugAndReconnect(QuorvixRun& run)
-    {
-        if (!run.control().setPlugged(false) || !run.control().clearReceivedReports()
-            || !run.control().setPlugged(true))
-            return false;
-        QDeadlineTimer deadline(kLong);
-        while (!deadline.hasExpired()) {
-            const QStringList reports = run.receivedReports();
-            if (reports.contains(kAuth) && reports.contains(kAuthenticated))
-                return true;
-            QTest::qWait(50);
-        }
-        return false;
-    }
-
 private slots:
     void replugBuildsANewWindow()
     {
         QuorvixRun run("replug");
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
-        QVERIFY(replugAndReconnect(run));
+        QVERIFY(run.replugAndReconnect());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
+        QCOMPARE(run.stop(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+    }
+
+    // Unplugged as soon as the device is asked to authenticate: whatever the
+    // window was doing then (opening, waiting for the reply, loading the
+    // start page's workspace), it goes, and the re-plugged device gets a
+    // new one.
+    void unplugWhileAuthenticating()
+    {
+        QuorvixRun run("earlyunplug");
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuth), kLong);
+        QVERIFY(run.replugAndReconnect());
         QCOMPARE(run.stop(), 0);
         QCOMPARE(run.faultReports(), QStringList());
     }
@@ -87,11 +82,11 @@ private slots:
         QuorvixRun run("cycles");
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
-        QVERIFY(replugAndReconnect(run));
+        QVERIFY(run.replugAndReconnect());
         const QStringList before = run.threadNames();
         const int cycles = cycleCount();
         for (int cycle = 1; cycle <= cycles; ++cycle)
-            QVERIFY2(replugAndReconnect(run), qPrintable(QString("cycle %1").arg(cycle)));
+            QVERIFY2(run.replugAndReconnect(), qPrintable(QString("cycle %1").arg(cycle)));
         // Every window's threads end with it; Qt's shared pool may have
         // grown meanwhile, up to its bound, and lets idle threads go later.
         const QStringList after = run.threadNames();
