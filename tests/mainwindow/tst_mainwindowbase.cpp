@@ -162,6 +162,10 @@ private slots:
         QVERIFY(mFake->waitForWrites(1, 10000));
         mFake->queueIncoming(incomingReport(Auth, reply));
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), 10000);
+        // A busy machine may let the resend time pass before the reply is
+        // handled; from the reply on, nothing is resent.
+        const int authsSent = writesOf(*mFake, Auth);
+        QVERIFY(authsSent >= 1);
         QCOMPARE(window->startPages, QList<int> { reply });
         QTEST(window->mode(), "page");
         QCOMPARE(reports.size(), 1);
@@ -173,7 +177,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!window->audioAttributes.isEmpty(), 10000);
         // A reply to the first request cancels the resending.
         QTest::qWait(3 * MainWindow_Base::AuthIntervalMs);
-        QCOMPARE(writesOf(*mFake, Auth), 1);
+        QCOMPARE(writesOf(*mFake, Auth), authsSent);
         QCOMPARE(reports.size(), 1);
     }
 

@@ -1,0 +1,85 @@
+#pragma once
+
+// The R74 window as the connector builds it for the simulated device: the
+// driver library and HID face of the simulated R74, every written report
+// counted, and a connector that finds the device in the mode asked for.
+
+#include "connector/DeviceConnector.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "support/SimulatedLink.h"
+#include "support/SimulatedR74.h"
+
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+class R74Connection
+{
+public:
+    static constexpr int kLong = 15000;
+    static constexpr int NeedSync = 0x1126;
+
+    static QByteArray scenario(int mode, int rebootMs = 200)
+    {
+        return QStringLiteral("{ \"rebootMs\": %1, \"devices\": [ { \"name\": \"R74\", \"mode\": %2 } ] }")
+            .arg(rebootMs)
+            .arg(mode)
+            .toUtf8();
+    }
+
+    // Loads the simulated driver and puts the counting HID face in place.
+    bool setUp()
+    {
+        if (!mSim.isLoaded())
+            return false;
+        qputenv("QUORVIX_UPDATE_SERVER", "http://127.0.0.1:1");
+        if (!SimulatedLink::loadDriver())
+            return false;
+        mLink = SimulatedLink::installCountingTransport();
+        if (!mLink || HidLink::instance().init() != 0)
+            return false;
+        QSettings settings;
+        settings.setValue("AutoCheckForUpdates", false);
+        settings.setValue("Language", "English");
+        settings.setValue("ScaleFactor", 1.5);
+        return true;
+    }
+
+    // The window the connector built for the device in that mode, once it
+    // has authenticated and shows its start page.
+    MainWindow_R74* connectInMode(int mode)
+    {
+        if (!mSim.loadScenario(scenario(mode)))
+            return nullptr;
+        mLink->reset();
+        mConnector = std::make_unique<DeviceConnector>();
+        mConnector->showSeries("Series-R", SimulatedLink::r74Table());
+        if (!QTest::qWaitFor([this] { return mConnector->mainWindow() && mConnector->mainWindow()->isVisible(); },
+                kLong))
+            return nullptr;
+        return qobject_cast<MainWindow_R74*>(mConnector->mainWindow());
+    }
+
+    // Waits for the page switch's closing request to be written.
+    bool needSyncWritten(int count = 1) const
+    {
+        return QTest::qWaitFor([this, count] { return mLink->writes(NeedSync) >= count; }, kLong);
+    }
+
+    // Between tests: no connector, no open HID device.
+    bool tearDown()
+    {
+        mConnector.reset();
+        return QTest::qWaitFor([] { return !HidLink::instance().isOpen(); }, kLong);
+    }
+
+    SimulatedR74& sim() { return mSim; }
+    CountingTransport& link() { return *mLink; }
+    DeviceConnector* connector() const { return mConnector.get(); }
+
+private:
+    SimulatedR74 mSim;
+    CountingTransport* mLink = nullptr;
+    std::unique_ptr<DeviceConnector> mConnector;
+};

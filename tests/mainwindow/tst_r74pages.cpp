@@ -1,0 +1,288 @@
+#include "app/AppSettingsSubject.h"
+#include "app/SingleInstanceManager.h"
+#include "app/WorkspaceObserver.h"
+#include "app/WorkspaceSubject.h"
+#include "driver/USBAudioManager.h"
+#include "effects/R74_PrivateWidget1.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "settings/R74_PrivateWidget7.h"
+#include "settings/WidgetAbout1.h"
+#include "mainwindow/R74Connection.h"
+#include "update/UpdaterWorkerThread.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace SimulatedLink;
+using Report = QList<QVariant>;
+
+namespace {
+
+constexpr int NeedSync = R74Connection::NeedSync;
+constexpr int LoadSettings = 0x1120;
+
+int group(int parameter)
+{
+    return (parameter >> 12) & 0xF;
+}
+
+// What the window wrote since the last reset, without the heartbeat.
+QList<int> writtenIds(const CountingTransport& link)
+{
+    QList<int> ids;
+    for (const CountingTransport::Report& report : link.reports()) {
+        if (report.id != HeartBeat)
+            ids << report.id;
+    }
+    return ids;
+}
+
+QString shownPage(MainWindow_R74& window)
+{
+    return window.findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName();
+}
+
+void writeFile(const QString& path, const QByteArray& content)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(content);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestR74Pages : public QObject
+{
+    Q_OBJECT
+
+private:
+    R74Connection mR74;
+
+private slots:
+    void initTestCase()
+    {
+        AppSettingsSubject::instance();
+        QVERIFY(mR74.setUp());
+    }
+
+    void init()
+    {
+        QSettings().remove("R74");
+        QDir("Workspace").removeRecursively();
+    }
+
+    void cleanup() { QVERIFY(mR74.tearDown()); }
+
+    void cleanupTestCase()
+    {
+        HidLink::instance().exit();
+        UpdaterWorkerThread::shutdown();
+    }
+
+    void constructionRemembersLiveAsTheModeTwoPage()
+    {
+        {
+            MainWindow_R74 window;
+            QCOMPARE(QSettings().value("R74/PageID").toInt(), int(MainWindow_R74::PageLive));
+            QCOMPARE(window.mode(), int(MainWindow_R74::PageLive));
+            QCOMPARE(shownPage(window), QString("PageMble"));
+        }
+        QSettings().setValue("R74/PageID", int(MainWindow_R74::PageTyro));
+        MainWindow_R74 window;
+        QCOMPARE(QSettings().value("R74/PageID").toInt(), int(MainWindow_R74::PageTyro));
+    }
+
+    void authenticationOpensTheModePage_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("storedPage");
+        QTest::addColumn<QString>("page");
+        QTest::newRow("1: Mobile") << 1 << 3 << "PageMble";
+        QTest::newRow("2, Live remembered") << 2 << 3 << "PageLive";
+        QTest::newRow("2, Easy remembered") << 2 << 4 << "PageTyro";
+        QTest::newRow("3: Pro") << 3 << 3 << "PageProf";
+    }
+    void authenticationOpensTheModePage()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, storedPage);
+        QFETCH(QString, page);
+        QSettings().setValue("R74/PageID", storedPage);
+        MainWindow_R74* window = mR74.connectInMode(mode);
+        QVERIFY(window);
+        QCOMPARE(shownPage(*window), page);
+        QCOMPARE(window->mode(), window->findChild<QStackedWidget*>("stackedWidget")->currentIndex());
+        QVERIFY(mR74.needSyncWritten());
+        QTest::qWait(200);
+        QCOMPARE(mR74.link().writes(NeedSync), 1);
+        QCOMPARE(QSettings().value("R74/PageID").toInt(), storedPage);
+    }
+
+    void everySwitchEndsWithOneStateRequest_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("upgrade") << int(MainWindow_R74::PageUpgd);
+        QTest::newRow("factory") << int(MainWindow_R74::PageFcty);
+        QTest::newRow("Mobile") << int(MainWindow_R74::PageMble);
+        QTest::newRow("Live") << int(MainWindow_R74::PageLive);
+        QTest::newRow("Easy") << int(MainWindow_R74::PageTyro);
+        QTest::newRow("Pro") << int(MainWindow_R74::PageProf);
+    }
+    void everySwitchEndsWithOneStateRequest()
+    {
+        QFETCH(int, page);
+        MainWindow_R74* window = mR74.connectInMode(1);
+        QVERIFY(window);
+        QVERIFY(mR74.needSyncWritten());
+        mR74.link().reset();
+        window->setPage(page);
+        QVERIFY(mR74.needSyncWritten());
+        QTest::qWait(200);
+        const QList<int> ids = writtenIds(mR74.link());
+        QCOMPARE(ids.count(NeedSync), 1);
+        QCOMPARE(ids.last(), NeedSync);
+    }
+
+    void onlyLiveAndEasyAreRemembered_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("stored");
+        QTest::newRow("Mobile") << int(MainWindow_R74::PageMble) << 99;
+        QTest::newRow("Live") << int(MainWindow_R74::PageLive) << 3;
+        QTest::newRow("Easy") << int(MainWindow_R74::PageTyro) << 4;
+        QTest::newRow("Pro") << int(MainWindow_R74::PageProf) << 99;
+        QTest::newRow("factory") << int(MainWindow_R74::PageFcty) << 99;
+    }
+    void onlyLiveAndEasyAreRemembered()
+    {
+        QFETCH(int, page);
+        MainWindow_R74 window;
+        QSettings().setValue("R74/PageID", 99);
+        window.setPage(page);
+        QTEST(QSettings().value("R74/PageID").toInt(), "stored");
+    }
+
+    // The Easy page's routing goes out before anything the page's own
+    // workspace load sends, and every visit starts from an empty workspace.
+    void easyVisitRoutesFirstAndStartsFresh()
+    {
+        MainWindow_R74* window = mR74.connectInMode(2);
+        QVERIFY(window);
+        QVERIFY(mR74.needSyncWritten());
+        const QString configFile = "Workspace/R74/Tyro/R74_Tyro_configFile.ini";
+        writeFile(configFile, "[Input_IN1]\nGAIN=40\n");
+        mR74.link().reset();
+        window->setPage(MainWindow_R74::PageTyro);
+        QVERIFY(mR74.needSyncWritten());
+        QTest::qWait(200);
+
+        QList<int> ids = writtenIds(mR74.link());
+        ids.removeAll(LoadSettings);
+        QCOMPARE(ids.size(), 34);
+        for (int i = 0; i < 30; ++i)
+            QCOMPARE(group(ids.at(i)), 0x3);
+        QCOMPARE(ids.at(30), 0x5102);
+        QCOMPARE(ids.mid(31, 2), (QList<int> { 0x6402, 0x6202 }));
+        QCOMPARE(ids.last(), NeedSync);
+
+        QVERIFY(!readFile(configFile).contains("Input_IN1"));
+        QVERIFY(!readFile(configFile).contains("GAIN"));
+        QCOMPARE(QSettings().value("R74/PageID").toInt(), int(MainWindow_R74::PageTyro));
+        QCOMPARE(QFileInfo(WorkspaceSubject::instance().currentFile()).fileName(),
+            QString("R74_Tyro_configFile.ini"));
+    }
+
+    void proRenamesOlderCurveCopiesOnlyWhenFree_data()
+    {
+        QTest::addColumn<bool>("targetPresent");
+        QTest::newRow("target absent") << false;
+        QTest::newRow("target present") << true;
+    }
+    void proRenamesOlderCurveCopiesOnlyWhenFree()
+    {
+        QFETCH(bool, targetPresent);
+        const QString folder = "Workspace/R74/Prof/";
+        writeFile(folder + "Output_HP_EQSourceFile.csv", "older source");
+        writeFile(folder + "Output_HP_EQTargetFile.csv", "older target");
+        if (targetPresent)
+            writeFile(folder + "EQ_HP_EQSourceFile.csv", "newer source");
+        MainWindow_R74 window;
+        window.setPage(MainWindow_R74::PageProf);
+        QCOMPARE(QFile::exists(folder + "Output_HP_EQSourceFile.csv"), targetPresent);
+        QCOMPARE(readFile(folder + "EQ_HP_EQSourceFile.csv"), targetPresent ? "newer source" : "older source");
+        QVERIFY(!QFile::exists(folder + "Output_HP_EQTargetFile.csv"));
+        QCOMPARE(readFile(folder + "EQ_HP_EQTargetFile.csv"), QByteArray("older target"));
+    }
+
+    // What the switch tells the ducking dialog and the device page.
+    void pageStateReachesTheDialogs_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("playbackRows");
+        QTest::addColumn<bool>("duckingStores");
+        QTest::addColumn<QString>("displayMode");
+        QTest::newRow("Mobile") << int(MainWindow_R74::PageMble) << false << true << "Mobile mode";
+        QTest::newRow("Live") << int(MainWindow_R74::PageLive) << true << true << "Live streaming mode";
+        // The device page's list does not offer the Easy page's text.
+        QTest::newRow("Easy") << int(MainWindow_R74::PageTyro) << true << false << "";
+        QTest::newRow("Pro") << int(MainWindow_R74::PageProf) << true << false << "Pro audio mode";
+        QTest::newRow("factory") << int(MainWindow_R74::PageFcty) << true << false << "";
+    }
+    void pageStateReachesTheDialogs()
+    {
+        QFETCH(int, page);
+        QFETCH(bool, playbackRows);
+        QFETCH(bool, duckingStores);
+        QFETCH(QString, displayMode);
+        MainWindow_R74 window;
+        window.setPage(MainWindow_R74::PageMble);
+        window.setPage(page);
+        auto* ducking = window.findChild<R74_PrivateWidget1*>("Ducking");
+        QVERIFY(ducking);
+        QCOMPARE(!ducking->rowLabel(int(R74_PrivateWidget1::kMapRows.size()) - 1)->isHidden(), playbackRows);
+        QCOMPARE(ducking->isPageCurrent(), duckingStores);
+        auto* devicePage = window.findChild<R74_PrivateWidget7*>("SettingsDevice");
+        QVERIFY(devicePage);
+        if (!displayMode.isEmpty())
+            QCOMPARE(devicePage->findChild<QComboBox*>("comboBox5")->currentText(), displayMode);
+    }
+
+    void pagesHandTheirObserversToTheWorkspace()
+    {
+        MainWindow_R74 window;
+        const QList<QPair<int, QString>> pages {
+            { MainWindow_R74::PageMble, "./Workspace/R74/Mble" },
+            { MainWindow_R74::PageLive, "./Workspace/R74/Live" },
+            { MainWindow_R74::PageProf, "./Workspace/R74/Prof" },
+            { MainWindow_R74::PageTyro, "./Workspace/R74/Tyro" },
+        };
+        for (const auto& [page, folder] : pages) {
+            window.setPage(page);
+            QCOMPARE(WorkspaceSubject::instance().observers(), window.observerList(page));
+            QVERIFY2(WorkspaceSubject::instance().currentFile().startsWith(folder), qPrintable(folder));
+        }
+        window.setPage(MainWindow_R74::PageFcty);
+        QVERIFY(WorkspaceSubject::instance().observers().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestR74Pages)
+#include "tst_r74pages.moc"
