@@ -95,9 +95,12 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
     initMbleConfigMenu();
     initFieldHead(ui->PageLiveFieldHead);
     initLiveFieldInput();
+    initLiveFieldEffect();
     initLiveFieldLoopback();
     initLiveFieldOutput();
     initLiveConfigMenu();
+    initTyroFieldTop();
+    initTyroFieldBottom();
     initFieldHead(ui->PageProfFieldHead);
     initProfFieldInput();
     initProfFieldLoopback();
@@ -377,9 +380,11 @@ void MainWindow_R74::setPage(int mode)
     ui->stackedWidget->setCurrentIndex(mode);
     WorkspaceSubject::instance().clearObservers();
     mDucking.setPlaybackRowsVisible(true);
-    // Off its pages the ducking dialog keeps nothing in the workspace; it
-    // must know before the page's workspace loads.
+    // Off their pages the ducking dialog and the Live effect panel keep
+    // nothing in the workspace; they must know before the page's workspace
+    // loads.
     mDucking.setPageCurrent(mode == PageMble || mode == PageLive);
+    mLiveEffectIntegration.setPageCurrent(mode == PageLive);
     switch (mode) {
     case PageFcty:
         ui->statusBar->hide();
@@ -396,6 +401,7 @@ void MainWindow_R74::setPage(int mode)
     case PageLive:
         QSettings().setValue(kPageIdKey, int(PageLive));
         showModePage(live, mObserverListLive);
+        mLiveEffectIntegration.setStateFlag(true);
         layoutPageLive();
         mSettingsDevice.setDisplayMode(live.displayMode);
         break;

@@ -6,6 +6,7 @@
 #include "effects/EffectS1M3.h"
 #include "effects/EffectS1M4.h"
 #include "effects/R74_PrivateWidget1.h"
+#include "effects/R74_PrivateWidget3.h"
 #include "mainwindow/MainWindow_Base.h"
 #include "settings/R74_PrivateWidget7.h"
 #include "settings/WidgetAbout1.h"
@@ -22,10 +23,18 @@
 #include "strips/OutputS1M1.h"
 #include "strips/OutputS1M3.h"
 #include "strips/OutputS1M4.h"
+#include "strips/compact/OriginS1M1.h"
 #include "strips/compact/OriginS1M10.h"
 #include "strips/compact/OriginS1M11.h"
 #include "strips/compact/OriginS1M12.h"
 #include "strips/compact/OriginS1M13.h"
+#include "strips/compact/OriginS1M2.h"
+#include "strips/compact/OriginS1M3.h"
+#include "strips/compact/OriginS1M4.h"
+#include "strips/compact/OriginS1M6.h"
+#include "strips/compact/OriginS1M7.h"
+#include "strips/compact/OriginS1M8.h"
+#include "strips/compact/OriginS1M9.h"
 #include "widgets/controls/TabWidgetS1M1.h"
 #include "widgets/display/FramelessWindow.h"
 #include "widgets/display/GIFViewer.h"
@@ -109,9 +118,12 @@ private:
     void initMbleFieldOutput();
     void initMbleConfigMenu();
     void initLiveFieldInput();
+    void initLiveFieldEffect();
     void initLiveFieldLoopback();
     void initLiveFieldOutput();
     void initLiveConfigMenu();
+    void initTyroFieldTop();
+    void initTyroFieldBottom();
     void initProfFieldInput();
     void initProfFieldLoopback();
     void initProfFieldOutput();
@@ -181,12 +193,27 @@ private:
     InputS1M3 mLiveInputAUX { nullptr, QString() };
     InputS1M3 mLiveInputBT { nullptr, QString() };
     InputS1M3 mLiveInputOTGIN { nullptr, QString() };
+    R74_PrivateWidget3 mLiveEffectIntegration { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB12 { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB34 { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB56 { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB78 { nullptr, QString() };
     OutputS1M1 mLiveOutputHP { nullptr, QString() };
     OutputS1M1 mLiveOutputOTGOUT { nullptr, QString() };
+
+    // Easy page.
+    OriginS1M1 mTyroInputIN1 { nullptr, QString() };
+    OriginS1M2 mTyroInputIN2 { nullptr, QString() };
+    OriginS1M9 mTyroInputAUX { nullptr, QString() };
+    OriginS1M9 mTyroInputBT { nullptr, QString() };
+    OriginS1M9 mTyroInputOTGIN { nullptr, QString() };
+    OriginS1M8 mTyroMixerPB12 { nullptr, QString() };
+    OriginS1M8 mTyroMixerPB34 { nullptr, QString() };
+    OriginS1M3 mTyroConfigMenu { nullptr, QString() };
+    OriginS1M4 mTyroEffect { nullptr, QString() };
+    OriginS1M7 mTyroLoopbackLB12 { nullptr, QString() };
+    OriginS1M6 mTyroOutputHP { nullptr, QString() };
+    OriginS1M6 mTyroOutputOTGOUT { nullptr, QString() };
 
     // Pro page.
     InputS1M4 mProfInputIN1 { nullptr, QString() };

@@ -110,6 +110,30 @@ void setColumnStretches(QGridLayout* layout, std::initializer_list<int> stretche
         layout->setColumnStretch(column++, stretch);
 }
 
+// A page's splitter column: a frame whose grid stacks its panels 6 apart,
+// with a margin on the page's outer side.
+QFrame* splitterColumn(QSplitter* split, const char* name, const char* layoutName, QGridLayout** layout,
+    const QMargins& margins)
+{
+    QFrame* column = frame(split, name);
+    *layout = grid(layoutName, column, 0, 6);
+    (*layout)->setContentsMargins(margins);
+    split->addWidget(column);
+    return column;
+}
+
+// The row under a column's first panel: panels left, the configuration menu
+// right, 85 to 15.
+QGridLayout* menuRow(QFrame* row, const char* layoutName, QWidget* left, QWidget* menu)
+{
+    QGridLayout* layout = grid(layoutName, row, 6, 0);
+    if (left)
+        layout->addWidget(left, 0, 0);
+    layout->addWidget(menu, 0, 1);
+    setColumnStretches(layout, { 85, 15 });
+    return layout;
+}
+
 // A page: the header in row 0 over the body in row 1, stretched 20 to 625.
 QGridLayout* headedPage(QWidget* page, const char* layoutName, QWidget* head, QWidget* body)
 {
@@ -232,12 +256,9 @@ void MainWindow_R74Form::setupMobilePage()
     PageMbleFrameEO = frame(PageMbleFrameBody, "PageMbleFrameEO");
     gridLayout_16->addWidget(PageMbleFrameEO, 1, 0);
 
-    gridLayout_15 = grid("gridLayout_15", PageMbleFrameEO, 6, 0);
     PageMbleSplitterE_O = splitter(PageMbleFrameEO, "PageMbleSplitterE_O");
     PageMbleWidgetConfigMenu = panel<R74_PrivateWidget2>(PageMbleFrameEO, "PageMbleWidgetConfigMenu");
-    gridLayout_15->addWidget(PageMbleSplitterE_O, 0, 0);
-    gridLayout_15->addWidget(PageMbleWidgetConfigMenu, 0, 1);
-    setColumnStretches(gridLayout_15, { 85, 15 });
+    gridLayout_15 = menuRow(PageMbleFrameEO, "gridLayout_15", PageMbleSplitterE_O, PageMbleWidgetConfigMenu);
     stackedWidget->addWidget(PageMble);
 }
 
@@ -248,24 +269,15 @@ void MainWindow_R74Form::setupLivePage()
     PageLiveSplitterIE_MLO = splitter(PageLive, "PageLiveSplitterIE_MLO");
     gridLayout = headedPage(PageLive, "gridLayout", PageLiveFieldHead, PageLiveSplitterIE_MLO);
 
-    PageLiveFrameIE = frame(PageLiveSplitterIE_MLO, "PageLiveFrameIE");
-    gridLayout_2 = grid("gridLayout_2", PageLiveFrameIE, 0, 6);
-    gridLayout_2->setContentsMargins(10, 0, 0, 0);
-    PageLiveSplitterIE_MLO->addWidget(PageLiveFrameIE);
-
-    PageLiveFrameMLO = frame(PageLiveSplitterIE_MLO, "PageLiveFrameMLO");
-    gridLayout_3 = grid("gridLayout_3", PageLiveFrameMLO, 0, 6);
-    gridLayout_3->setContentsMargins(0, 0, 10, 0);
+    PageLiveFrameIE = splitterColumn(
+        PageLiveSplitterIE_MLO, "PageLiveFrameIE", "gridLayout_2", &gridLayout_2, { 10, 0, 0, 0 });
+    PageLiveFrameMLO = splitterColumn(
+        PageLiveSplitterIE_MLO, "PageLiveFrameMLO", "gridLayout_3", &gridLayout_3, { 0, 0, 10, 0 });
     PageLiveFrameLO = frame(PageLiveFrameMLO, "PageLiveFrameLO");
     gridLayout_3->addWidget(PageLiveFrameLO, 1, 0);
-    PageLiveSplitterIE_MLO->addWidget(PageLiveFrameMLO);
-
-    gridLayout_4 = grid("gridLayout_4", PageLiveFrameLO, 6, 0);
     PageLiveSplitterL_O = splitter(PageLiveFrameLO, "PageLiveSplitterL_O");
     PageLiveWidgetConfigMenu = panel<R74_PrivateWidget2>(PageLiveFrameLO, "PageLiveWidgetConfigMenu");
-    gridLayout_4->addWidget(PageLiveSplitterL_O, 0, 0);
-    gridLayout_4->addWidget(PageLiveWidgetConfigMenu, 0, 1);
-    setColumnStretches(gridLayout_4, { 85, 15 });
+    gridLayout_4 = menuRow(PageLiveFrameLO, "gridLayout_4", PageLiveSplitterL_O, PageLiveWidgetConfigMenu);
     stackedWidget->addWidget(PageLive);
 }
 
@@ -288,21 +300,13 @@ void MainWindow_R74Form::setupProPage()
     PageProfSplitterIL_MO = splitter(PageProf, "PageProfSplitterIL_MO");
     gridLayout_11 = headedPage(PageProf, "gridLayout_11", PageProfFieldHead, PageProfSplitterIL_MO);
 
-    PageProfFrameIL = frame(PageProfSplitterIL_MO, "PageProfFrameIL");
-    gridLayout_8 = grid("gridLayout_8", PageProfFrameIL, 0, 6);
-    gridLayout_8->setContentsMargins(10, 0, 0, 0);
-    PageProfSplitterIL_MO->addWidget(PageProfFrameIL);
-
-    PageProfFrameMO = frame(PageProfSplitterIL_MO, "PageProfFrameMO");
-    gridLayout_9 = grid("gridLayout_9", PageProfFrameMO, 0, 6);
-    gridLayout_9->setContentsMargins(0, 0, 10, 0);
+    PageProfFrameIL = splitterColumn(
+        PageProfSplitterIL_MO, "PageProfFrameIL", "gridLayout_8", &gridLayout_8, { 10, 0, 0, 0 });
+    PageProfFrameMO = splitterColumn(
+        PageProfSplitterIL_MO, "PageProfFrameMO", "gridLayout_9", &gridLayout_9, { 0, 0, 10, 0 });
     PageProfFrameO = frame(PageProfFrameMO, "PageProfFrameO");
     gridLayout_9->addWidget(PageProfFrameO, 1, 0);
-    PageProfSplitterIL_MO->addWidget(PageProfFrameMO);
-
-    gridLayout_10 = grid("gridLayout_10", PageProfFrameO, 6, 0);
     PageProfWidgetConfigMenu = panel<R74_PrivateWidget5>(PageProfFrameO, "PageProfWidgetConfigMenu");
-    gridLayout_10->addWidget(PageProfWidgetConfigMenu, 0, 1);
-    setColumnStretches(gridLayout_10, { 85, 15 });
+    gridLayout_10 = menuRow(PageProfFrameO, "gridLayout_10", nullptr, PageProfWidgetConfigMenu);
     stackedWidget->addWidget(PageProf);
 }

@@ -87,6 +87,12 @@ void MainWindow_R74::initLiveFieldInput()
         mLiveInputIN1, mLiveInputIN2, mLiveInputAUX, mLiveInputBT, mLiveInputOTGIN);
 }
 
+void MainWindow_R74::initLiveFieldEffect()
+{
+    buildStrips(mObserverListLive, { { "Effect_Integration", "Effect_Integration" } }, mLiveEffectIntegration);
+    mLiveEffectIntegration.setStateFlag(false);
+}
+
 void MainWindow_R74::initLiveFieldLoopback()
 {
     buildStrips(mObserverListLive,
@@ -104,6 +110,24 @@ void MainWindow_R74::initLiveFieldOutput()
 void MainWindow_R74::initLiveConfigMenu()
 {
     initConfigMenu(ui->PageLiveWidgetConfigMenu, "ConfigMenuLive", mObserverListLive);
+}
+
+// ---- Easy page -------------------------------------------------------------------
+
+void MainWindow_R74::initTyroFieldTop()
+{
+    buildStrips(mObserverListTyro,
+        { { "Input_IN1", "IN1" }, { "Input_IN2", "IN2" }, { "Input_AUX", "AUX" }, { "Input_BT", "BT" },
+            { "Input_OTGIN", "OTG IN" }, { "Mixer_PB12", "Playback 1/2" }, { "Mixer_PB34", "Playback 3/4" } },
+        mTyroInputIN1, mTyroInputIN2, mTyroInputAUX, mTyroInputBT, mTyroInputOTGIN, mTyroMixerPB12, mTyroMixerPB34);
+}
+
+void MainWindow_R74::initTyroFieldBottom()
+{
+    buildStrips(mObserverListTyro,
+        { { "ConfigMenuTyro", "ConfigMenu" }, { "Effect", "Effect" }, { "Loopback_LB12", "Loopback 1/2" },
+            { "Output_HP", "HP" }, { "Output_OTGOUT", "OTG OUT" } },
+        mTyroConfigMenu, mTyroEffect, mTyroLoopbackLB12, mTyroOutputHP, mTyroOutputOTGOUT);
 }
 
 // ---- Pro page --------------------------------------------------------------------

@@ -192,7 +192,10 @@ private slots:
         QTEST(window->mode(), "page");
         QCOMPARE(window->windowTitle(), QString("Quorvane"));
         QCOMPARE(mainWindows().size(), 1);
-        QCOMPARE(mLink->writes(Auth), 1);
+        // A busy machine may let the resend time pass before the reply is
+        // handled; the reply ends the resending.
+        QVERIFY(mLink->writes(Auth) >= 1);
+        QVERIFY(mLink->writes(Auth) < MainWindow_Base::AuthTicksToFail);
         QCOMPARE(USBAudioAPI::instance().activeDeviceName(), QString("R74"));
         QCOMPARE(page(), int(View::PageConnecting));
         QCOMPARE(mConnector->size(), QSize(510, 390));

@@ -4,6 +4,7 @@
 #include "app/WorkspaceSubject.h"
 #include "driver/USBAudioManager.h"
 #include "effects/R74_PrivateWidget1.h"
+#include "effects/R74_PrivateWidget3.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "settings/R74_PrivateWidget7.h"
 #include "settings/WidgetAbout1.h"
@@ -188,7 +189,7 @@ private slots:
         QVERIFY(window);
         QVERIFY(mR74.needSyncWritten());
         const QString configFile = "Workspace/R74/Tyro/R74_Tyro_configFile.ini";
-        writeFile(configFile, "[Input_IN1]\nGAIN=40\n");
+        writeFile(configFile, "[Input_IN1]\nGAIN=77\n");
         mR74.link().reset();
         window->setPage(MainWindow_R74::PageTyro);
         QVERIFY(mR74.needSyncWritten());
@@ -203,8 +204,8 @@ private slots:
         QCOMPARE(ids.mid(31, 2), (QList<int> { 0x6402, 0x6202 }));
         QCOMPARE(ids.last(), NeedSync);
 
-        QVERIFY(!readFile(configFile).contains("Input_IN1"));
-        QVERIFY(!readFile(configFile).contains("GAIN"));
+        // The strips may write their defaults anew; the earlier visit's value is gone.
+        QVERIFY(QSettings(configFile, QSettings::IniFormat).value("Input_IN1/GAIN").toInt() != 77);
         QCOMPARE(QSettings().value("R74/PageID").toInt(), int(MainWindow_R74::PageTyro));
         QCOMPARE(QFileInfo(WorkspaceSubject::instance().currentFile()).fileName(),
             QString("R74_Tyro_configFile.ini"));
@@ -259,6 +260,13 @@ private slots:
         QVERIFY(ducking);
         QCOMPARE(!ducking->rowLabel(int(R74_PrivateWidget1::kMapRows.size()) - 1)->isHidden(), playbackRows);
         QCOMPARE(ducking->isPageCurrent(), duckingStores);
+        R74_PrivateWidget3* effectPanel = nullptr;
+        for (WorkspaceObserver* observer : window.observerList(MainWindow_R74::PageLive)) {
+            if (auto* panel = dynamic_cast<R74_PrivateWidget3*>(observer))
+                effectPanel = panel;
+        }
+        QVERIFY(effectPanel);
+        QCOMPARE(effectPanel->isPageCurrent(), page == MainWindow_R74::PageLive);
         auto* devicePage = window.findChild<R74_PrivateWidget7*>("SettingsDevice");
         QVERIFY(devicePage);
         if (!displayMode.isEmpty())

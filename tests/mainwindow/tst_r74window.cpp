@@ -278,6 +278,10 @@ private slots:
         QCOMPARE(mobile.last(), QString("ConfigMenuMble"));
         QCOMPARE(live.last(), QString("ConfigMenuLive"));
         QCOMPARE(pro.last(), QString("ConfigMenuProf"));
+        QCOMPARE(namesOf(mWindow->observerList(MainWindow_R74::PageTyro)),
+            (QStringList { "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN", "Mixer_PB12", "Mixer_PB34",
+                "ConfigMenuTyro", "Effect", "Loopback_LB12", "Output_HP", "Output_OTGOUT" }));
+        QVERIFY(live.contains("Effect_Integration"));
     }
 
     void equaliserSwitchIsMirroredOnItsInputStrips_data()
