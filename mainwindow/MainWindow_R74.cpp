@@ -709,6 +709,10 @@ void MainWindow_R74::handOverFirmwareUpdate(const QString& objectName, const QSt
     mDeviceR74.in_Others_attributeChanged(objectName, "UpdateFirmware", value);
     // The exit marker queues behind the request, so the request is written.
     mDeviceR74.stopThreads();
+    // The link is over: a read that failed as the device dropped off must
+    // not report a disconnection once the update has been handed over.
+    disconnect(&mDeviceR74, &DeviceBase::deviceDisconnected, this, nullptr);
+    stopFrameReceiving();
     USBAudioAPI& api = USBAudioAPI::instance();
     for (int check = 0; check < kDropOffChecks && api.isActiveDeviceConnected(); ++check)
         QThread::msleep(kDropOffPauseMs);
