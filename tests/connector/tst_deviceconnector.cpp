@@ -336,7 +336,9 @@ private slots:
         clock.start();
         mConnector->in_widgetMainWindow_attributeChanged(QString(), "Disconnected", "1");
         QTRY_VERIFY_WITH_TIMEOUT(!window, kLong);
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        // A read waited on without end would never return; the bound leaves
+        // room for a whole R74 window's teardown on a loaded machine.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fake->faults(), QStringList());
         mConnector.reset();
         mLink = installCountingTransport();

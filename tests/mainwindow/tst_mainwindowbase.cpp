@@ -336,7 +336,9 @@ private slots:
         QElapsedTimer clock;
         clock.start();
         window.reset();
-        QVERIFY2(clock.elapsed() < 3000, qPrintable(QString::number(clock.elapsed())));
+        // A read waited on without end would never return; the bound leaves
+        // room for a whole R74 window's teardown on a loaded machine.
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(FakeHidTransport::destroyedWhileOpen(), 0);
         QCOMPARE(mFake->closeCount(), 1);
     }

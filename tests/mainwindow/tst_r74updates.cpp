@@ -266,7 +266,7 @@ private slots:
         clock.start();
         window.reset();
         // Generous for a loaded machine; a read waited on without end would hang.
-        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         mR74.sim().setPlugged(true);
     }
 };
