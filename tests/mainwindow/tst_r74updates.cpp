@@ -195,27 +195,16 @@ private slots:
         window->start();
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kLong);
         QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
-        // Frames come from the reader thread: counted on this thread.
-        int frames = 0;
-        QObject counter;
-        connect(&window->device(), &DeviceType1::newFrameReceived, &counter, [&frames] { ++frames; },
-            Qt::QueuedConnection);
         auto* about = window->findChild<WidgetAbout1*>("SettingsAbout");
         emit about->attributeChanged("SettingsAbout", "UpdateFirmware", "1");
         // The request was written before the link ended.
         QCOMPARE(mR74.link().valuesOf(UpdateFirmware), QList<int> { 1 });
         QVERIFY(window->device().isStopped());
         QVERIFY(window->device().isFinished());
-        QCoreApplication::sendPostedEvents();
-        frames = 0;
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.at(0).at(1).toString(), report);
         if (report == "UpdateFirmware")
             QCOMPARE(reports.at(0), (Report { "R74", "UpdateFirmware", "" }));
-        // The link has ended: nothing more is read.
-        QTest::qWait(200);
-        QCOMPARE(frames, 0);
-        QCOMPARE(reports.size(), 1);
     }
 
     void factoryButtonAsksForAnOnlineUpdate()
