@@ -1,5 +1,7 @@
 #include "strips/StripCorners.h"
 
+#include "widgets/display/StyleSheet.h"
+
 #include <QWidget>
 
 QString StripCorners::frameStyle(int radius)
@@ -25,9 +27,9 @@ QString StripCorners::nameFieldStyle(int radius)
 void StripCorners::apply(QWidget* frame, QWidget* overlay, QWidget* nameField, int radius)
 {
     if (frame)
-        frame->setStyleSheet(frameStyle(radius));
+        StyleSheet::set(frame, frameStyle(radius));
     if (overlay)
-        overlay->setStyleSheet(overlayStyle(radius));
+        StyleSheet::set(overlay, overlayStyle(radius));
     if (nameField)
-        nameField->setStyleSheet(nameFieldStyle(radius));
+        StyleSheet::set(nameField, nameFieldStyle(radius));
 }

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/PushButtonGroupPictureSet.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -161,7 +162,7 @@ QString PushButtonGroupBase::buttonName(const QObject* button) const
 
 void PushButtonGroupBase::showPicture(int mask)
 {
-    mFrame->setStyleSheet(mFrameStyles.value(mask));
+    StyleSheet::set(mFrame, mFrameStyles.value(mask));
 }
 
 void PushButtonGroupBase::resizeEvent(QResizeEvent*)
