@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "widgets/controls/ComboBoxS1M3.h"
 #include "widgets/controls/DialS1M5.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -267,7 +268,7 @@ void EqWidgetIem::updateLayout()
 
     mSwitch->setGeometry((w - a) / 2, y3 + f, a, a);
     const int indicator = int(mSwitch->height() * 0.9);
-    mSwitch->setStyleSheet(QString("QCheckBox::indicator {width: %1px;height: %1px;border-radius: %2px;}"
+    StyleSheet::set(mSwitch, QString("QCheckBox::indicator {width: %1px;height: %1px;border-radius: %2px;}"
                                    "QCheckBox::indicator:checked {    image:url(:/Icon/CheckBox_Checked.png);}"
                                    "QCheckBox::indicator:unchecked {    image:url(:/Icon/CheckBox_Uncheck.png);}")
                                .arg(indicator)

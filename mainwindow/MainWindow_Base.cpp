@@ -6,6 +6,7 @@
 #include "device/HidLink.h"
 #include "driver/USBAudioAPI.h"
 #include "driver/USBAudioManager.h"
+#include "widgets/display/PictureCache.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 MainWindow_Base::MainWindow_Base(QWidget* parent)
     : QMainWindow(parent)
 {
+    // Every window of every reconnection shows the same pictures.
+    PictureCache::install();
     mTimerFrameRate.setObjectName("mTimerFrameRate");
     mTimerAuth.setObjectName("mTimerAuth");
     mTimerHeartBeat.setObjectName("mTimerHeartBeat");

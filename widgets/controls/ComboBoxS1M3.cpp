@@ -3,6 +3,7 @@
 #include "widgets/controls/HeaderComboStyle.h"
 #include "widgets/controls/RightAlignDelegate.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -92,7 +93,7 @@ void ComboBoxS1M3::applyStyle()
     const QString d = StyleNumber::shortest(h * mArrowRatio);
     const QString s = StyleNumber::shortest(h * mArrowRatio / 3);
     const QString c = mColor.name();
-    setStyleSheet(QString("QComboBox {   border: none;   background: transparent;   color: %2;}"
+    StyleSheet::set(this, QString("QComboBox {   border: none;   background: transparent;   color: %2;}"
                           "QComboBox::drop-down {   border: none;   subcontrol-origin: padding;"
                           "   subcontrol-position: top right;   width: %1px;}"
                           "QComboBox::down-arrow {   image: url(:/Icon/down.svg);   width: %1px;   height: %1px;}"

@@ -1,6 +1,9 @@
 #include "widgets/controls/IntegerFader.h"
 
+#include <QCoreApplication>
 #include <QEvent>
+#include <QHash>
+#include <QPointer>
 #include <QRegularExpressionValidator>
 
 namespace {
@@ -21,6 +24,19 @@ QString rangePattern(int minimum, int maximum)
     return QString::fromUtf8("^(^$)|(\\-∞)|(\\+∞)|(\\-)|(\\+)|(") + numbers.join('|') + ")$";
 }
 
+// Faders of one range share one validator: compiling its pattern, and
+// releasing the machine code, for every fader cost more than the rest of
+// building the fader. A validator keeps no state of the text it checks.
+// The few ranges in use stay with the application.
+QValidator* rangeValidator(int minimum, int maximum)
+{
+    static QHash<QPair<int, int>, QPointer<QValidator>> shared;
+    QPointer<QValidator>& validator = shared[qMakePair(minimum, maximum)];
+    if (!validator)
+        validator = new QRegularExpressionValidator(QRegularExpression(rangePattern(minimum, maximum)), qApp);
+    return validator;
+}
+
 } // namespace
 
 IntegerFader::IntegerFader(QWidget* parent, Qt::Orientation orientation, const QString& zeroText)
@@ -38,9 +54,7 @@ IntegerFader::IntegerFader(QWidget* parent, Qt::Orientation orientation, const Q
 
 IntegerFader& IntegerFader::setRange(int minimum, int maximum)
 {
-    const QValidator* previous = mLineEdit.validator();
-    mLineEdit.setValidator(new QRegularExpressionValidator(QRegularExpression(rangePattern(minimum, maximum)), this));
-    delete previous;
+    mLineEdit.setValidator(rangeValidator(minimum, maximum));
     silently([&] { mSlider.setRange(minimum, maximum); });
     return *this;
 }
