@@ -79,6 +79,11 @@ void DeviceConnector::fillCreatorTables()
     });
 }
 
+void DeviceConnector::setMainWindowCreator(const QString& model, const MainWindowCreator& creator)
+{
+    mMainWindowCreators.insert(model, creator);
+}
+
 void DeviceConnector::showSeries(const QString& series, const DeviceIdTable& table)
 {
     const auto creator = mConnectViewCreators.constFind(series);

@@ -41,6 +41,8 @@ public:
     ~DeviceConnector() override;
 
     void showSeries(const QString& series, const DeviceIdTable& table);
+    // The window built for a model from now on, in place of the registered one.
+    void setMainWindowCreator(const QString& model, const MainWindowCreator& creator);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;

@@ -95,6 +95,37 @@ QProcessEnvironment childEnvironment()
     return environment;
 }
 
+// The R74's link without its pages: what the connector deals with on every
+// reconnection (opening, authentication, heartbeat, loss) at a small part of
+// a whole window's cost, for the cases that reconnect many times.
+class LinkOnlyR74Window : public MainWindow_Base
+{
+public:
+    explicit LinkOnlyR74Window(QWidget* parent)
+        : MainWindow_Base(parent)
+    {
+        connect(&mDevice, &DeviceType1::newFrameReceived, this, [this](DeviceType1::FrameInfo frame) {
+            if ((frame.id & 0xFFFF) == MainWindow_R74::AuthParameter)
+                takeAuthReply(frame.value);
+            else if ((frame.id & 0xFFFF) == MainWindow_R74::HeartBeatParameter)
+                markFrameReceived();
+        });
+        setDevice(&mDevice, "R74");
+        mHeartBeatEnabled = true;
+    }
+
+protected:
+    void sendAuth() override { mDevice.in_fieldSystem_attributeChanged("MainWindow", "Auth", "1"); }
+    void sendHeartBeat() override { mDevice.in_fieldSystem_attributeChanged("MainWindow", "HeartBeat", "1"); }
+    void setStartPage(int) override { }
+    void stopFrameReceiving() override { disconnect(&mDevice, &DeviceType1::newFrameReceived, this, nullptr); }
+    void onHeartBeatLost() override { }
+    void handleUSBAudioAttribute(QString, QString) override { }
+
+private:
+    DeviceR74 mDevice;
+};
+
 } // namespace
 
 class TestDeviceConnector : public QObject
@@ -290,7 +321,10 @@ private slots:
 
     void fiftyUnplugCyclesLeaveNothingBehind()
     {
-        showConnector();
+        mConnector = std::make_unique<DeviceConnector>();
+        mConnector->setMainWindowCreator("R74",
+            [](DeviceConnector* connector) -> MainWindow_Base* { return new LinkOnlyR74Window(connector); });
+        mConnector->showSeries("Series-R", r74Table());
         QTRY_VERIFY_WITH_TIMEOUT(serving(), kLong);
         const int threadsBefore = threadCount();
         const int topLevelsBefore = QApplication::topLevelWidgets().size();

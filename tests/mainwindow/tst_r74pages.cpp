@@ -76,6 +76,23 @@ class TestR74Pages : public QObject
 
 private:
     R74Connection mR74;
+    // Whole windows are expensive under the sanitizers: the cases that only
+    // switch pages share one window without a device, and the rows of the
+    // switch table share one connection.
+    std::unique_ptr<MainWindow_R74> mPlainWindow;
+    MainWindow_R74* mSwitchingWindow = nullptr;
+
+    MainWindow_R74& plainWindow()
+    {
+        if (!mPlainWindow)
+            mPlainWindow = std::make_unique<MainWindow_R74>();
+        return *mPlainWindow;
+    }
+
+    static bool keepsTheConnection()
+    {
+        return QByteArray(QTest::currentTestFunction()) == "everySwitchEndsWithOneStateRequest";
+    }
 
 private slots:
     void initTestCase()
@@ -86,14 +103,24 @@ private slots:
 
     void init()
     {
+        if (keepsTheConnection() && mSwitchingWindow)
+            return;
+        mSwitchingWindow = nullptr;
+        QVERIFY(mR74.tearDown());
         QSettings().remove("R74");
         QDir("Workspace").removeRecursively();
     }
 
-    void cleanup() { QVERIFY(mR74.tearDown()); }
+    void cleanup()
+    {
+        if (!keepsTheConnection())
+            QVERIFY(mR74.tearDown());
+    }
 
     void cleanupTestCase()
     {
+        mPlainWindow.reset();
+        QVERIFY(mR74.tearDown());
         HidLink::instance().exit();
         UpdaterWorkerThread::shutdown();
     }
@@ -150,9 +177,12 @@ private slots:
     void everySwitchEndsWithOneStateRequest()
     {
         QFETCH(int, page);
-        MainWindow_R74* window = mR74.connectInMode(1);
-        QVERIFY(window);
-        QVERIFY(mR74.needSyncWritten());
+        if (!mSwitchingWindow) {
+            mSwitchingWindow = mR74.connectInMode(1);
+            QVERIFY(mSwitchingWindow);
+            QVERIFY(mR74.needSyncWritten());
+        }
+        MainWindow_R74* window = mSwitchingWindow;
         mR74.link().reset();
         window->setPage(page);
         QVERIFY(mR74.needSyncWritten());
@@ -175,7 +205,7 @@ private slots:
     void onlyLiveAndEasyAreRemembered()
     {
         QFETCH(int, page);
-        MainWindow_R74 window;
+        MainWindow_R74& window = plainWindow();
         QSettings().setValue("R74/PageID", 99);
         window.setPage(page);
         QTEST(QSettings().value("R74/PageID").toInt(), "stored");
@@ -225,7 +255,7 @@ private slots:
         writeFile(folder + "Output_HP_EQTargetFile.csv", "older target");
         if (targetPresent)
             writeFile(folder + "EQ_HP_EQSourceFile.csv", "newer source");
-        MainWindow_R74 window;
+        MainWindow_R74& window = plainWindow();
         window.setPage(MainWindow_R74::PageProf);
         QCOMPARE(QFile::exists(folder + "Output_HP_EQSourceFile.csv"), targetPresent);
         QCOMPARE(readFile(folder + "EQ_HP_EQSourceFile.csv"), targetPresent ? "newer source" : "older source");
@@ -253,7 +283,7 @@ private slots:
         QFETCH(bool, playbackRows);
         QFETCH(bool, duckingStores);
         QFETCH(QString, displayMode);
-        MainWindow_R74 window;
+        MainWindow_R74& window = plainWindow();
         window.setPage(MainWindow_R74::PageMble);
         window.setPage(page);
         auto* ducking = window.findChild<R74_PrivateWidget1*>("Ducking");
@@ -275,7 +305,7 @@ private slots:
 
     void pagesHandTheirObserversToTheWorkspace()
     {
-        MainWindow_R74 window;
+        MainWindow_R74& window = plainWindow();
         const QList<QPair<int, QString>> pages {
             { MainWindow_R74::PageMble, "./Workspace/R74/Mble" },
             { MainWindow_R74::PageLive, "./Workspace/R74/Live" },

@@ -84,7 +84,21 @@ class TestR74Window : public QObject
     Q_OBJECT
 
 private:
+    // A whole window costs about a second under the sanitizers: the form,
+    // dialog, mirror and factory cases share one; each layout case, which
+    // depends on what a new window writes and on the first scale change
+    // it sees, gets its own, after the shared one is gone.
     std::unique_ptr<MainWindow_R74> mWindow;
+    bool mSharing = true;
+
+    static bool needsItsOwnWindow(const char* function)
+    {
+        static const QList<QByteArray> own { "firstShowOfAPageWritesItsDefaultLayout",
+            "factoryPageHasAFixedSizeWithoutStatusBar", "splitterMoveIsRememberedAtOnceAndRestored",
+            "resizeRemembersOnlyTheShownPagesWidth", "resizeScalesTheStatusBarAndTheSpacings",
+            "firstScaleChangeKeepsTheLayoutAndLaterOnesReset" };
+        return own.contains(QByteArray(function));
+    }
 
     template <typename T = QWidget>
     T* child(const QString& name) const
@@ -119,10 +133,22 @@ private slots:
         QSettings settings;
         settings.remove("R74");
         settings.setValue("ScaleFactor", 1.5);
-        mWindow = std::make_unique<MainWindow_R74>();
+        if (needsItsOwnWindow(QTest::currentTestFunction())) {
+            // From here on no shared window hears the scale changes.
+            mSharing = false;
+            mWindow = std::make_unique<MainWindow_R74>();
+        } else if (mSharing && !mWindow) {
+            mWindow = std::make_unique<MainWindow_R74>();
+        }
     }
 
-    void cleanup() { mWindow.reset(); }
+    void cleanup()
+    {
+        if (!mSharing)
+            mWindow.reset();
+    }
+
+    void cleanupTestCase() { mWindow.reset(); }
 
     // ---- Form --------------------------------------------------------------------
 
@@ -314,6 +340,9 @@ private slots:
             QCOMPARE(pressed(strips.at(i), "EQ"), mirrored);
             QCOMPARE(spies.at(i)->size(), 0);
         }
+        emit child<EqualizerBase>(dialog)->attributeChanged(objectName, "Switch", "0");
+        for (QWidget* each : strips)
+            QVERIFY(!pressed(each, "EQ"));
     }
 
     void duckingSwitchIsMirroredOnBothMicrophonesOfMobileAndLive()
@@ -362,6 +391,94 @@ private slots:
         QMetaObject::invokeMethod(head, "attributeChanged", Q_ARG(QString, "SystemSettings"),
             Q_ARG(QString, "Clicked"), Q_ARG(QString, "1"));
         QVERIFY(settings->isVisible());
+        settings->hide();
+    }
+
+    void languageSwapsTheFactoryPictures_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("English") << "English" << "EN";
+        QTest::newRow("Chinese") << "Chinese" << "CN";
+        QTest::newRow("unknown keeps Chinese") << "Klingon" << "CN";
+    }
+    void languageSwapsTheFactoryPictures()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, suffix);
+        AppSettingsSubject::instance().setLanguage("Chinese");
+        AppSettingsSubject::instance().setLanguage(language);
+        QSettings().setValue("Language", "English");
+        QCOMPARE(child<QLabel>("PageFctyLabel")->styleSheet(),
+            QString("QLabel { image: url(:/Image/FactoryNotice%1.png); }").arg(suffix));
+        QCOMPARE(child<QPushButton>("PageFctyPushButton1")->styleSheet(),
+            QString("QPushButton { image: url(:/Image/FactoryUpdateOnline%1.png); }").arg(suffix));
+        QCOMPARE(child<QPushButton>("PageFctyPushButton2")->styleSheet(),
+            QString("QPushButton { image: url(:/Image/FactoryUpdateManual%1.png); }").arg(suffix));
+        for (const char* picture : { "FactoryNotice", "FactoryUpdateOnline", "FactoryUpdateManual" })
+            QVERIFY(!QImage(QString(":/Image/%1%2.png").arg(QLatin1String(picture), suffix)).isNull());
+    }
+
+    // ---- Factory page -----------------------------------------------------------
+
+    void firmwareFileIsAskedForInTheUsersLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English, chosen") << "English" << "R74_FW_1.2.bin" << "Select Firmware File";
+        QTest::newRow("Chinese, chosen") << "Chinese" << "R74_FW_1.2.zip" << "选择固件文件";
+        QTest::newRow("English, cancelled") << "English" << "" << "Select Firmware File";
+    }
+    void firmwareFileIsAskedForInTheUsersLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, file);
+        QFETCH(QString, title);
+        QSettings().setValue("Language", language);
+        QString path;
+        if (!file.isEmpty()) {
+            path = QDir::current().absoluteFilePath(file);
+            QFile created(path);
+            QVERIFY(created.open(QIODevice::WriteOnly));
+        }
+        QSignalSpy reports(mWindow.get(), &MainWindow_Base::attributeChanged);
+        QString shownTitle;
+        QString filter;
+        ModalAnswers answers;
+        answers.then(ModalAnswers::all({ [&](QWidget* modal) {
+                                             shownTitle = modal->windowTitle();
+                                             if (auto* dialog = qobject_cast<QFileDialog*>(modal))
+                                                 filter = dialog->nameFilters().join(";");
+                                         },
+            ModalAnswers::chooseFile(path) }));
+        child<QPushButton>("PageFctyPushButton2")->click();
+        QVERIFY(answers.allGiven());
+        QCOMPARE(answers.unexpected(), 0);
+        QSettings().setValue("Language", "English");
+        QCOMPARE(shownTitle, title);
+        QCOMPARE(filter, QString("R74_FW Files (R74_FW*.bin R74_FW*.zip)"));
+        if (file.isEmpty()) {
+            QCOMPARE(reports.size(), 0);
+        } else {
+            QCOMPARE(reports.size(), 1);
+            QCOMPARE(reports.at(0), (Report { "R74", "UpdateFirmware", path }));
+        }
+    }
+
+    void scaleChangeReachesTheDialogs()
+    {
+        AppSettingsSubject::instance().setScaleFactor("1.0");
+        const QStringList dialogs { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP" };
+        QList<QSize> before;
+        for (const QString& name : dialogs)
+            before << child<QWidget>(name)->minimumSize();
+        AppSettingsSubject::instance().setScaleFactor("2.0");
+        QCOMPARE(child<TabWidgetS1M1>("Settings")->scaleFactor(), 2.0);
+        for (int i = 0; i < dialogs.size(); ++i) {
+            const QSize after = child<QWidget>(dialogs.at(i))->minimumSize();
+            QVERIFY2(after.width() > before.at(i).width(), qPrintable(dialogs.at(i)));
+        }
     }
 
     // ---- Layouts ----------------------------------------------------------------
@@ -488,93 +605,6 @@ private slots:
         QVERIFY(settings.contains("R74/PageLiveFactor2"));
         QCOMPARE(mWindow->size(), QSize(2200, 1290));
         QCOMPARE(mWindow->minimumWidth(), 2200);
-    }
-
-    void scaleChangeReachesTheDialogs()
-    {
-        AppSettingsSubject::instance().setScaleFactor("1.0");
-        const QStringList dialogs { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP" };
-        QList<QSize> before;
-        for (const QString& name : dialogs)
-            before << child<QWidget>(name)->minimumSize();
-        AppSettingsSubject::instance().setScaleFactor("2.0");
-        QCOMPARE(child<TabWidgetS1M1>("Settings")->scaleFactor(), 2.0);
-        for (int i = 0; i < dialogs.size(); ++i) {
-            const QSize after = child<QWidget>(dialogs.at(i))->minimumSize();
-            QVERIFY2(after.width() > before.at(i).width(), qPrintable(dialogs.at(i)));
-        }
-    }
-
-    void languageSwapsTheFactoryPictures_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("suffix");
-        QTest::newRow("English") << "English" << "EN";
-        QTest::newRow("Chinese") << "Chinese" << "CN";
-        QTest::newRow("unknown keeps Chinese") << "Klingon" << "CN";
-    }
-    void languageSwapsTheFactoryPictures()
-    {
-        QFETCH(QString, language);
-        QFETCH(QString, suffix);
-        AppSettingsSubject::instance().setLanguage("Chinese");
-        AppSettingsSubject::instance().setLanguage(language);
-        QSettings().setValue("Language", "English");
-        QCOMPARE(child<QLabel>("PageFctyLabel")->styleSheet(),
-            QString("QLabel { image: url(:/Image/FactoryNotice%1.png); }").arg(suffix));
-        QCOMPARE(child<QPushButton>("PageFctyPushButton1")->styleSheet(),
-            QString("QPushButton { image: url(:/Image/FactoryUpdateOnline%1.png); }").arg(suffix));
-        QCOMPARE(child<QPushButton>("PageFctyPushButton2")->styleSheet(),
-            QString("QPushButton { image: url(:/Image/FactoryUpdateManual%1.png); }").arg(suffix));
-        for (const char* picture : { "FactoryNotice", "FactoryUpdateOnline", "FactoryUpdateManual" })
-            QVERIFY(!QImage(QString(":/Image/%1%2.png").arg(QLatin1String(picture), suffix)).isNull());
-    }
-
-    // ---- Factory page -----------------------------------------------------------
-
-    void firmwareFileIsAskedForInTheUsersLanguage_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<QString>("title");
-        QTest::newRow("English, chosen") << "English" << "R74_FW_1.2.bin" << "Select Firmware File";
-        QTest::newRow("Chinese, chosen") << "Chinese" << "R74_FW_1.2.zip" << "选择固件文件";
-        QTest::newRow("English, cancelled") << "English" << "" << "Select Firmware File";
-    }
-    void firmwareFileIsAskedForInTheUsersLanguage()
-    {
-        QFETCH(QString, language);
-        QFETCH(QString, file);
-        QFETCH(QString, title);
-        QSettings().setValue("Language", language);
-        QString path;
-        if (!file.isEmpty()) {
-            path = QDir::current().absoluteFilePath(file);
-            QFile created(path);
-            QVERIFY(created.open(QIODevice::WriteOnly));
-        }
-        QSignalSpy reports(mWindow.get(), &MainWindow_Base::attributeChanged);
-        QString shownTitle;
-        QString filter;
-        ModalAnswers answers;
-        answers.then(ModalAnswers::all({ [&](QWidget* modal) {
-                                             shownTitle = modal->windowTitle();
-                                             if (auto* dialog = qobject_cast<QFileDialog*>(modal))
-                                                 filter = dialog->nameFilters().join(";");
-                                         },
-            ModalAnswers::chooseFile(path) }));
-        child<QPushButton>("PageFctyPushButton2")->click();
-        QVERIFY(answers.allGiven());
-        QCOMPARE(answers.unexpected(), 0);
-        QSettings().setValue("Language", "English");
-        QCOMPARE(shownTitle, title);
-        QCOMPARE(filter, QString("R74_FW Files (R74_FW*.bin R74_FW*.zip)"));
-        if (file.isEmpty()) {
-            QCOMPARE(reports.size(), 0);
-        } else {
-            QCOMPARE(reports.size(), 1);
-            QCOMPARE(reports.at(0), (Report { "R74", "UpdateFirmware", path }));
-        }
     }
 
     // ---- Look ---------------------------------------------------------------------
