@@ -3,6 +3,9 @@
 #include "mainwindow/MainWindow_Base.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
 #include <QTest>
 
 // The real program started against the simulated R74: the start window finds
@@ -13,9 +16,28 @@ class TestE2eStartup : public QObject
 
 private:
     static constexpr int kLong = QuorvixRun::LongWaitMs;
-    static constexpr char kAuth[] = "0x1101 1";
-    static constexpr char kAuthenticated[] = "0x1124 1"; // the first heartbeat follows a successful authentication
+    static constexpr const char* kAuth = QuorvixRun::AuthReport;
+    static constexpr char kNeedSync[] = "0x1126 1"; // the device is asked for its whole state
+    static constexpr const char* kAuthenticated = QuorvixRun::AuthenticatedReport;
     static constexpr char kMadeActive[] = "SetPreferredASIODevice"; // a window took the device as the active one
+
+    static QByteArray scenarioInMode(int mode)
+    {
+        return QStringLiteral("{ \"devices\": [ { \"mode\": %1 } ] }").arg(mode).toUtf8();
+    }
+
+    // The last value sent for each parameter of the device's state (the
+    // system group's requests, 0x11xx, left out).
+    static QMap<int, int> stateValues(const QStringList& reports)
+    {
+        QMap<int, int> values;
+        for (const QString& report : reports) {
+            const int id = report.section(' ', 0, 0).toInt(nullptr, 16);
+            if ((id & 0xFF00) != 0x1100)
+                values.insert(id, report.section(' ', 1, 1).toInt());
+        }
+        return values;
+    }
 
     // Ends the run as the session would and checks it ended cleanly.
     static void stopCleanly(QuorvixRun& run)
@@ -30,27 +52,71 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QVariant>("storedPage");
         QTest::addColumn<int>("pageAfter");
+        QTest::addColumn<QString>("workspaceFolder");
         // "R74/PageID": 3 Live, 4 Easy; mode 2 serves both and keeps the choice.
-        QTest::newRow("Mobile") << 1 << QVariant() << 3;
-        QTest::newRow("Live") << 2 << QVariant(3) << 3;
-        QTest::newRow("Easy") << 2 << QVariant(4) << 4;
-        QTest::newRow("Live by default") << 2 << QVariant() << 3;
-        QTest::newRow("Pro") << 3 << QVariant() << 3;
+        QTest::newRow("Mobile") << 1 << QVariant() << 3 << "Mble";
+        QTest::newRow("Live") << 2 << QVariant(3) << 3 << "Live";
+        QTest::newRow("Easy") << 2 << QVariant(4) << 4 << "Tyro";
+        QTest::newRow("Live by default") << 2 << QVariant() << 3 << "Live";
+        QTest::newRow("Pro") << 3 << QVariant() << 3 << "Prof";
     }
+    // The start page asks the device for its whole state once, and its
+    // workspace lies beside the executable whatever folder the program was
+    // started from; the page survives an unplug.
     void authenticatesIntoEachMode()
     {
         QFETCH(int, mode);
         QFETCH(QVariant, storedPage);
         QFETCH(int, pageAfter);
+        QFETCH(QString, workspaceFolder);
         QuorvixRun run("mode");
-        run.setScenario(QStringLiteral("{ \"devices\": [ { \"mode\": %1 } ] }").arg(mode).toUtf8());
+        run.setScenario(scenarioInMode(mode));
         if (storedPage.isValid())
             run.setSetting("R74/PageID", storedPage);
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
+        QCOMPARE(run.countReports(kNeedSync), 1);
+        const QDir workspaces(run.filePath("program/Workspace/R74/" + workspaceFolder));
+        QVERIFY2(!workspaces.entryList({ "*.ini" }, QDir::Files).isEmpty(), qPrintable(workspaces.path()));
+        QVERIFY(!QFileInfo::exists(run.filePath("root/Workspace")));
+        // Unplugged on this page, the device gets a new window, which opens the same page.
+        QVERIFY(run.replugAndReconnect());
+        QCOMPARE(run.countReports(kNeedSync), 1);
         stopCleanly(run);
         QCOMPARE(run.setting("R74/PageID").toInt(), pageAfter);
+    }
+
+    // Started again, the page reopens its remembered workspace and sends it:
+    // the device, whose every value of it differs this time, ends in the
+    // state the first run left it in.
+    void workspaceReopenedAfterRestart()
+    {
+        QuorvixRun run("reopen");
+        run.setScenario(scenarioInMode(2));
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        const QMap<int, int> sent = stateValues(run.receivedReports());
+        QVERIFY(!sent.isEmpty());
+        stopCleanly(run);
+        const QString remembered = run.setting("R74/R74_Live_Workspace").toString();
+        const QDir workspaces(run.filePath("program/Workspace/R74/Live"));
+        QCOMPARE(workspaces.entryList({ "*.ini" }, QDir::Files), QStringList { "R74_Live_" + remembered + ".ini" });
+
+        QStringList otherValues;
+        for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+            otherValues.append(QString("\"%1\": %2").arg(it.key()).arg(it.value() + 1));
+        run.setScenario(QStringLiteral("{ \"devices\": [ { \"mode\": 2, \"parameters\": { %1 } } ] }")
+                            .arg(otherValues.join(", "))
+                            .toUtf8());
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QCOMPARE(stateValues(run.receivedReports()), sent);
+        for (auto it = sent.cbegin(); it != sent.cend(); ++it)
+            QCOMPARE(run.control().parameter(0, unsigned(it.key())), std::optional<int>(it.value()));
+        stopCleanly(run);
+        QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), remembered);
+        QCOMPARE(workspaces.entryList({ "*.ini" }, QDir::Files), QStringList { "R74_Live_" + remembered + ".ini" });
     }
 
     // A device that never answers "Auth" gets no main window: the window
