@@ -35,6 +35,9 @@
 #include "strips/compact/OriginS1M7.h"
 #include "strips/compact/OriginS1M8.h"
 #include "strips/compact/OriginS1M9.h"
+#include "strips/mixer/MixerS1M2.h"
+#include "strips/mixer/MixerS1M3.h"
+#include "strips/mixer/MixerS1M4.h"
 #include "widgets/controls/TabWidgetS1M1.h"
 #include "widgets/display/FramelessWindow.h"
 #include "widgets/display/GIFViewer.h"
@@ -106,6 +109,7 @@ private:
     struct PageWorkspace;
 
     void setupUi();
+    void releaseStrips();
     void initSettingsDialog();
     void initSettingsPages();
     void initEditorDialogs();
@@ -118,6 +122,7 @@ private:
     void initMbleFieldOutput();
     void initMbleConfigMenu();
     void initLiveFieldInput();
+    void initLiveFieldMixer();
     void initLiveFieldEffect();
     void initLiveFieldLoopback();
     void initLiveFieldOutput();
@@ -125,6 +130,7 @@ private:
     void initTyroFieldTop();
     void initTyroFieldBottom();
     void initProfFieldInput();
+    void initProfFieldMixer();
     void initProfFieldLoopback();
     void initProfFieldOutput();
     void initProfConfigMenu();
@@ -193,6 +199,16 @@ private:
     InputS1M3 mLiveInputAUX { nullptr, QString() };
     InputS1M3 mLiveInputBT { nullptr, QString() };
     InputS1M3 mLiveInputOTGIN { nullptr, QString() };
+    MixerS1M3 mLiveMixerIN12 { nullptr, QString() };
+    MixerS1M2 mLiveMixerAUX { nullptr, QString() };
+    MixerS1M2 mLiveMixerBT { nullptr, QString() };
+    MixerS1M2 mLiveMixerOTGIN { nullptr, QString() };
+    MixerS1M2 mLiveMixerFX { nullptr, QString() };
+    MixerS1M2 mLiveMixerPB12 { nullptr, QString() };
+    MixerS1M2 mLiveMixerPB34 { nullptr, QString() };
+    MixerS1M2 mLiveMixerPB56 { nullptr, QString() };
+    MixerS1M2 mLiveMixerPB78 { nullptr, QString() };
+    MixerS1M2 mLiveMixerPB910 { nullptr, QString() };
     R74_PrivateWidget3 mLiveEffectIntegration { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB12 { nullptr, QString() };
     LoopbackS1M1 mLiveLoopbackLB34 { nullptr, QString() };
@@ -221,6 +237,15 @@ private:
     InputS1M6 mProfInputAUX { nullptr, QString() };
     InputS1M6 mProfInputBT { nullptr, QString() };
     InputS1M6 mProfInputOTGIN { nullptr, QString() };
+    MixerS1M4 mProfMixerIN12 { nullptr, QString() };
+    MixerS1M4 mProfMixerAUX { nullptr, QString() };
+    MixerS1M4 mProfMixerBT { nullptr, QString() };
+    MixerS1M4 mProfMixerOTGIN { nullptr, QString() };
+    MixerS1M4 mProfMixerPB12 { nullptr, QString() };
+    MixerS1M4 mProfMixerPB34 { nullptr, QString() };
+    MixerS1M4 mProfMixerPB56 { nullptr, QString() };
+    MixerS1M4 mProfMixerPB78 { nullptr, QString() };
+    MixerS1M4 mProfMixerPB910 { nullptr, QString() };
     LoopbackS1M2 mProfLoopbackLB12 { nullptr, QString() };
     LoopbackS1M2 mProfLoopbackLB34 { nullptr, QString() };
     LoopbackS1M2 mProfLoopbackLB56 { nullptr, QString() };

@@ -1,7 +1,14 @@
 #include "mainwindow/MainWindow_R74Form.h"
 
+#include "fields/FieldEffectS1M1.h"
 #include "fields/FieldHeadS1M1.h"
 #include "fields/FieldHeadS1M2.h"
+#include "fields/FieldInputS1M1.h"
+#include "fields/FieldLoopbackS1M1.h"
+#include "fields/FieldMixerS1M1.h"
+#include "fields/FieldOriginS1M1.h"
+#include "fields/FieldOriginS1M2.h"
+#include "fields/FieldOutputS1M1.h"
 #include "settings/R74_PrivateWidget2.h"
 #include "settings/R74_PrivateWidget5.h"
 
@@ -253,10 +260,16 @@ void MainWindow_R74Form::setupMobilePage()
     gridLayout_13 = headedPage(PageMble, "gridLayout_13", PageMbleFieldHead, PageMbleFrameBody);
 
     gridLayout_16 = grid("gridLayout_16", PageMbleFrameBody);
+    PageMbleFieldInput = panel<FieldOriginS1M2>(PageMbleFrameBody, "PageMbleFieldInput");
+    gridLayout_16->addWidget(PageMbleFieldInput, 0, 0);
     PageMbleFrameEO = frame(PageMbleFrameBody, "PageMbleFrameEO");
     gridLayout_16->addWidget(PageMbleFrameEO, 1, 0);
 
     PageMbleSplitterE_O = splitter(PageMbleFrameEO, "PageMbleSplitterE_O");
+    PageMbleFieldEffect = panel<FieldEffectS1M1>(PageMbleSplitterE_O, "PageMbleFieldEffect");
+    PageMbleSplitterE_O->addWidget(PageMbleFieldEffect);
+    PageMbleFieldOutput = panel<FieldOriginS1M2>(PageMbleSplitterE_O, "PageMbleFieldOutput");
+    PageMbleSplitterE_O->addWidget(PageMbleFieldOutput);
     PageMbleWidgetConfigMenu = panel<R74_PrivateWidget2>(PageMbleFrameEO, "PageMbleWidgetConfigMenu");
     gridLayout_15 = menuRow(PageMbleFrameEO, "gridLayout_15", PageMbleSplitterE_O, PageMbleWidgetConfigMenu);
     stackedWidget->addWidget(PageMble);
@@ -271,11 +284,21 @@ void MainWindow_R74Form::setupLivePage()
 
     PageLiveFrameIE = splitterColumn(
         PageLiveSplitterIE_MLO, "PageLiveFrameIE", "gridLayout_2", &gridLayout_2, { 10, 0, 0, 0 });
+    PageLiveFieldInput = panel<FieldInputS1M1>(PageLiveFrameIE, "PageLiveFieldInput");
+    gridLayout_2->addWidget(PageLiveFieldInput, 0, 0);
+    PageLiveFieldEffect = panel<FieldEffectS1M1>(PageLiveFrameIE, "PageLiveFieldEffect");
+    gridLayout_2->addWidget(PageLiveFieldEffect, 1, 0);
     PageLiveFrameMLO = splitterColumn(
         PageLiveSplitterIE_MLO, "PageLiveFrameMLO", "gridLayout_3", &gridLayout_3, { 0, 0, 10, 0 });
+    PageLiveFieldMixer = panel<FieldMixerS1M1>(PageLiveFrameMLO, "PageLiveFieldMixer");
+    gridLayout_3->addWidget(PageLiveFieldMixer, 0, 0);
     PageLiveFrameLO = frame(PageLiveFrameMLO, "PageLiveFrameLO");
     gridLayout_3->addWidget(PageLiveFrameLO, 1, 0);
     PageLiveSplitterL_O = splitter(PageLiveFrameLO, "PageLiveSplitterL_O");
+    PageLiveFieldLoopback = panel<FieldLoopbackS1M1>(PageLiveSplitterL_O, "PageLiveFieldLoopback");
+    PageLiveSplitterL_O->addWidget(PageLiveFieldLoopback);
+    PageLiveFieldOutput = panel<FieldOutputS1M1>(PageLiveSplitterL_O, "PageLiveFieldOutput");
+    PageLiveSplitterL_O->addWidget(PageLiveFieldOutput);
     PageLiveWidgetConfigMenu = panel<R74_PrivateWidget2>(PageLiveFrameLO, "PageLiveWidgetConfigMenu");
     gridLayout_4 = menuRow(PageLiveFrameLO, "gridLayout_4", PageLiveSplitterL_O, PageLiveWidgetConfigMenu);
     stackedWidget->addWidget(PageLive);
@@ -290,6 +313,10 @@ void MainWindow_R74Form::setupEasyPage()
 
     gridLayout_7 = grid("gridLayout_7", PageTyroFrameBody, 0, 10);
     gridLayout_7->setContentsMargins(10, 0, 10, 0);
+    PageTyroFieldTop = panel<FieldOriginS1M1>(PageTyroFrameBody, "PageTyroFieldTop");
+    gridLayout_7->addWidget(PageTyroFieldTop, 0, 0);
+    PageTyroFieldBottom = panel<FieldOriginS1M1>(PageTyroFrameBody, "PageTyroFieldBottom");
+    gridLayout_7->addWidget(PageTyroFieldBottom, 1, 0);
     stackedWidget->addWidget(PageTyro);
 }
 
@@ -302,11 +329,18 @@ void MainWindow_R74Form::setupProPage()
 
     PageProfFrameIL = splitterColumn(
         PageProfSplitterIL_MO, "PageProfFrameIL", "gridLayout_8", &gridLayout_8, { 10, 0, 0, 0 });
+    PageProfFieldInput = panel<FieldInputS1M1>(PageProfFrameIL, "PageProfFieldInput");
+    gridLayout_8->addWidget(PageProfFieldInput, 0, 0);
+    PageProfFieldLoopback = panel<FieldLoopbackS1M1>(PageProfFrameIL, "PageProfFieldLoopback");
+    gridLayout_8->addWidget(PageProfFieldLoopback, 1, 0);
     PageProfFrameMO = splitterColumn(
         PageProfSplitterIL_MO, "PageProfFrameMO", "gridLayout_9", &gridLayout_9, { 0, 0, 10, 0 });
+    PageProfFieldMixer = panel<FieldMixerS1M1>(PageProfFrameMO, "PageProfFieldMixer");
+    gridLayout_9->addWidget(PageProfFieldMixer, 0, 0);
     PageProfFrameO = frame(PageProfFrameMO, "PageProfFrameO");
     gridLayout_9->addWidget(PageProfFrameO, 1, 0);
+    PageProfFieldOutput = panel<FieldOutputS1M1>(PageProfFrameO, "PageProfFieldOutput");
     PageProfWidgetConfigMenu = panel<R74_PrivateWidget5>(PageProfFrameO, "PageProfWidgetConfigMenu");
-    gridLayout_10 = menuRow(PageProfFrameO, "gridLayout_10", nullptr, PageProfWidgetConfigMenu);
+    gridLayout_10 = menuRow(PageProfFrameO, "gridLayout_10", PageProfFieldOutput, PageProfWidgetConfigMenu);
     stackedWidget->addWidget(PageProf);
 }

@@ -1,7 +1,14 @@
 #pragma once
 
+class FieldEffectS1M1;
 class FieldHeadS1M1;
 class FieldHeadS1M2;
+class FieldInputS1M1;
+class FieldLoopbackS1M1;
+class FieldMixerS1M1;
+class FieldOriginS1M1;
+class FieldOriginS1M2;
+class FieldOutputS1M1;
 class QFrame;
 class QGridLayout;
 class QLabel;
@@ -19,8 +26,9 @@ class R74_PrivateWidget5;
 // factory, Mobile, Live, Easy, Pro), each a header over a body of frames,
 // splitters and panels, and the status bar. Every member carries its own
 // name as object name; the window reaches the pages through these pointers.
-// The strips are the window's own; its page builders put them into the
-// panels.
+// The panels (bands) are created here without a name; the strips are the
+// window's own, and its page builders name the panels and put the strips
+// into them.
 class MainWindow_R74Form
 {
 public:
@@ -55,9 +63,12 @@ public:
     FieldHeadS1M1* PageMbleFieldHead = nullptr;
     QFrame* PageMbleFrameBody = nullptr;
     QGridLayout* gridLayout_16 = nullptr;
+    FieldOriginS1M2* PageMbleFieldInput = nullptr;
     QFrame* PageMbleFrameEO = nullptr;
     QGridLayout* gridLayout_15 = nullptr;
     QSplitter* PageMbleSplitterE_O = nullptr;
+    FieldEffectS1M1* PageMbleFieldEffect = nullptr;
+    FieldOriginS1M2* PageMbleFieldOutput = nullptr;
     R74_PrivateWidget2* PageMbleWidgetConfigMenu = nullptr;
 
     QWidget* PageLive = nullptr;
@@ -66,11 +77,16 @@ public:
     QSplitter* PageLiveSplitterIE_MLO = nullptr;
     QFrame* PageLiveFrameIE = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
+    FieldInputS1M1* PageLiveFieldInput = nullptr;
+    FieldEffectS1M1* PageLiveFieldEffect = nullptr;
     QFrame* PageLiveFrameMLO = nullptr;
     QGridLayout* gridLayout_3 = nullptr;
+    FieldMixerS1M1* PageLiveFieldMixer = nullptr;
     QFrame* PageLiveFrameLO = nullptr;
     QGridLayout* gridLayout_4 = nullptr;
     QSplitter* PageLiveSplitterL_O = nullptr;
+    FieldLoopbackS1M1* PageLiveFieldLoopback = nullptr;
+    FieldOutputS1M1* PageLiveFieldOutput = nullptr;
     R74_PrivateWidget2* PageLiveWidgetConfigMenu = nullptr;
 
     QWidget* PageTyro = nullptr;
@@ -78,6 +94,8 @@ public:
     FieldHeadS1M2* PageTyroFieldHead = nullptr;
     QFrame* PageTyroFrameBody = nullptr;
     QGridLayout* gridLayout_7 = nullptr;
+    FieldOriginS1M1* PageTyroFieldTop = nullptr;
+    FieldOriginS1M1* PageTyroFieldBottom = nullptr;
 
     QWidget* PageProf = nullptr;
     QGridLayout* gridLayout_11 = nullptr;
@@ -85,10 +103,14 @@ public:
     QSplitter* PageProfSplitterIL_MO = nullptr;
     QFrame* PageProfFrameIL = nullptr;
     QGridLayout* gridLayout_8 = nullptr;
+    FieldInputS1M1* PageProfFieldInput = nullptr;
+    FieldLoopbackS1M1* PageProfFieldLoopback = nullptr;
     QFrame* PageProfFrameMO = nullptr;
     QGridLayout* gridLayout_9 = nullptr;
+    FieldMixerS1M1* PageProfFieldMixer = nullptr;
     QFrame* PageProfFrameO = nullptr;
     QGridLayout* gridLayout_10 = nullptr;
+    FieldOutputS1M1* PageProfFieldOutput = nullptr;
     R74_PrivateWidget5* PageProfWidgetConfigMenu = nullptr;
 
 private:

@@ -305,8 +305,9 @@ private slots:
         QCOMPARE(live.last(), QString("ConfigMenuLive"));
         QCOMPARE(pro.last(), QString("ConfigMenuProf"));
         QCOMPARE(namesOf(mWindow->observerList(MainWindow_R74::PageTyro)),
-            (QStringList { "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN", "Mixer_PB12", "Mixer_PB34",
-                "ConfigMenuTyro", "Effect", "Loopback_LB12", "Output_HP", "Output_OTGOUT" }));
+            (QStringList { "FieldTop", "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN", "Mixer_PB12",
+                "Mixer_PB34", "FieldBottom", "ConfigMenuTyro", "Effect", "Loopback_LB12", "Output_HP",
+                "Output_OTGOUT" }));
         QVERIFY(live.contains("Effect_Integration"));
     }
 
@@ -573,7 +574,7 @@ private slots:
         QCOMPARE(child<QStatusBar>("statusBar")->height(), 23);
         QCOMPARE(child<QGridLayout>("gridLayout_16")->contentsMargins(), QMargins(4, 0, 4, 0));
         QCOMPARE(child<QGridLayout>("gridLayout_16")->verticalSpacing(), 4);
-        QCOMPARE(child<QGridLayout>("gridLayout")->contentsMargins(), QMargins(0, 0, 0, 4));
+        QCOMPARE(child<QWidget>("PageLive")->layout()->contentsMargins(), QMargins(0, 0, 0, 4));
         QCOMPARE(child<QGridLayout>("gridLayout_8")->contentsMargins(), QMargins(4, 0, 0, 0));
         QCOMPARE(child<QGridLayout>("gridLayout_9")->contentsMargins(), QMargins(0, 0, 4, 0));
         QCOMPARE(child<QGridLayout>("gridLayout_15")->horizontalSpacing(), 4);
