@@ -1,0 +1,475 @@
+// The strips of the four mode pages in their bands, wired to the simulated
+// R74 through the real connector: what a fresh page sends, the bands' set-up,
+// and what the cross-links and relays do with a strip's report. One window
+// serves every case.
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceObserver.h"
+#include "editors/EqualizerBase.h"
+#include "fields/FieldMixerS1M1.h"
+#include "fields/StripBandCore.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "mainwindow/R74Connection.h"
+#include "support/Screenshot.h"
+#include "update/UpdaterWorkerThread.h"
+#include "widgets/controls/ToolButtonS1M1.h"
+#include "widgets/controls/VSliderS1M2.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMenu>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+using namespace SimulatedLink;
+
+namespace {
+
+QWidget* page(MainWindow_R74& window, const QString& name)
+{
+    return window.findChild<QWidget*>(name);
+}
+
+template <typename Band = StripBandCore>
+Band* band(MainWindow_R74& window, const QString& pageName, const QString& bandName)
+{
+    return page(window, pageName)->findChild<Band*>(bandName);
+}
+
+// A strip of a page, found in its band (the same names repeat across pages).
+QWidget* strip(MainWindow_R74& window, const QString& pageName, const QString& objectName)
+{
+    for (StripBandCore* candidate : page(window, pageName)->findChildren<StripBandCore*>()) {
+        for (const StripRecord* record : candidate->records()) {
+            if (record->strip->objectName() == objectName)
+                return record->strip;
+        }
+    }
+    return nullptr;
+}
+
+// A strip reports as it does when the user changes it.
+void report(QWidget* strip, const QString& objectName, const QString& attribute, const QString& value)
+{
+    QVERIFY(strip);
+    QVERIFY(QMetaObject::invokeMethod(strip, "attributeChanged", Qt::DirectConnection, Q_ARG(QString, objectName),
+        Q_ARG(QString, attribute), Q_ARG(QString, value)));
+}
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == name)
+            return widget;
+    }
+    return nullptr;
+}
+
+QString selectorStyle(QWidget* strip)
+{
+    return strip->findChild<ToolButtonS1M1*>("widgetToolButton")->findChild<QToolButton*>()->styleSheet();
+}
+
+// The reports written since the last reset as "0xID=value", without the heartbeat.
+QStringList written(const CountingTransport& link)
+{
+    QStringList list;
+    for (const CountingTransport::Report& entry : link.reports()) {
+        if (entry.id != HeartBeat)
+            list << QStringLiteral("0x%1=%2").arg(entry.id, 4, 16, QLatin1Char('0')).arg(entry.value).toUpper().replace("0X", "0x");
+    }
+    return list;
+}
+
+QStringList idsOf(const QStringList& reports)
+{
+    QStringList ids;
+    for (const QString& entry : reports)
+        ids << entry.section('=', 0, 0);
+    return ids;
+}
+
+QStringList namesOf(const QList<WorkspaceObserver*>& observers)
+{
+    QStringList names;
+    for (WorkspaceObserver* observer : observers)
+        names << observer->groupName();
+    return names;
+}
+
+} // namespace
+
+class TestR74CrossLinks : public QObject
+{
+    Q_OBJECT
+
+private:
+    R74Connection mR74;
+    MainWindow_R74* mWindow = nullptr;
+
+    CountingTransport& link() { return mR74.link(); }
+
+    // Waits until count reports (heartbeats aside) were written since the last reset.
+    bool waitForWritten(int count)
+    {
+        return QTest::qWaitFor([this, count] { return written(link()).size() >= count; }, R74Connection::kLong);
+    }
+
+    // What was written before a marker sent now: the Sender keeps the order,
+    // so once the marker is out, everything queued before it is too.
+    QStringList writtenBeforeMarker()
+    {
+        const int markers = link().writes(0x2103);
+        mWindow->device().in_fieldInput_attributeChanged("Input_IN1", "48V", "0");
+        if (!QTest::qWaitFor([this, markers] { return link().writes(0x2103) > markers; }, R74Connection::kLong))
+            return { "no marker" };
+        const QStringList all = written(link());
+        return all.mid(0, idsOf(all).lastIndexOf("0x2103"));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppSettingsSubject::instance();
+        QVERIFY(mR74.setUp());
+        QSettings().remove("R74");
+        QDir("Workspace").removeRecursively();
+        mWindow = mR74.connectInMode(2);
+        QVERIFY(mWindow);
+        QVERIFY(mR74.needSyncWritten());
+    }
+
+    void cleanupTestCase()
+    {
+        QVERIFY(mR74.tearDown());
+        HidLink::instance().exit();
+        UpdaterWorkerThread::shutdown();
+    }
+
+    // ---- Set-up -----------------------------------------------------------------
+
+    void aFreshLivePageReachesTheDevice()
+    {
+        QCOMPARE(mWindow->mode(), int(MainWindow_R74::PageLive));
+        QTRY_COMPARE_WITH_TIMEOUT(mR74.sim().parameter(0, 0x2104), std::optional<int>(26), R74Connection::kLong);
+        QCOMPARE(mR74.sim().parameter(0, 0x2204), std::optional<int>(26));
+        for (int source : { 0x5102, 0x5302, 0x5502, 0x5702, 0x6402, 0x6202 })
+            QVERIFY2(link().writes(source) >= 1, qPrintable(QString::number(source, 16)));
+        QVERIFY(link().writes(0x6303) >= 1);
+        QVERIFY(link().writes(0x3101) + link().writes(0x3201) >= 1);
+    }
+
+    void bandsHoldTheirStrips_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QStringList>("strips");
+        QTest::addColumn<bool>("hideable");
+        const QStringList inputs { "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN" };
+        const QStringList loopbacks { "Loopback_LB12", "Loopback_LB34", "Loopback_LB56", "Loopback_LB78" };
+        const QStringList mixers { "Mixer_IN12", "Mixer_AUX", "Mixer_BT", "Mixer_OTGIN", "Mixer_PB12", "Mixer_PB34",
+            "Mixer_PB56", "Mixer_PB78", "Mixer_PB910" };
+        QStringList liveMixers = mixers;
+        liveMixers.insert(4, "Mixer_FX");
+        QTest::newRow("Mobile input") << "PageMble" << "FieldInput" << (inputs + QStringList { "Input_PB12" })
+                                      << false;
+        QTest::newRow("Mobile effect") << "PageMble" << "FieldEffect" << QStringList { "Effect_NC", "Effect_Reverb" }
+                                       << false;
+        QTest::newRow("Mobile output") << "PageMble" << "FieldOutput"
+                                       << QStringList { "Output_HP", "Output_OTGOUT", "Output_LB12" } << false;
+        QTest::newRow("Live input") << "PageLive" << "FieldInput" << inputs << false;
+        QTest::newRow("Live mixer") << "PageLive" << "FieldMixer" << liveMixers << true;
+        QTest::newRow("Live effect") << "PageLive" << "FieldEffect" << QStringList { "Effect_Integration" } << false;
+        QTest::newRow("Live loopback") << "PageLive" << "FieldLoopback" << loopbacks << false;
+        QTest::newRow("Live output") << "PageLive" << "FieldOutput" << QStringList { "Output_HP", "Output_OTGOUT" }
+                                     << false;
+        QTest::newRow("Easy top") << "PageTyro" << "FieldTop"
+                                  << (inputs + QStringList { "Mixer_PB12", "Mixer_PB34" }) << false;
+        QTest::newRow("Easy bottom") << "PageTyro" << "FieldBottom"
+                                     << QStringList { "ConfigMenuTyro", "Effect", "Loopback_LB12", "Output_HP",
+                                            "Output_OTGOUT" }
+                                     << false;
+        QTest::newRow("Pro input") << "PageProf" << "FieldInput" << inputs << false;
+        QTest::newRow("Pro mixer") << "PageProf" << "FieldMixer" << mixers << true;
+        QTest::newRow("Pro loopback") << "PageProf" << "FieldLoopback" << loopbacks << false;
+        QTest::newRow("Pro output") << "PageProf" << "FieldOutput" << QStringList { "Output_HP", "Output_OTGOUT" }
+                                    << false;
+    }
+    void bandsHoldTheirStrips()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, band);
+        QFETCH(QStringList, strips);
+        QFETCH(bool, hideable);
+        StripBandCore* panel = ::band(*mWindow, page, band);
+        QVERIFY(panel);
+        QStringList names;
+        for (const StripRecord* record : panel->records())
+            names << record->strip->objectName();
+        QCOMPARE(names, strips);
+        QCOMPARE(panel->isAdditionVisible(), hideable);
+        QCOMPARE(panel->isBorderVisible(), false);
+    }
+
+    void mixesShowTheirDefaultStrips_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<QStringList>("shown");
+        const QStringList all { "IN", "AUX", "BT", "OTG IN", "Playback 1/2", "Playback 3/4", "Playback 5/6",
+            "Playback 7/8", "Playback 9/10" };
+        QStringList live = all;
+        live.insert(4, "FX");
+        QStringList liveB = live;
+        liveB.removeAll("OTG IN");
+        QStringList proB = all;
+        proB.removeAll("OTG IN");
+        const QStringList mixC { "IN", "AUX", "BT" };
+        QTest::newRow("Live A") << "PageLive" << "MixA" << live;
+        QTest::newRow("Live B") << "PageLive" << "MixB" << liveB;
+        QTest::newRow("Live C") << "PageLive" << "MixC" << mixC;
+        QTest::newRow("Live D") << "PageLive" << "MixD" << QStringList();
+        QTest::newRow("Live E") << "PageLive" << "MixE" << QStringList();
+        QTest::newRow("Pro A") << "PageProf" << "MixA" << all;
+        QTest::newRow("Pro B") << "PageProf" << "MixB" << proB;
+        QTest::newRow("Pro C") << "PageProf" << "MixC" << mixC;
+    }
+    void mixesShowTheirDefaultStrips()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, mix);
+        QFETCH(QStringList, shown);
+        auto* mixer = band<FieldMixerS1M1>(*mWindow, page, "FieldMixer");
+        QVERIFY(mixer);
+        QCOMPARE(mixer->visibleListDefault(mix), shown);
+    }
+
+    void sourceMenusOfferThePagesMixes_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QStringList>("menus");
+        QTest::addColumn<QStringList>("mixes");
+        const QStringList live { "Mix A", "Mix B", "Mix C", "Mix D", "Mix E" };
+        const QStringList pro { "Mix A", "Mix B", "Mix C" };
+        QTest::newRow("Live loopback") << "PageLive" << "Loopback_LB56"
+                                       << QStringList { "Mixer", "Input", "Playback", "Effect" } << live;
+        QTest::newRow("Live output") << "PageLive" << "Output_OTGOUT"
+                                     << QStringList { "Mixer", "Input", "Playback", "Effect" } << live;
+        QTest::newRow("Pro loopback") << "PageProf" << "Loopback_LB12" << QStringList { "Mixer", "Input", "Playback" }
+                                      << pro;
+        QTest::newRow("Pro output") << "PageProf" << "Output_HP" << QStringList { "Mixer", "Input", "Playback" }
+                                    << pro;
+    }
+    void sourceMenusOfferThePagesMixes()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, strip);
+        QFETCH(QStringList, menus);
+        QFETCH(QStringList, mixes);
+        auto* selector = ::strip(*mWindow, page, strip)->findChild<ToolButtonS1M1*>("widgetToolButton");
+        QVERIFY(selector);
+        QStringList titles;
+        QStringList items;
+        for (QAction* entry : selector->menu()->actions()) {
+            titles << entry->text();
+            if (entry->text() == "Mixer" && entry->menu())
+                for (QAction* item : entry->menu()->actions())
+                    items << item->text();
+        }
+        QCOMPARE(titles, menus);
+        QCOMPARE(items, mixes);
+    }
+
+    void observerListsGoBandThenStrips()
+    {
+        QCOMPARE(namesOf(mWindow->observerList(MainWindow_R74::PageLive)).mid(3),
+            (QStringList { "FieldInput", "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN",
+                "FieldMixer", "Mixer_IN12", "Mixer_AUX", "Mixer_BT", "Mixer_OTGIN", "Mixer_FX", "Mixer_PB12",
+                "Mixer_PB34", "Mixer_PB56", "Mixer_PB78", "Mixer_PB910", "FieldEffect", "Effect_Integration",
+                "FieldLoopback", "Loopback_LB12", "Loopback_LB34", "Loopback_LB56", "Loopback_LB78", "FieldOutput",
+                "Output_HP", "Output_OTGOUT", "ConfigMenuLive" }));
+        const QStringList mobile = namesOf(mWindow->observerList(MainWindow_R74::PageMble));
+        QVERIFY(!mobile.contains("Effect_Compressor"));
+        QCOMPARE(mobile.indexOf("FieldEffect") + 1, mobile.indexOf("Effect_NC"));
+        QCOMPARE(mobile.indexOf("FieldOutput") + 1, mobile.indexOf("Output_HP"));
+    }
+
+    // ---- Cross-links on other widgets ---------------------------------------------
+
+    void rightClickingEqShowsAndHidesTheEqualiser()
+    {
+        QWidget* equalizer = topLevel("EQ_IN2");
+        QVERIFY(equalizer);
+        QVERIFY(!equalizer->isVisible());
+        QWidget* in2 = strip(*mWindow, "PageLive", "Input_IN2");
+        report(in2, "Input_IN2", "EQ", "Show");
+        QVERIFY(equalizer->isVisible());
+        report(in2, "Input_IN2", "EQ", "Show");
+        QVERIFY(!equalizer->isVisible());
+    }
+
+    void balanceReachesTheStereoMixerStrip_data()
+    {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<bool>("reapplied");
+        QTest::newRow("IN 1 loaded") << "Input_IN1" << "BalanceLoad" << "150" << 150 << -1 << false;
+        QTest::newRow("IN 2 loaded") << "Input_IN2" << "BalanceLoad" << "40" << -1 << 40 << false;
+        QTest::newRow("IN 1 moved") << "Input_IN1" << "Balance" << "60" << 60 << -1 << true;
+        QTest::newRow("no number") << "Input_IN1" << "BalanceLoad" << "left" << 0 << -1 << false;
+    }
+    void balanceReachesTheStereoMixerStrip()
+    {
+        QFETCH(QString, input);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QFETCH(int, left);
+        QFETCH(int, right);
+        QFETCH(bool, reapplied);
+        auto* mixer = qobject_cast<MixerS1M3*>(strip(*mWindow, "PageLive", "Mixer_IN12"));
+        QVERIFY(mixer);
+        writtenBeforeMarker();
+        link().reset();
+        report(strip(*mWindow, "PageLive", input), input, attribute, value);
+        if (left >= 0)
+            QCOMPARE(mixer->balanceLeft(), left);
+        if (right >= 0)
+            QCOMPARE(mixer->balanceRight(), right);
+        const QStringList ids = idsOf(writtenBeforeMarker());
+        const bool mixerFrames = std::any_of(ids.begin(), ids.end(), [](const QString& id) { return id.startsWith("0x3"); });
+        QVERIFY2(mixerFrames == reapplied, qPrintable(ids.join(' ')));
+    }
+
+    void sourceColourFollowsTheMix_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("colour");
+        QTest::newRow("Live loopback Mix A") << "PageLive" << "Loopback_LB12" << "Mix A" << "rgb(67, 207, 124)";
+        QTest::newRow("Live loopback IN 1") << "PageLive" << "Loopback_LB12" << "IN 1" << "rgb(216, 216, 216)";
+        QTest::newRow("Live output Mix E") << "PageLive" << "Output_HP" << "Mix E" << "rgb(194, 103, 230)";
+        QTest::newRow("Pro loopback Mix B") << "PageProf" << "Loopback_LB78" << "Mix B" << "rgb(0, 170, 255)";
+        QTest::newRow("Pro output, no Mix D") << "PageProf" << "Output_OTGOUT" << "Mix D" << "rgb(216, 216, 216)";
+        QTest::newRow("Pro headphone Mix C") << "PageProf" << "Output_HP" << "Mix C" << "rgb(255, 235, 59)";
+    }
+    void sourceColourFollowsTheMix()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, strip);
+        QFETCH(QString, source);
+        QFETCH(QString, colour);
+        QWidget* widget = ::strip(*mWindow, page, strip);
+        report(widget, strip, "AudioSource", source);
+        QVERIFY2(selectorStyle(widget).contains(colour), qPrintable(selectorStyle(widget)));
+    }
+
+    void onlyTheLeftHeadphoneGainMovesTheEqualisersFader()
+    {
+        QWidget* equalizer = topLevel("EQ_HP");
+        QVERIFY(equalizer);
+        auto* fader = equalizer->findChild<VSliderS1M2*>("slider_2");
+        QVERIFY(fader);
+        QWidget* headphone = strip(*mWindow, "PageProf", "Output_HP");
+        report(headphone, "Output_HP", "GAINLeft", "-20");
+        QCOMPARE(fader->value(), -20.0f);
+        report(headphone, "Output_HP", "GAINRight", "-30");
+        QCOMPARE(fader->value(), -20.0f);
+    }
+
+    // ---- Relays to the device -----------------------------------------------------
+
+    void relaysReachTheDevice_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("objectName");
+        QTest::addColumn<QString>("attribute");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("Mobile Playback 1/2") << "PageMble" << "Input_PB12" << "Input_PB12" << "GAIN" << "-20"
+                                             << QStringList { "0x5303=-20", "0x5403=-20" };
+        QTest::newRow("Mobile Recording left") << "PageMble" << "Output_LB12" << "Output_LB12" << "GAINLeft" << "-7"
+                                               << QStringList { "0x5103=-7" };
+        QTest::newRow("Mobile Recording right") << "PageMble" << "Output_LB12" << "Output_LB12" << "GAINRight"
+                                                << "-8" << QStringList { "0x5203=-8" };
+        QTest::newRow("Easy playback crosspoint") << "PageTyro" << "Mixer_PB34" << "Mixer_PB34" << "GainMRCR"
+                                                  << "1234567"
+                                                  << QStringList { "0x3204=1234567", "0x3404=1234567",
+                                                         "0x3604=1234567" };
+        QTest::newRow("Easy preset load") << "PageTyro" << "ConfigMenuTyro" << "ConfigMenuTyro" << "Load" << "User2"
+                                          << QStringList { "0x1112=1" };
+        QTest::newRow("Easy noise reduction") << "PageTyro" << "Effect" << "Effect_NC" << "NCType" << "NC1"
+                                              << QStringList { "0x4407=15" };
+        QTest::newRow("Easy reverb off") << "PageTyro" << "Effect" << "Effect_Reverb" << "ReverbType" << "OFF"
+                                         << QStringList { "0x440B=1" };
+        QTest::newRow("Easy reverb studio") << "PageTyro" << "Effect" << "Effect_Reverb" << "ReverbType" << "STU"
+                                            << QStringList { "0x440B=2" };
+        QTest::newRow("Easy loopback muted") << "PageTyro" << "Loopback_LB12" << "Loopback_LB12" << "GAIN" << "-90"
+                                             << QStringList { "0x5103=0", "0x5203=0" };
+        QTest::newRow("Easy headphone") << "PageTyro" << "Output_HP" << "Output_HP" << "GAIN" << "-12"
+                                        << QStringList { "0x6303", "0x6403" };
+    }
+    void relaysReachTheDevice()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, strip);
+        QFETCH(QString, objectName);
+        QFETCH(QString, attribute);
+        QFETCH(QString, value);
+        QFETCH(QStringList, frames);
+        writtenBeforeMarker();
+        link().reset();
+        report(::strip(*mWindow, page, strip), objectName, attribute, value);
+        QVERIFY(waitForWritten(frames.size()));
+        const QStringList sent = written(link()).mid(0, frames.size());
+        if (frames.first().contains('='))
+            QCOMPARE(sent, frames);
+        else
+            QCOMPARE(idsOf(sent), frames);
+    }
+
+    void easyProfessionalShowsTheLivePage()
+    {
+        mWindow->setPage(MainWindow_R74::PageTyro);
+        QCOMPARE(mWindow->mode(), int(MainWindow_R74::PageTyro));
+        report(strip(*mWindow, "PageTyro", "ConfigMenuTyro"), "ConfigMenuTyro", "Professional", "1");
+        QCOMPARE(mWindow->mode(), int(MainWindow_R74::PageLive));
+        QCOMPARE(mWindow->findChild<QStackedWidget*>("stackedWidget")->currentWidget()->objectName(),
+            QString("PageLive"));
+    }
+
+    // ---- Look -----------------------------------------------------------------------
+
+    void pagesLook_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void pagesLook()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+            QSKIP("screenshots only when QUORVIX_SCREENSHOT_DIR is set");
+        QFETCH(QString, language);
+        AppSettingsSubject::instance().setLanguage(language);
+        const QList<QPair<int, QString>> pages { { MainWindow_R74::PageMble, "Mobile" },
+            { MainWindow_R74::PageLive, "Live" }, { MainWindow_R74::PageTyro, "Easy" },
+            { MainWindow_R74::PageProf, "Pro" } };
+        for (const auto& [mode, name] : pages) {
+            mWindow->setPage(mode);
+            QTest::qWait(0);
+            saveScreenshot(mWindow, "r74_" + name + "_" + language);
+        }
+        AppSettingsSubject::instance().setLanguage("English");
+    }
+};
+
+QTEST_MAIN(TestR74CrossLinks)
+#include "tst_r74crosslinks.moc"
