@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -295,6 +296,23 @@ private slots:
         QVERIFY(!mobile.contains("Effect_Compressor"));
         QCOMPARE(mobile.indexOf("FieldEffect") + 1, mobile.indexOf("Effect_NC"));
         QCOMPARE(mobile.indexOf("FieldOutput") + 1, mobile.indexOf("Output_HP"));
+    }
+
+    void aFreshProPageLinksAllButTheInputPair()
+    {
+        mWindow->setPage(MainWindow_R74::PageProf);
+        StripBandCore* mixer = band(*mWindow, "PageProf", "FieldMixer");
+        QCOMPARE(mixer->records().size(), 9);
+        // The Link button is bright while linked and dim while not.
+        const auto linkStyle = [](const StripRecord* record) {
+            return record->strip->findChild<QPushButton*>("pushButtonLink")->styleSheet();
+        };
+        const QString unlinked = linkStyle(mixer->records().first());
+        for (const StripRecord* record : mixer->records().mid(1)) {
+            QCOMPARE(linkStyle(record), linkStyle(mixer->records().at(1)));
+            QVERIFY(linkStyle(record) != unlinked);
+        }
+        mWindow->setPage(MainWindow_R74::PageLive);
     }
 
     // ---- Cross-links on other widgets ---------------------------------------------
