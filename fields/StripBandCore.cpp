@@ -76,8 +76,10 @@ StripBandCore::~StripBandCore()
 {
     // The strips go with the row widget after this core: nothing they report
     // on their way out may reach a slot of the band.
-    for (const StripRecord* record : std::as_const(mWidgetListAll))
-        disconnect(record->strip, nullptr, this, nullptr);
+    for (const StripRecord* record : std::as_const(mWidgetListAll)) {
+        if (record->strip)
+            disconnect(record->strip.data(), nullptr, this, nullptr);
+    }
     disconnect(mWidgetAddition, nullptr, this, nullptr);
     deleteRecords();
 }
@@ -138,7 +140,8 @@ QString StripBandCore::stripName(QWidget* strip) const
 StripBandCore& StripBandCore::setWidgetList(const QList<QWidget*>& strips)
 {
     for (const StripRecord* record : std::as_const(mWidgetListAll))
-        disconnect(record->strip, kStripReport, this, SLOT(in_mWidgetListAll_attributeChanged(QString, QString, QString)));
+        disconnect(record->strip.data(), kStripReport, this,
+            SLOT(in_mWidgetListAll_attributeChanged(QString, QString, QString)));
     deleteRecords();
     QStringList names;
     for (QWidget* strip : strips) {

@@ -6,7 +6,6 @@
 #include "app/WorkspaceSubject.h"
 #include "driver/USBAudioAPI.h"
 #include "fields/FieldHeadS1M1.h"
-#include "fields/StripBandCore.h"
 #include "mainwindow/MainWindow_R74Form.h"
 #include "mainwindow/ScrollArea.h"
 #include "update/FirmwareUpdaterSelector.h"
@@ -126,19 +125,7 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
 // threads) last, before the base.
 MainWindow_R74::~MainWindow_R74()
 {
-    releaseStrips();
     ui.reset();
-}
-
-// The strips are members, not children: each leaves its band before the
-// bands go, and the bands go (with the whole page tree) while the strips
-// they know still exist.
-void MainWindow_R74::releaseStrips()
-{
-    for (StripBandCore* band : findChildren<StripBandCore*>())
-        for (const StripRecord* record : band->records())
-            record->strip->setParent(nullptr);
-    delete ui->centralWidget;
 }
 
 void MainWindow_R74::setupUi()

@@ -109,7 +109,6 @@ private:
     struct PageWorkspace;
 
     void setupUi();
-    void releaseStrips();
     void initSettingsDialog();
     void initSettingsPages();
     void initEditorDialogs();
