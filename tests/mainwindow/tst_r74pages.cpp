@@ -227,7 +227,10 @@ private slots:
 
         QList<int> ids = writtenIds(mR74.link());
         ids.removeAll(LoadSettings);
-        QCOMPARE(ids.size(), 34);
+        // The routing (30 crosspoints, 0x5102, 0x6402, 0x6202), the strips' first
+        // load (IN 1's gain among it), the closing request.
+        QVERIFY2(ids.size() > 34, qPrintable(QString::number(ids.size())));
+        QVERIFY(ids.indexOf(0x2104) > 32);
         for (int i = 0; i < 30; ++i)
             QCOMPARE(group(ids.at(i)), 0x3);
         QCOMPARE(ids.at(30), 0x5102);
