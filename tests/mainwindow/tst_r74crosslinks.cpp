@@ -9,6 +9,7 @@
 #include "fields/FieldMixerS1M1.h"
 #include "fields/StripBandCore.h"
 #include "mainwindow/MainWindow_R74.h"
+#include "mainwindow/ObserverNames.h"
 #include "mainwindow/R74Connection.h"
 #include "support/Screenshot.h"
 #include "update/UpdaterWorkerThread.h"
@@ -90,14 +91,6 @@ QStringList idsOf(const QStringList& reports)
     for (const QString& entry : reports)
         ids << entry.section('=', 0, 0);
     return ids;
-}
-
-QStringList namesOf(const QList<WorkspaceObserver*>& observers)
-{
-    QStringList names;
-    for (WorkspaceObserver* observer : observers)
-        names << observer->groupName();
-    return names;
 }
 
 } // namespace
@@ -286,13 +279,13 @@ private slots:
 
     void observerListsGoBandThenStrips()
     {
-        QCOMPARE(namesOf(mWindow->observerList(MainWindow_R74::PageLive)).mid(3),
+        QCOMPARE(observerNames(mWindow->observerList(MainWindow_R74::PageLive)).mid(3),
             (QStringList { "FieldInput", "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN",
                 "FieldMixer", "Mixer_IN12", "Mixer_AUX", "Mixer_BT", "Mixer_OTGIN", "Mixer_FX", "Mixer_PB12",
                 "Mixer_PB34", "Mixer_PB56", "Mixer_PB78", "Mixer_PB910", "FieldEffect", "Effect_Integration",
                 "FieldLoopback", "Loopback_LB12", "Loopback_LB34", "Loopback_LB56", "Loopback_LB78", "FieldOutput",
                 "Output_HP", "Output_OTGOUT", "ConfigMenuLive" }));
-        const QStringList mobile = namesOf(mWindow->observerList(MainWindow_R74::PageMble));
+        const QStringList mobile = observerNames(mWindow->observerList(MainWindow_R74::PageMble));
         QVERIFY(!mobile.contains("Effect_Compressor"));
         QCOMPARE(mobile.indexOf("FieldEffect") + 1, mobile.indexOf("Effect_NC"));
         QCOMPARE(mobile.indexOf("FieldOutput") + 1, mobile.indexOf("Output_HP"));

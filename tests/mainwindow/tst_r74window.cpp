@@ -6,6 +6,7 @@
 #include "editors/EqualizerS1M2.h"
 #include "effects/R74_PrivateWidget1.h"
 #include "mainwindow/MainWindow_R74.h"
+#include "mainwindow/ObserverNames.h"
 #include "mainwindow/ScrollArea.h"
 #include "settings/SettingsPage.h"
 #include "support/ModalAnswers.h"
@@ -67,14 +68,6 @@ bool pressed(QWidget* strip, const QString& button)
             return true;
     }
     return false;
-}
-
-QStringList namesOf(const QList<WorkspaceObserver*>& observers)
-{
-    QStringList names;
-    for (WorkspaceObserver* observer : observers)
-        names << observer->groupName();
-    return names;
 }
 
 } // namespace
@@ -291,9 +284,9 @@ private slots:
 
     void dialogsJoinTheirPagesObservers()
     {
-        const QStringList mobile = namesOf(mWindow->observerList(MainWindow_R74::PageMble));
-        const QStringList live = namesOf(mWindow->observerList(MainWindow_R74::PageLive));
-        const QStringList pro = namesOf(mWindow->observerList(MainWindow_R74::PageProf));
+        const QStringList mobile = observerNames(mWindow->observerList(MainWindow_R74::PageMble));
+        const QStringList live = observerNames(mWindow->observerList(MainWindow_R74::PageLive));
+        const QStringList pro = observerNames(mWindow->observerList(MainWindow_R74::PageProf));
         QCOMPARE(mobile.mid(0, 3), (QStringList { "Ducking", "EQ_IN1", "EQ_IN2" }));
         QCOMPARE(live.mid(0, 3), (QStringList { "Ducking", "EQ_IN1", "EQ_IN2" }));
         QCOMPARE(pro.mid(0, 3), (QStringList { "EQ_IN1", "EQ_IN2", "EQ_HP" }));
@@ -304,7 +297,7 @@ private slots:
         QCOMPARE(mobile.last(), QString("ConfigMenuMble"));
         QCOMPARE(live.last(), QString("ConfigMenuLive"));
         QCOMPARE(pro.last(), QString("ConfigMenuProf"));
-        QCOMPARE(namesOf(mWindow->observerList(MainWindow_R74::PageTyro)),
+        QCOMPARE(observerNames(mWindow->observerList(MainWindow_R74::PageTyro)),
             (QStringList { "FieldTop", "Input_IN1", "Input_IN2", "Input_AUX", "Input_BT", "Input_OTGIN", "Mixer_PB12",
                 "Mixer_PB34", "FieldBottom", "ConfigMenuTyro", "Effect", "Loopback_LB12", "Output_HP",
                 "Output_OTGOUT" }));
