@@ -178,6 +178,12 @@ void MainWindow_Base::in_USBAudio_attributeChanged(QString attribute, QString va
 
 void MainWindow_Base::in_mDevice_deviceDisconnected()
 {
+    if (!mLinkHandedOver)
+        reportDisconnected();
+}
+
+void MainWindow_Base::reportDisconnected()
+{
     stopFrameReceiving();
     // Nothing more is asked of a device that has gone.
     mTimerAuth.stop();

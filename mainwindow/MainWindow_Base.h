@@ -62,6 +62,13 @@ protected:
     // quit) it also ends the application.
     void closeEvent(QCloseEvent* event) override;
 
+    // The device is being handed over (a firmware update): its going is
+    // expected, and a disconnection the reader queued before its end is no
+    // longer reported.
+    void handOverLink() { mLinkHandedOver = true; }
+    // "Disconnected" to the connector, the frames and requests stopped.
+    void reportDisconnected();
+
     bool mHeartBeatEnabled = false;
 
 protected slots:
@@ -90,4 +97,5 @@ private:
     int mFrameCount = 0;
     int mAuthTicks = 0;
     int mOpenAttempt = 0;
+    bool mLinkHandedOver = false;
 };

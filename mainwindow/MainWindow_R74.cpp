@@ -247,6 +247,22 @@ void MainWindow_R74::initEditorDialogs()
     }
     initEqualizer(mEqualizerHP, "EQ_HP", 10);
     mObserverListProf.append(&mEqualizerHP);
+
+    // Its workspace observer joins the Mobile and Live pages when they are shown.
+    mCompressor.setParent(this);
+    mCompressor.hide();
+    mCompressor.setName("Compressor");
+    mCompressor.setFont(font);
+    connect(&mCompressor, SIGNAL(attributeChanged(QString, QString, QString)), &mDeviceR74,
+        SLOT(in_Compressor_attributeChanged(QString, QString, QString)), Qt::UniqueConnection);
+    const QList<QObject*> modules { &mMbleEffectCompressor, &mLiveEffectIntegration };
+    for (QObject* module : modules) {
+        connect(&mCompressor,
+            SIGNAL(updateChart(QList<QPointF>&, QList<QPointF>&, QList<QPointF>&, QPointF&, QString, QString)), module,
+            SLOT(setCompressCurve(QList<QPointF>&, QList<QPointF>&, QList<QPointF>&, QPointF&, QString, QString)),
+            Qt::UniqueConnection);
+    }
+    AppSettingsSubject::instance().addObserver(&mCompressor);
 }
 
 void MainWindow_R74::installHandlers()
@@ -258,6 +274,7 @@ void MainWindow_R74::installHandlers()
     connect(&mEqualizerIN1, &EqualizerBase::attributeChanged, this, &MainWindow_R74::in_EqualizerIN1_attributeChanged);
     connect(&mEqualizerIN2, &EqualizerBase::attributeChanged, this, &MainWindow_R74::in_EqualizerIN2_attributeChanged);
     connect(&mEqualizerHP, &EqualizerBase::attributeChanged, this, &MainWindow_R74::in_EqualizerHP_attributeChanged);
+    connect(&mCompressor, &CompressorS1M1::attributeChanged, this, &MainWindow_R74::in_Compressor_attributeChanged);
     const QList<QPair<QSplitter*, const char*>> splitters {
         { ui->PageMbleSplitterE_O, "R74/PageMbleFactor1" },
         { ui->PageLiveSplitterIE_MLO, "R74/PageLiveFactor1" },
@@ -346,6 +363,17 @@ void MainWindow_R74::in_EqualizerHP_attributeChanged(const QString& objectName, 
         mProfOutputHP.setEQ(isOn(value));
 }
 
+// The dialog's switch is shown on both compressor modules; they send
+// nothing back.
+void MainWindow_R74::in_Compressor_attributeChanged(const QString&, const QString& attribute, const QString& value)
+{
+    if (attribute != "Switch")
+        return;
+    const bool bypassed = value.toInt() == 0;
+    mMbleEffectCompressor.setBypass(bypassed, false);
+    mLiveEffectIntegration.setBypass(bypassed, false);
+}
+
 // ---- Page switching ------------------------------------------------------------
 
 void MainWindow_R74::setStartPage(int result)
@@ -394,6 +422,7 @@ void MainWindow_R74::setPage(int mode)
         break;
     case PageMble:
         showModePage(mobile, mObserverListMble);
+        joinCompressor(mObserverListMble);
         mMbleEffectNC.setStateFlag(true);
         mMbleEffectReverb.setStateFlag(true);
         layoutPageMble();
@@ -403,6 +432,7 @@ void MainWindow_R74::setPage(int mode)
     case PageLive:
         QSettings().setValue(kPageIdKey, int(PageLive));
         showModePage(live, mObserverListLive);
+        joinCompressor(mObserverListLive);
         mLiveEffectIntegration.setStateFlag(true);
         layoutPageLive();
         mSettingsDevice.setDisplayMode(live.displayMode);
@@ -430,6 +460,17 @@ void MainWindow_R74::showModePage(const PageWorkspace& page, QList<WorkspaceObse
     subject.addObservers(observers);
     subject.setWorkspaceInfo(kModelName, page.folder, page.prefix);
     (ui.get()->*page.head)->setWorkspaceList(subject.getWorkspaceList(), QSettings().value(page.rememberedKey).toString());
+}
+
+// The compressor dialog belongs to the page once, and later workspace loads
+// of the page include it.
+void MainWindow_R74::joinCompressor(QList<WorkspaceObserver*>& observers)
+{
+    if (!observers.contains(&mCompressor))
+        observers.append(&mCompressor);
+    WorkspaceSubject& subject = WorkspaceSubject::instance();
+    subject.clearObservers();
+    subject.addObservers(observers);
 }
 
 void MainWindow_R74::showEasyPage()
@@ -662,6 +703,7 @@ void MainWindow_R74::changeScaleFactor(const QString& value)
     mEqualizerIN1.setScaleFactor(factor);
     mEqualizerIN2.setScaleFactor(factor);
     mEqualizerHP.setScaleFactor(factor);
+    mCompressor.setScaleFactor(factor);
 }
 
 void MainWindow_R74::changeLanguage(const QString& language)
@@ -709,10 +751,12 @@ void MainWindow_R74::in_SettingsAbout_attributeChanged(const QString& objectName
 void MainWindow_R74::handOverFirmwareUpdate(const QString& objectName, const QString& value)
 {
     mDeviceR74.in_Others_attributeChanged(objectName, "UpdateFirmware", value);
+    // The link is over: a read that failed as the device dropped off must
+    // not report a disconnection once the update has been handed over, not
+    // even one queued before the reader ended.
+    handOverLink();
     // The exit marker queues behind the request, so the request is written.
     mDeviceR74.stopThreads();
-    // The link is over: a read that failed as the device dropped off must
-    // not report a disconnection once the update has been handed over.
     disconnect(&mDeviceR74, &DeviceBase::deviceDisconnected, this, nullptr);
     stopFrameReceiving();
     USBAudioAPI& api = USBAudioAPI::instance();
@@ -728,7 +772,7 @@ void MainWindow_R74::handOverFirmwareUpdate(const QString& objectName, const QSt
     }
     if (!active) {
         qWarning() << "MainWindow_R74::handOverFirmwareUpdate //the device did not come back in its update mode";
-        in_mDevice_deviceDisconnected();
+        reportDisconnected();
         return;
     }
     emit attributeChanged(kModelName, "UpdateFirmware", QString());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "device/DeviceR74.h"
+#include "editors/CompressorS1M1.h"
 #include "editors/EqualizerS1M1.h"
 #include "editors/EqualizerS1M2.h"
 #include "effects/EffectS1M3.h"
 #include "effects/EffectS1M4.h"
+#include "effects/EffectS1M5.h"
 #include "effects/R74_PrivateWidget1.h"
 #include "effects/R74_PrivateWidget3.h"
 #include "mainwindow/MainWindow_Base.h"
@@ -136,6 +138,7 @@ private:
 
     void showModePage(const PageWorkspace& page, QList<WorkspaceObserver*>& observers);
     void showEasyPage();
+    void joinCompressor(QList<WorkspaceObserver*>& observers);
     void renameOlderEqualizerFiles();
     void sendEasyRouting();
 
@@ -154,6 +157,7 @@ private:
     void in_EqualizerIN1_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerIN2_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerHP_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
+    void in_Compressor_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_FieldHead_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void changeScaleFactor(const QString& value);
@@ -176,6 +180,7 @@ private:
     EqualizerS1M2 mEqualizerIN1;
     EqualizerS1M2 mEqualizerIN2;
     EqualizerS1M1 mEqualizerHP;
+    CompressorS1M1 mCompressor;
     FramelessWindow mBusyDialog;
     GIFViewer mBusyViewer { nullptr, 0, {} };
 
@@ -187,6 +192,7 @@ private:
     OriginS1M12 mMbleInputOTGIN { nullptr, QString() };
     OriginS1M12 mMbleInputPB12 { nullptr, QString() };
     EffectS1M3 mMbleEffectNC { nullptr, QString() };
+    EffectS1M5 mMbleEffectCompressor;
     EffectS1M4 mMbleEffectReverb { nullptr, QString() };
     OriginS1M13 mMbleOutputHP { nullptr, QString() };
     OriginS1M13 mMbleOutputOTGOUT { nullptr, QString() };

@@ -74,6 +74,17 @@ public:
         return QTest::qWaitFor([] { return !HidLink::instance().isOpen(); }, kLong);
     }
 
+    // What the window wrote since the last reset, without the heartbeat.
+    QList<int> writtenIds() const
+    {
+        QList<int> ids;
+        for (const CountingTransport::Report& report : mLink->reports()) {
+            if (report.id != SimulatedLink::HeartBeat)
+                ids << report.id;
+        }
+        return ids;
+    }
+
     SimulatedR74& sim() { return mSim; }
     CountingTransport& link() { return *mLink; }
     DeviceConnector* connector() const { return mConnector.get(); }

@@ -284,7 +284,9 @@ private slots:
                 "FieldMixer", "Mixer_IN12", "Mixer_AUX", "Mixer_BT", "Mixer_OTGIN", "Mixer_FX", "Mixer_PB12",
                 "Mixer_PB34", "Mixer_PB56", "Mixer_PB78", "Mixer_PB910", "FieldEffect", "Effect_Integration",
                 "FieldLoopback", "Loopback_LB12", "Loopback_LB34", "Loopback_LB56", "Loopback_LB78", "FieldOutput",
-                "Output_HP", "Output_OTGOUT", "ConfigMenuLive" }));
+                "Output_HP", "Output_OTGOUT", "ConfigMenuLive",
+                // Joins when the page is shown.
+                "Compressor" }));
         const QStringList mobile = observerNames(mWindow->observerList(MainWindow_R74::PageMble));
         QVERIFY(!mobile.contains("Effect_Compressor"));
         QCOMPARE(mobile.indexOf("FieldEffect") + 1, mobile.indexOf("Effect_NC"));

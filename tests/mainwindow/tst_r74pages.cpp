@@ -25,6 +25,8 @@
 #include <QStackedWidget>
 #include <QTest>
 
+#include <algorithm>
+
 using namespace SimulatedLink;
 using Report = QList<QVariant>;
 
@@ -36,17 +38,6 @@ constexpr int LoadSettings = 0x1120;
 int group(int parameter)
 {
     return (parameter >> 12) & 0xF;
-}
-
-// What the window wrote since the last reset, without the heartbeat.
-QList<int> writtenIds(const CountingTransport& link)
-{
-    QList<int> ids;
-    for (const CountingTransport::Report& report : link.reports()) {
-        if (report.id != HeartBeat)
-            ids << report.id;
-    }
-    return ids;
 }
 
 QString shownPage(MainWindow_R74& window)
@@ -187,7 +178,7 @@ private slots:
         window->setPage(page);
         QVERIFY(mR74.needSyncWritten());
         QTest::qWait(200);
-        const QList<int> ids = writtenIds(mR74.link());
+        const QList<int> ids = mR74.writtenIds();
         QCOMPARE(ids.count(NeedSync), 1);
         QCOMPARE(ids.last(), NeedSync);
     }
@@ -225,7 +216,7 @@ private slots:
         QVERIFY(mR74.needSyncWritten());
         QTest::qWait(200);
 
-        QList<int> ids = writtenIds(mR74.link());
+        QList<int> ids = mR74.writtenIds();
         ids.removeAll(LoadSettings);
         // The routing (30 crosspoints, 0x5102, 0x6402, 0x6202), the strips' first
         // load (IN 1's gain among it), the closing request.
@@ -304,6 +295,31 @@ private slots:
         QVERIFY(devicePage);
         if (!displayMode.isEmpty())
             QCOMPARE(devicePage->findChild<QComboBox*>("comboBox5")->currentText(), displayMode);
+    }
+
+    // However often their pages are shown, the compressor dialog is one of
+    // the Mobile and Live observers once, so a workspace load reloads it once.
+    void compressorJoinsMobileAndLiveOnce()
+    {
+        MainWindow_R74& window = plainWindow();
+        const auto compressors = [](const QList<WorkspaceObserver*>& observers) {
+            return std::count_if(observers.cbegin(), observers.cend(),
+                [](WorkspaceObserver* observer) { return observer->groupName() == "Compressor"; });
+        };
+        for (int visit = 0; visit < 10; ++visit) {
+            window.setPage(MainWindow_R74::PageLive);
+            QCOMPARE(compressors(WorkspaceSubject::instance().observers()), 1);
+        }
+        QCOMPARE(compressors(window.observerList(MainWindow_R74::PageLive)), 1);
+        window.setPage(MainWindow_R74::PageMble);
+        window.setPage(MainWindow_R74::PageMble);
+        QCOMPARE(compressors(WorkspaceSubject::instance().observers()), 1);
+        QCOMPARE(compressors(window.observerList(MainWindow_R74::PageMble)), 1);
+        for (int page : { MainWindow_R74::PageProf, MainWindow_R74::PageTyro }) {
+            window.setPage(page);
+            QCOMPARE(compressors(window.observerList(page)), 0);
+            QCOMPARE(compressors(WorkspaceSubject::instance().observers()), 0);
+        }
     }
 
     void pagesHandTheirObserversToTheWorkspace()

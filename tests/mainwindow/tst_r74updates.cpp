@@ -33,17 +33,6 @@ constexpr int kLong = R74Connection::kLong;
 constexpr int FirmwareSelected = 0x111D;
 constexpr int UpdateFirmware = 0x111F;
 
-// What the window wrote since the last reset, without the heartbeat.
-QList<int> writtenIds(const CountingTransport& link)
-{
-    QList<int> ids;
-    for (const CountingTransport::Report& report : link.reports()) {
-        if (report.id != HeartBeat)
-            ids << report.id;
-    }
-    return ids;
-}
-
 } // namespace
 
 class TestR74Updates : public QObject
@@ -174,7 +163,7 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.at(0), (Report { "R74", "UpdateSoftware", "" }));
         QTest::qWait(200);
-        QCOMPARE(writtenIds(mR74.link()), QList<int>());
+        QCOMPARE(mR74.writtenIds(), QList<int>());
         QVERIFY(HidLink::instance().isOpen());
     }
 
@@ -205,6 +194,13 @@ private slots:
         QCOMPARE(reports.at(0).at(1).toString(), report);
         if (report == "UpdateFirmware")
             QCOMPARE(reports.at(0), (Report { "R74", "UpdateFirmware", "" }));
+        // A disconnection the reader queued as the device dropped off comes
+        // after the hand-over, and is not reported; nor is the device's
+        // absence seen by the presence check.
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "in_mDevice_deviceDisconnected", Qt::QueuedConnection));
+        QVERIFY(QMetaObject::invokeMethod(window.get(), "in_mTimerOnline_timeout", Qt::QueuedConnection));
+        QCoreApplication::sendPostedEvents(window.get(), QEvent::MetaCall);
+        QCOMPARE(reports.size(), 1);
     }
 
     void factoryButtonAsksForAnOnlineUpdate()

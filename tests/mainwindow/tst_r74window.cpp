@@ -2,9 +2,12 @@
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "editors/CompressorS1M1.h"
 #include "editors/EqualizerS1M1.h"
 #include "editors/EqualizerS1M2.h"
+#include "effects/EffectS1M5.h"
 #include "effects/R74_PrivateWidget1.h"
+#include "effects/R74_PrivateWidget3.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "mainwindow/ObserverNames.h"
 #include "mainwindow/ScrollArea.h"
@@ -375,6 +378,37 @@ private slots:
         QCOMPARE(sent.size(), 0);
     }
 
+    void compressorSwitchIsMirroredOnBothModules()
+    {
+        auto* compressor = child<CompressorS1M1>("Compressor");
+        QVERIFY(compressor);
+        EffectS1M5* mobile = nullptr;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* module = qobject_cast<EffectS1M5*>(widget); module && module->objectName() == "Effect_Compressor")
+                mobile = module;
+        }
+        auto* live = stripOf<R74_PrivateWidget3>(*mWindow, MainWindow_R74::PageLive, "Effect_Integration");
+        QVERIFY(mobile && live);
+        const QList<QWidget*> modules { mobile, live };
+        QList<std::shared_ptr<QSignalSpy>> spies;
+        for (QWidget* module : modules)
+            spies << std::make_shared<QSignalSpy>(module, SIGNAL(attributeChanged(QString, QString, QString)));
+        const auto bypassShown = [](QWidget* module) {
+            return module->findChild<QWidget*>("compressWidget")->styleSheet().contains("PBG3_1.png");
+        };
+        const QList<QPair<QString, bool>> steps { { "0", true }, { "1", false }, { "no number", true }, { "1", false } };
+        for (const auto& [value, bypassed] : steps) {
+            emit compressor->attributeChanged("Another name", "Switch", value);
+            for (QWidget* module : modules)
+                QCOMPARE(bypassShown(module), bypassed);
+        }
+        emit compressor->attributeChanged("Compressor", "Threshold", "0");
+        for (QWidget* module : modules)
+            QVERIFY(!bypassShown(module));
+        for (const auto& spy : spies)
+            QCOMPARE(spy->size(), 0);
+    }
+
     void headerSettingsButtonOpensTheSettings()
     {
         auto* settings = child<QWidget>("Settings");
@@ -463,7 +497,7 @@ private slots:
     void scaleChangeReachesTheDialogs()
     {
         AppSettingsSubject::instance().setScaleFactor("1.0");
-        const QStringList dialogs { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP" };
+        const QStringList dialogs { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP", "Compressor" };
         QList<QSize> before;
         for (const QString& name : dialogs)
             before << child<QWidget>(name)->minimumSize();
