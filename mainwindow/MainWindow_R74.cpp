@@ -113,6 +113,7 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
     if (!settings.contains(kPageIdKey))
         settings.setValue(kPageIdKey, int(PageLive));
 
+    buildFrameRoutes();
     connect(&mDeviceR74, &DeviceType1::newFrameReceived, this, &MainWindow_R74::in_mDevice_newFrameReceived,
         Qt::UniqueConnection);
     setDevice(&mDeviceR74, kModelName);
@@ -125,6 +126,11 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
 // threads) last, before the base.
 MainWindow_R74::~MainWindow_R74()
 {
+    // An open firmware offer must not report its end to a window half gone.
+    if (mFirmwareOffer) {
+        disconnect(mFirmwareOffer, nullptr, this, nullptr);
+        delete mFirmwareOffer;
+    }
     ui.reset();
 }
 
@@ -161,6 +167,7 @@ void MainWindow_R74::initSettingsDialog()
     initEditorDialogs();
 
     mBusyDialog.setParent(this);
+    mBusyDialog.setObjectName("BusyDialog");
     mBusyDialog.setContentWidget(&mBusyViewer);
     mBusyDialog.setModal(true);
     mBusyDialog.setFont(GlobalFont::instance().getFont());
@@ -823,23 +830,6 @@ void MainWindow_R74::stopFrameReceiving()
 
 void MainWindow_R74::onHeartBeatLost()
 {
-}
-
-void MainWindow_R74::in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame)
-{
-    switch (frame.id & 0xFFFF) {
-    case AuthParameter:
-        takeAuthReply(frame.value);
-        break;
-    case HeartBeatParameter:
-        markFrameReceived();
-        break;
-    case FirstInputLevelParameter:
-        countFrame();
-        break;
-    default:
-        break;
-    }
 }
 
 // ---- Window events -------------------------------------------------------------

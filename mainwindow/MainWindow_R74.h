@@ -9,6 +9,7 @@
 #include "effects/EffectS1M5.h"
 #include "effects/R74_PrivateWidget1.h"
 #include "effects/R74_PrivateWidget3.h"
+#include "mainwindow/FrameRouteTable.h"
 #include "mainwindow/MainWindow_Base.h"
 #include "settings/R74_PrivateWidget7.h"
 #include "settings/WidgetAbout1.h"
@@ -43,8 +44,10 @@
 #include "widgets/controls/TabWidgetS1M1.h"
 #include "widgets/display/FramelessWindow.h"
 #include "widgets/display/GIFViewer.h"
+#include "widgets/display/MessageBoxS3M1.h"
 
 #include <QList>
+#include <QPointer>
 #include <memory>
 
 class FieldHeadS1M1;
@@ -69,6 +72,8 @@ public:
     static constexpr int AuthParameter = 0x1101;
     static constexpr int HeartBeatParameter = 0x1124;
     static constexpr int FirstInputLevelParameter = 0x2101;
+    // How long the busy spinner shows at most after an authentication reply.
+    static constexpr int BusySpinnerTimeoutMs = 10000;
 
     // The bound of making the device active again after it entered its
     // firmware-update mode.
@@ -88,6 +93,11 @@ public:
     // mode, ends the link, waits for the device to drop off and come back,
     // then reports "UpdateFirmware" (or "Disconnected" when it never does).
     void handOverFirmwareUpdate(const QString& objectName, const QString& value);
+
+    // The busy spinner shown after an authentication reply.
+    FramelessWindow& busyDialog() { return mBusyDialog; }
+    // The firmware-update offer while it is open.
+    MessageBoxS3M1* firmwareOffer() const { return mFirmwareOffer; }
 
 public slots:
     void in_mDevice_newFrameReceived(DeviceType1::FrameInfo frame);
@@ -162,6 +172,33 @@ private:
     void in_FieldHead_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void changeScaleFactor(const QString& value);
     void changeLanguage(const QString& language);
+
+    // Device reports, one handler per parameter group (MainWindow_R74Frames.cpp).
+    void handleFrameSystem(const DeviceType1::FrameInfo& frame);
+    void handleFrameInput(const DeviceType1::FrameInfo& frame);
+    void handleFrameOutput(const DeviceType1::FrameInfo& frame);
+    void handleFrameMixer(const DeviceType1::FrameInfo& frame);
+    void handleFrameEffect(const DeviceType1::FrameInfo& frame);
+    void handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame);
+    void handleFrameEqualizerHP(const DeviceType1::FrameInfo& frame);
+    void showBusySpinner();
+    void hideBusySpinner();
+    QRect busySpinnerGeometry();
+    void takeFirmwareVersionPart(int item, int value);
+    void checkFirmwareVersion(const QString& version);
+    void offerFirmwareUpdate(const QString& current, const QString& available);
+    void onFirmwareOfferFinished(int result);
+    // A strip of a mode page found by its object name among the page's
+    // workspace observers.
+    QObject* pageStrip(int mode, const QString& name) const;
+    void levelToMixer(int mode, const QString& name, bool left, int level);
+    void levelToLoopbacks(const QString& source, bool left, bool right, int level);
+    void buildFrameRoutes();
+    void buildInputRoutes();
+    void buildOutputRoutes();
+    void buildLoopbackRoutes();
+    void buildMixerRoutes();
+    void buildEffectRoutes();
 
     std::unique_ptr<MainWindow_R74Form> ui;
     DeviceR74 mDeviceR74;
@@ -261,4 +298,8 @@ private:
     // Whether a "ModifyScaleFactor" has reached this window: the first one
     // (caused by its own authentication) keeps the remembered layout.
     bool mScaleFactorSeen = false;
+    // Where each report of the input, output, loopback, mixer and effect
+    // groups goes, built once the strips exist.
+    FrameRouteTable mFrameRoutes;
+    QPointer<MessageBoxS3M1> mFirmwareOffer;
 };

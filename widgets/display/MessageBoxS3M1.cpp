@@ -59,10 +59,10 @@ QRect MessageBoxS3M1::placement(QWidget* opener, QSizeF shares)
     return keptOn(box, screen ? screen->availableGeometry() : QRect());
 }
 
-int MessageBoxS3M1::ask(
+MessageBoxS3M1* MessageBoxS3M1::prepare(
     MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares, const Answer& answer)
 {
-    QPointer<MessageBoxS3M1> box = new MessageBoxS3M1(content, opener);
+    auto* box = new MessageBoxS3M1(content, opener);
     box->setModal(true);
     box->setFont(font);
     box->setCloseResult(1);
@@ -70,11 +70,27 @@ int MessageBoxS3M1::ask(
     box->setMovable(false);
     box->setResizable(false);
     connect(content, &MessageBoxContent::attributeChanged, box,
-        [box = box.data(), answer](const QString&, const QString& attribute, const QString& value) {
+        [box, answer](const QString&, const QString& attribute, const QString& value) {
             if (const std::optional<int> result = answer(attribute, value))
                 box->done(*result);
         });
+    return box;
+}
+
+int MessageBoxS3M1::ask(
+    MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares, const Answer& answer)
+{
+    QPointer<MessageBoxS3M1> box = prepare(content, opener, font, shares, answer);
     const int result = box->exec();
     delete box;
     return result;
+}
+
+MessageBoxS3M1* MessageBoxS3M1::present(
+    MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares, const Answer& answer)
+{
+    MessageBoxS3M1* box = prepare(content, opener, font, shares, answer);
+    connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    box->show();
+    return box;
 }

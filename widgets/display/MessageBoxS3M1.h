@@ -29,6 +29,12 @@ public:
     // the result (0 for Escape).
     static int ask(MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares,
         const Answer& answer);
+    // The same box without a loop of its own: shown modally at once, its
+    // result comes through finished(int), after which it deletes itself. A
+    // caller whose own stack must not hold a loop (the opener may be deleted
+    // meanwhile, and the box with it) uses this.
+    static MessageBoxS3M1* present(MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares,
+        const Answer& answer);
 
     // Where a box of the given shares of the reference height goes: centred on
     // the current main window, else on the opener's visible window, else on
@@ -39,4 +45,8 @@ public:
     // main window, else the opener's visible window, else the opener's screen
     // (its available area).
     static QRect referenceGeometry(const QWidget* opener);
+
+private:
+    static MessageBoxS3M1* prepare(MessageBoxContent* content, QWidget* opener, const QFont& font, QSizeF shares,
+        const Answer& answer);
 };

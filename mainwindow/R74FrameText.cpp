@@ -1,0 +1,94 @@
+#include "mainwindow/R74FrameText.h"
+
+#include <QStringList>
+
+#include <utility>
+
+namespace {
+
+QString wordOf(int value, std::initializer_list<std::pair<int, const char*>> words, const char* otherwise)
+{
+    for (const auto& [code, word] : words)
+        if (code == value)
+            return QString::fromLatin1(word);
+    return QString::fromLatin1(otherwise);
+}
+
+} // namespace
+
+QString R74FrameText::microphoneType(int value)
+{
+    return wordOf(value, { { 2, "Mic35" }, { 3, "MicHP" } }, "Mic1");
+}
+
+QString R74FrameText::noiseReductionType(int value)
+{
+    return wordOf(value, { { 15, "NC1" }, { 30, "NC2" }, { 45, "NC3" } }, "Bypass");
+}
+
+QString R74FrameText::reverbType(int value)
+{
+    return wordOf(value, { { 2, "STUDIO" }, { 3, "LIVE" }, { 4, "HALL" } }, "Bypass");
+}
+
+QString R74FrameText::hardwareVersion(int value)
+{
+    return QStringLiteral("%1.%2").arg(value / 100).arg(value % 100, 2, 10, QLatin1Char('0'));
+}
+
+QString R74FrameText::firmwareVersion(const QList<int>& parts)
+{
+    QStringList texts;
+    for (int part : parts)
+        texts << QStringLiteral("%1").arg(part, 2, 16, QLatin1Char('0'));
+    return texts.join('.');
+}
+
+std::optional<quint64> R74FrameText::versionNumber(const QString& version)
+{
+    QString digits = version;
+    digits.remove('.');
+    // toULongLong would take a sign, spaces or a "0x" prefix.
+    for (QChar c : digits)
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
+            return std::nullopt;
+    bool ok = false;
+    const quint64 number = digits.toULongLong(&ok, 16);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+bool R74FrameText::isNewerVersion(const QString& available, const QString& current)
+{
+    const std::optional<quint64> availableNumber = versionNumber(available);
+    const std::optional<quint64> currentNumber = versionNumber(current);
+    return availableNumber && currentNumber && *availableNumber > *currentNumber;
+}
+
+std::optional<R74FrameText::EqualizerItem> R74FrameText::equalizerItem(int channel, int item, int value)
+{
+    static const char* const fields[] = { "Switch", "Type", "Gain", "Freq", "Q" };
+    constexpr int fieldCount = 5;
+    if (item < 1 || item > 2 * fieldCount)
+        return std::nullopt;
+    const int field = (item - 1) % fieldCount;
+    EqualizerItem result;
+    result.left = item <= fieldCount;
+    result.band = channel >= 1 && channel <= 10 ? QString::number(channel) : QString();
+    result.field = QString::fromLatin1(fields[field]);
+    switch (field) {
+    case 1:
+        result.value = QString::number(value - 1);
+        break;
+    case 2:
+        result.value = QString::number(value / 10.0, 'g', 6);
+        break;
+    case 4:
+        result.value = QString::number(value / 10000.0, 'g', 6);
+        break;
+    default:
+        result.value = QString::number(value);
+    }
+    return result;
+}
