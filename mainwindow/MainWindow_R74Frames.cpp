@@ -243,15 +243,11 @@ void MainWindow_R74::takeFirmwareVersionPart(int item, int value)
 
 void MainWindow_R74::checkFirmwareVersion(const QString& version)
 {
-    const std::optional<quint64> current = R74FrameText::versionNumber(version);
-    const std::optional<quint64> required = R74FrameText::versionNumber(QString::fromLatin1(DeviceR74::FirmwareReference));
-    const bool wanted = QSettings().value("AutoCheckForUpdates").toBool() || (current && required && *current < *required);
-    if (!wanted)
-        return;
+    const bool autoCheck = QSettings().value("AutoCheckForUpdates").toBool();
+    // The manifest is whatever the connector or the About page fetched last.
     const QString available = UpdateManifest::text({ "Device", "R74", "Version" });
-    if (available.isEmpty() || !R74FrameText::isNewerVersion(available, version))
-        return;
-    offerFirmwareUpdate(version, available);
+    if (R74FrameText::offersFirmware(version, QString::fromLatin1(DeviceR74::FirmwareReference), available, autoCheck))
+        offerFirmwareUpdate(version, available);
 }
 
 // The offer runs no loop of its own inside the frame slot: the connector may

@@ -66,6 +66,15 @@ bool R74FrameText::isNewerVersion(const QString& available, const QString& curre
     return availableNumber && currentNumber && *availableNumber > *currentNumber;
 }
 
+bool R74FrameText::offersFirmware(
+    const QString& version, const QString& required, const QString& available, bool autoCheck)
+{
+    const std::optional<quint64> current = versionNumber(version);
+    const std::optional<quint64> minimum = versionNumber(required);
+    const bool belowRequired = current && minimum && *current < *minimum;
+    return (autoCheck || belowRequired) && isNewerVersion(available, version);
+}
+
 std::optional<R74FrameText::EqualizerItem> R74FrameText::equalizerItem(int channel, int item, int value)
 {
     static const char* const fields[] = { "Switch", "Type", "Gain", "Freq", "Q" };

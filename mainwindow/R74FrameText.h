@@ -27,6 +27,11 @@ public:
     // Whether the device should be offered the available firmware: both texts
     // read as numbers and the available one is greater.
     static bool isNewerVersion(const QString& available, const QString& current);
+    // Whether a device of that firmware version is offered the available one:
+    // checked when asked to check for updates or when the version is below
+    // the required one, offered when the available version is newer.
+    static bool offersFirmware(const QString& version, const QString& required, const QString& available,
+        bool autoCheck);
 
     // A band report of an equaliser: band number, field and value text, and
     // whether it is the left side (items 1 to 5) or the right (6 to 10).

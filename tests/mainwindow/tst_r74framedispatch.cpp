@@ -1,0 +1,539 @@
+// Device reports fed into the R74 window's frame slot, one table of
+// (page, identifier, value) -> the widgets that change. Every widget of every
+// page and every dialog is watched: those the row names must change, all
+// others must stay as they were, and none may report anything back.
+
+#include "app/AppSettingsSubject.h"
+#include "app/WorkspaceObserver.h"
+#include "editors/EqWidgetItemData.h"
+#include "editors/EqualizerPanelS1M1.h"
+#include "fields/FieldHeadS1M1.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "strips/SourceStripBase.h"
+#include "update/UpdateManifest.h"
+#include "update/UpdaterFirmwareM1.h"
+#include "update/UpdaterWorkerThread.h"
+#include "widgets/display/MessageBoxWidget5.h"
+#include "support/ModalAnswers.h"
+#include "widgets/controls/DialBase.h"
+#include "widgets/display/BatteryS1M1.h"
+#include "widgets/display/LevelMeter.h"
+
+#include "strips/SourceStrips.h"
+
+#include <QAbstractButton>
+#include <QAbstractSlider>
+#include <QApplication>
+#include <QComboBox>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPointer>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <map>
+#include <set>
+#include <memory>
+
+namespace {
+
+using Page = MainWindow_R74::Page;
+
+const std::map<int, QString> kPagePrefix {
+    { MainWindow_R74::PageMble, "Mble" },
+    { MainWindow_R74::PageLive, "Live" },
+    { MainWindow_R74::PageTyro, "Tyro" },
+    { MainWindow_R74::PageProf, "Prof" },
+};
+
+// What a widget shows, as far as tests can read it without pixels.
+QStringList shownState(QWidget* root)
+{
+    QStringList state;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    widgets.prepend(root);
+    for (QWidget* widget : widgets) {
+        QString text = widget->objectName() + (widget->isVisibleTo(root) ? " shown" : " hidden");
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text += QStringLiteral(" checked=%1").arg(button->isChecked());
+        if (auto* slider = qobject_cast<QAbstractSlider*>(widget))
+            text += QStringLiteral(" value=%1").arg(slider->value());
+        if (auto* dial = qobject_cast<DialBase*>(widget))
+            text += QStringLiteral(" dial=%1").arg(dial->value());
+        if (auto* label = qobject_cast<QLabel*>(widget))
+            text += " text=" + label->text();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            text += " edit=" + edit->text();
+        if (auto* combo = qobject_cast<QComboBox*>(widget))
+            text += QStringLiteral(" index=%1").arg(combo->currentIndex());
+        if (!widget->styleSheet().isEmpty())
+            text += " style=" + widget->styleSheet();
+        if (auto* battery = qobject_cast<BatteryS1M1*>(widget))
+            text += QStringLiteral(" battery=%1,%2").arg(battery->level()).arg(battery->isCharging());
+        if (auto* meter = qobject_cast<LevelMeter*>(widget)) {
+            for (int bar = 0; bar < meter->barCount(); ++bar)
+                text += QStringLiteral(" bar=%1").arg(meter->bar(bar).target());
+        }
+        state << text;
+    }
+    return state;
+}
+
+QWidget* topLevel(const QString& name)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == name)
+            return widget;
+    return nullptr;
+}
+
+template <typename T>
+T* topLevelChild()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* found = widget->findChild<T*>())
+            return found;
+    return nullptr;
+}
+
+} // namespace
+
+class TestR74FrameDispatch : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow_R74> mWindow;
+    // Every watched widget by name: "Live/Input_IN1", "EQ_HP", "Device", ...
+    std::map<QString, QWidget*> mTargets;
+    bool mPageShown = false;
+
+    void feed(int id, int value)
+    {
+        DeviceType1::FrameInfo frame;
+        frame.id = id;
+        frame.value = value;
+        mWindow->in_mDevice_newFrameReceived(frame);
+    }
+
+    void showPage(int mode)
+    {
+        // The window starts in Live mode without having loaded a page.
+        if (mWindow->mode() == mode && mPageShown)
+            return;
+        mWindow->setPage(mode);
+        mPageShown = true;
+        // The loopback band would enable its shown strips after the load.
+        for (const auto& [name, widget] : mTargets) {
+            auto* loopback = qobject_cast<LoopbackBase*>(widget);
+            if (loopback && loopback->isLoaded() && !loopback->isStripEnabled())
+                loopback->setEnable(true);
+        }
+        if (mode == MainWindow_R74::PageLive)
+            chooseLoopbackSources();
+        QTest::qWait(0);
+    }
+
+    // The Live loopbacks listen to known sources; "Loopback_LB78" to none.
+    void chooseLoopbackSources()
+    {
+        const std::pair<const char*, const char*> sources[]
+            = { { "Loopback_LB12", "IN 1+2" }, { "Loopback_LB34", "IN 1" }, { "Loopback_LB56", "Mix C" } };
+        for (const auto& [name, source] : sources) {
+            auto* loopback = strip<LoopbackS1M1>(MainWindow_R74::PageLive, name);
+            QVERIFY(loopback);
+            SourceStrips::addSources(*loopback);
+            if (!loopback->isStripEnabled())
+                loopback->setEnable(true);
+            QVERIFY(SourceStrips::chooseSource(loopback, source));
+            QCOMPARE(loopback->getAudioSource(), QString(source));
+        }
+    }
+
+    QWidget* target(const QString& name) const
+    {
+        const auto found = mTargets.find(name);
+        return found == mTargets.end() ? nullptr : found->second;
+    }
+
+    template <typename T>
+    T* strip(int mode, const QString& name) const
+    {
+        return qobject_cast<T*>(target(kPagePrefix.at(mode) + "/" + name));
+    }
+
+    QVariant stored(int mode, const QString& name, const QString& key) const
+    {
+        auto* observer = dynamic_cast<WorkspaceObserver*>(target(kPagePrefix.at(mode) + "/" + name));
+        return observer ? observer->loadValue(key) : QVariant();
+    }
+
+    std::map<QString, QStringList> snapshot() const
+    {
+        std::map<QString, QStringList> states;
+        for (const auto& [name, widget] : mTargets)
+            states[name] = shownState(widget);
+        return states;
+    }
+
+    static QStringList changedBetween(
+        const std::map<QString, QStringList>& before, const std::map<QString, QStringList>& after)
+    {
+        QStringList changed;
+        for (const auto& [name, state] : after)
+            if (before.at(name) != state)
+                changed << name;
+        return changed;
+    }
+
+    // Records every report of every watched widget.
+    std::vector<std::unique_ptr<QSignalSpy>> spyOnAll() const
+    {
+        std::vector<std::unique_ptr<QSignalSpy>> spies;
+        for (const auto& [name, widget] : mTargets) {
+            if (widget->metaObject()->indexOfSignal("attributeChanged(QString,QString,QString)") >= 0)
+                spies.push_back(std::make_unique<QSignalSpy>(widget, SIGNAL(attributeChanged(QString, QString, QString))));
+        }
+        return spies;
+    }
+
+    static QStringList reporters(const std::vector<std::unique_ptr<QSignalSpy>>& spies)
+    {
+        QStringList names;
+        for (const auto& spy : spies)
+            if (!spy->isEmpty())
+                names << spy->at(0).at(0).toString();
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppSettingsSubject::instance();
+        QSettings settings;
+        settings.setValue("AutoCheckForUpdates", false);
+        settings.setValue("Language", "English");
+        mWindow = std::make_unique<MainWindow_R74>();
+        // The dialogs first: they are also in the pages' observer lists.
+        std::set<QWidget*> seen;
+        for (const char* dialog : { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP" }) {
+            QWidget* widget = topLevel(dialog);
+            QVERIFY2(widget, dialog);
+            mTargets[dialog] = widget;
+            seen.insert(widget);
+        }
+        for (const auto& [mode, prefix] : kPagePrefix) {
+            for (WorkspaceObserver* observer : mWindow->observerList(mode)) {
+                auto* widget = dynamic_cast<QWidget*>(observer);
+                if (widget && seen.insert(widget).second)
+                    mTargets[prefix + "/" + widget->objectName()] = widget;
+            }
+        }
+        mTargets["Device"] = topLevelChild<R74_PrivateWidget7>();
+        mTargets["About"] = topLevelChild<WidgetAbout1>();
+        QVERIFY(mTargets["Device"] && mTargets["About"]);
+        const QList<FieldHeadS1M1*> heads = mWindow->findChildren<FieldHeadS1M1*>();
+        QCOMPARE(heads.size(), 3);
+        for (int i = 0; i < heads.size(); ++i)
+            mTargets[QStringLiteral("Head%1").arg(i)] = heads.at(i);
+
+        showPage(MainWindow_R74::PageLive);
+    }
+
+    void cleanupTestCase()
+    {
+        mWindow.reset();
+        UpdaterWorkerThread::shutdown();
+    }
+
+    void reportReachesItsWidgetsOnly_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QStringList>("changed");
+        QTest::addColumn<QStringList>("reporting");
+
+        const int mble = MainWindow_R74::PageMble;
+        const int live = MainWindow_R74::PageLive;
+        const int tyro = MainWindow_R74::PageTyro;
+        const int prof = MainWindow_R74::PageProf;
+        const QStringList heads { "Head0", "Head1", "Head2" };
+        const auto row = [](const char* name, int mode, int id, int value, const QStringList& changed,
+                             const QStringList& reporting = {}) {
+            QTest::newRow(name) << mode << id << value << changed << reporting;
+        };
+
+        // Groups and items without a meaning.
+        row("0x7000 ignored", live, 0x7000, 5, {});
+        row("0xB123 ignored", live, 0xB123, 5, {});
+        row("0x8101 ignored", live, 0x8101, 5, {});
+        row("NeedSync ignored", live, 0x1126, 1, {});
+        // System group.
+        row("brightness 3 ignored", live, 0x1104, 3, {});
+        row("brightness Bright", live, 0x1104, 2, { "Device" });
+        row("USB-C charging 0 ignored", live, 0x111C, 0, {});
+        row("USB-C charging Disabled", live, 0x111C, 3, { "Device" });
+        row("battery level", mble, 0x1118, 40, heads);
+        row("battery charging", tyro, 0x1119, 1, heads);
+        row("hardware version", live, 0x1201, 7, { "About" });
+        row("other system channel ignored", live, 0x1301, 7, {});
+
+        // Input group.
+        row("Easy IN 1 level", tyro, 0x2101, -200, { "Tyro/Input_IN1", "Ducking", "EQ_IN1" });
+        row("Live IN 1 level: IN 1+2 and IN 1 loopbacks", live, 0x2101, -210,
+            { "Live/Input_IN1", "Live/Loopback_LB12", "Live/Loopback_LB34", "Ducking", "EQ_IN1" });
+        row("Live IN 2 level: the IN 1+2 loopback", live, 0x2201, -220,
+            { "Live/Input_IN2", "Live/Loopback_LB12", "Ducking", "EQ_IN2" });
+        row("Mobile IN 2 level", mble, 0x2201, -230, { "Mble/Input_IN2", "Ducking", "EQ_IN2" });
+        row("Pro IN 1 level", prof, 0x2101, -240, { "Prof/Input_IN1", "Ducking", "EQ_IN1" });
+        row("IN 2 has no microphone type", live, 0x2202, 2, {});
+        row("Mobile phantom power", mble, 0x2103, 1, { "Mble/Input_IN1" });
+        row("Easy IN 2 gain", tyro, 0x2204, 30, { "Tyro/Input_IN2" });
+        row("Pro IN 2 mute", prof, 0x2205, 1, { "Prof/Input_IN2" });
+        row("AUX dimmed on three pages", tyro, 0x2306, 0, { "Mble/Input_AUX", "Live/Input_AUX", "Prof/Input_AUX" });
+        row("IN 1 anti on Pro whatever the page", mble, 0x210A, 1, { "Prof/Input_IN1" });
+        // The balance runs the strip's own handler, whose report the mixer
+        // strip of IN 1 and IN 2 takes to re-apply its crosspoints.
+        row("IN 2 balance on Live whatever the page", prof, 0x220B, 40, { "Live/Input_IN2" }, { "Input_IN2" });
+        row("Mobile BT left level", mble, 0x2501, -100, { "Mble/Input_BT" });
+        row("Easy OTG IN right level", tyro, 0x2801, -110, { "Tyro/Input_OTGIN" });
+        row("Live AUX right level", live, 0x2401, -120, { "Live/Input_AUX" });
+        row("item 1 of channel 9 ignored", live, 0x2901, -100, {});
+
+        // Output group.
+        row("OTG dims inputs and outputs on three pages", tyro, 0x6206, 0,
+            { "Mble/Input_OTGIN", "Live/Input_OTGIN", "Prof/Input_OTGIN", "Mble/Output_OTGOUT", "Live/Output_OTGOUT",
+                "Prof/Output_OTGOUT" });
+        row("Pro HP left level before the fader", prof, 0x6301, -130, { "Prof/Output_HP", "EQ_HP" });
+        row("Easy OTG OUT right level", tyro, 0x6201, -140, { "Tyro/Output_OTGOUT" });
+        row("Mobile OTG OUT mute", mble, 0x6204, 1, { "Mble/Output_OTGOUT" });
+        row("left HP gain ignored", live, 0x6303, 50, {});
+        row("HP source ignored", live, 0x6402, 1, {});
+
+        // Loopback group: the Mobile page's relayed strips, whatever the mode.
+        row("Mobile Output_LB12 gain in Live mode", live, 0x5103, -20, { "Mble/Output_LB12" });
+        row("Mobile Input_PB12 mute in Pro mode", prof, 0x5304, 1, { "Mble/Input_PB12" });
+        row("loopback sources ignored", live, 0x5101, 1, {});
+
+        // Mixer group.
+        row("Mix C left to a Mix C loopback", live, 0x3515, -150, { "Live/Loopback_LB56" });
+        row("Mix C right to a Mix C loopback", live, 0x3615, -160, { "Live/Loopback_LB56" });
+        row("Mix B in Live: no loopback has it", live, 0x3315, -170, {});
+        row("Mix B in Easy: the HP strip", tyro, 0x3315, -170, { "Tyro/Output_HP" });
+        row("Mix A in Easy: the loopback strip", tyro, 0x3215, -175, { "Tyro/Loopback_LB12" });
+        row("0x3909 ignored", live, 0x3909, -100, {});
+        row("0x390A ignored", tyro, 0x390A, -100, {});
+        row("Playback 3/4 on Mobile Output_LB12", mble, 0x3903, -180, { "Mble/Output_LB12" });
+        row("Playback 1/2 on Easy", tyro, 0x3902, -185, { "Tyro/Mixer_PB12" });
+        row("crosspoint ignored", live, 0x3101, -100, {});
+        row("Mix A on Mobile ignored", mble, 0x3115, -100, {});
+
+        // Effect group.
+        row("noise reduction type NC1 on Mobile", mble, 0x4407, 15, { "Mble/Effect_NC" });
+        row("noise reduction type in Pro ignored", prof, 0x4407, 30, {});
+        row("reverb type on Live", live, 0x440B, 3, { "Live/Effect_Integration" });
+        row("reverb type on Mobile", mble, 0x440B, 4, { "Mble/Effect_Reverb" });
+        row("reverb width on Mobile", mble, 0x440F, 50, { "Mble/Effect_Reverb" });
+        row("MuteFX ignored", live, 0x440C, 1, {});
+        row("scene item ignored", live, 0x4501, 1, {});
+        row("other ducking items ignored", live, 0x4301, 1, {});
+        row("FX send on Pro reaches the Live panel", prof, 0x4403, -10, { "Live/Effect_Integration" });
+        row("compressor threshold", tyro, 0x4602, -30, { "Live/Effect_Integration" });
+
+        // Equaliser groups.
+        row("IN 1 band", live, 0x9305, 7070, { "EQ_IN1" });
+        row("IN 2 band", live, 0x930A, 7070, { "EQ_IN2" });
+        row("headphone right copy ignored", live, 0xA306, 20, {});
+        row("headphone band", live, 0xA304, 500, { "EQ_HP" });
+        row("band beyond the window's count ignored", live, 0x9703, 30, {});
+        row("linear output gain ignored", live, 0x9B0D, 30, {});
+        row("IN 1 switch in Easy mode", tyro, 0x9B0F, 1,
+            { "EQ_IN1", "Mble/Input_IN1", "Live/Input_IN1", "Prof/Input_IN1" });
+        row("IN 2 output gain", live, 0x9B13, -6, { "EQ_IN2" });
+        row("HP equaliser switch", mble, 0xAB0F, 1, { "EQ_HP", "Prof/Output_HP" });
+        row("HP level after the equaliser", live, 0xAB0C, -90, { "EQ_HP", "Prof/Output_HP" });
+    }
+    void reportReachesItsWidgetsOnly()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, id);
+        QFETCH(int, value);
+        QFETCH(QStringList, changed);
+        QFETCH(QStringList, reporting);
+        showPage(mode);
+        const auto before = snapshot();
+        const auto spies = spyOnAll();
+        feed(id, value);
+        const auto after = snapshot();
+        QStringList actual = changedBetween(before, after);
+        actual.sort();
+        changed.sort();
+        QCOMPARE(actual.join(", "), changed.join(", "));
+        QCOMPARE(reporters(spies).join(", "), reporting.join(", "));
+    }
+
+    // The values the converters give, read where the setters store them.
+    void reportedValuesAreConverted_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+
+        const int mble = MainWindow_R74::PageMble;
+        const int live = MainWindow_R74::PageLive;
+        const int prof = MainWindow_R74::PageProf;
+        QTest::newRow("Mic35") << live << 0x2102 << 2 << "Input_IN1" << "MIC" << "Mic35";
+        QTest::newRow("MicHP") << prof << 0x2102 << 3 << "Input_IN1" << "MIC" << "MicHP";
+        QTest::newRow("Mic1") << live << 0x2102 << 0 << "Input_IN1" << "MIC" << "Mic1";
+        QTest::newRow("IN 1 gain as it is") << live << 0x2104 << 33 << "Input_IN1" << "GAIN" << "33";
+        QTest::newRow("BT gain by curve B") << prof << 0x2504 << 0 << "Input_BT" << "GAIN" << "-89";
+        QTest::newRow("AUX gain by curve A") << prof << 0x2304 << 0 << "Input_AUX" << "GAIN" << "-90";
+        QTest::newRow("Easy IN 2 mute") << int(MainWindow_R74::PageTyro) << 0x2205 << 7 << "Input_IN2" << "MUTE" << "1";
+        QTest::newRow("HP step 99 is +9 dB") << live << 0x6403 << 99 << "Output_HP" << "GAIN" << "9";
+        QTest::newRow("Mobile loopback gain as it is") << mble << 0x5103 << -12 << "Output_LB12" << "GAIN" << "-12";
+        QTest::newRow("NC1") << mble << 0x4407 << 15 << "Effect_NC" << "NoiseReductionType" << "NC1";
+        QTest::newRow("noise type 7 is Bypass") << mble << 0x4407 << 7 << "Effect_NC" << "NoiseReductionType"
+                                                << "Bypass";
+        QTest::newRow("reverb type 0 is Bypass") << live << 0x440B << 0 << "Effect_Integration" << "ReverbType"
+                                                 << "Bypass";
+        QTest::newRow("reverb type 4 is HALL") << mble << 0x440B << 4 << "Effect_Reverb" << "ReverbType" << "HALL";
+    }
+    void reportedValuesAreConverted()
+    {
+        QFETCH(int, mode);
+        QFETCH(int, id);
+        QFETCH(int, value);
+        QFETCH(QString, strip);
+        QFETCH(QString, key);
+        showPage(mode);
+        const auto spies = spyOnAll();
+        feed(id, value);
+        QTEST(stored(mode, strip, key).toString(), "stored");
+        QCOMPARE(reporters(spies), QStringList());
+    }
+
+    void reverbWidthIsHundredths()
+    {
+        showPage(MainWindow_R74::PageMble);
+        feed(0x440B, 4);
+        feed(0x440F, 150);
+        QCOMPARE(stored(MainWindow_R74::PageMble, "Effect_Reverb", "WidthHall").toDouble(), 1.5);
+    }
+
+    // Any value but 0 is a discharging OTG port.
+    void otgDirectionTakesAnyValueButZero()
+    {
+        const auto otg = [this] { return shownState(target("Device")); };
+        feed(0x111B, 0);
+        const QStringList charging = otg();
+        feed(0x111B, 5);
+        const QStringList five = otg();
+        QVERIFY(five != charging);
+        feed(0x111B, 1);
+        QCOMPARE(otg(), five);
+    }
+
+    void hardwareVersionInHundredths()
+    {
+        feed(0x1201, 7);
+        QVERIFY(!target("About")->findChildren<QLabel*>(QString()).isEmpty());
+        bool found = false;
+        for (QLabel* label : target("About")->findChildren<QLabel*>())
+            found = found || label->text() == "V0.07";
+        QVERIFY(found);
+    }
+
+    void equaliserBandsBecomeTheirTexts()
+    {
+        feed(0x9305, 7070);
+        feed(0x9202, 1);
+        feed(0x9103, -35);
+        feed(0xA301, 0);
+        const auto bands = [this](const char* window) {
+            return target(window)->findChild<EqualizerPanelS1M1*>()->getItemDatas();
+        };
+        QCOMPARE(bands("EQ_IN1").at(2).q, 0.707f);
+        QCOMPARE(bands("EQ_IN1").at(1).type, QString("0"));
+        QCOMPARE(bands("EQ_IN1").at(0).gain, -3.5f);
+        QVERIFY(!bands("EQ_HP").at(2).enabled);
+        feed(0xA301, 1);
+        QVERIFY(bands("EQ_HP").at(2).enabled);
+    }
+
+    void fxLevelMovesBothSidesOfTheFxMeters()
+    {
+        showPage(MainWindow_R74::PageLive);
+        auto* loopback = strip<LoopbackS1M1>(MainWindow_R74::PageLive, "Loopback_LB78");
+        loopback->setAudioSourceList("Effect", { "FX" });
+        QVERIFY(SourceStrips::chooseSource(loopback, "FX"));
+        const auto before = snapshot();
+        feed(0x440E, -123);
+        QStringList changed = changedBetween(before, snapshot());
+        changed.sort();
+        QCOMPARE(changed, QStringList({ "Live/Effect_Integration", "Live/Loopback_LB78" }));
+        const QList<LevelMeter*> meters = loopback->findChildren<LevelMeter*>();
+        QVERIFY(!meters.isEmpty());
+        QList<int> targets;
+        for (LevelMeter* meter : meters)
+            for (int bar = 0; bar < meter->barCount(); ++bar)
+                targets << meter->bar(bar).target();
+        QCOMPARE(targets.count(targets.first()), targets.size());
+    }
+
+    void busySpinnerIsASquareOfTheWindowHeight()
+    {
+        AppSettingsSubject::instance().mMainWindow = mWindow.get();
+        mWindow->setGeometry(100, 50, 1100, 645);
+        feed(0x1101, 9);
+        FramelessWindow& spinner = mWindow->busyDialog();
+        QVERIFY(spinner.isVisible());
+        // The window keeps a size of its own; the spinner follows it.
+        const int side = int(0.12 * mWindow->geometry().height());
+        const QPoint centre = mWindow->geometry().center();
+        QCOMPARE(spinner.geometry(), QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        feed(0x1125, 1);
+        QVERIFY(!spinner.isVisible());
+        AppSettingsSubject::instance().mMainWindow = nullptr;
+    }
+
+    // The parts in any order give one check once all five are in; the
+    // window checks once, and the offer's close button ends it with nothing
+    // handed over.
+    void firmwareVersionIsCheckedOncePerWindow()
+    {
+        QSettings().setValue("AutoCheckForUpdates", false);
+        UpdateManifest::replace(QJsonDocument::fromJson("{\"Device\": {\"R74\": {\"Version\": \"74.02.33.36.23\"}}}").object());
+        QSignalSpy handOver(mWindow.get(), SIGNAL(attributeChanged(QString, QString, QString)));
+        const QList<std::pair<int, int>> parts { { 0x1206, 0x21 }, { 0x1202, 0x74 }, { 0x1203, 0x02 },
+            { 0x1204, 0x33 }, { 0x1205, 0x36 } };
+        for (const auto& [id, value] : parts) {
+            QVERIFY(!mWindow->firmwareOffer());
+            feed(id, value);
+        }
+        QCOMPARE(UpdaterFirmwareM1::instance()->currentVersion(), QString("74.02.33.36.21"));
+        QPointer<MessageBoxS3M1> offer = mWindow->firmwareOffer();
+        QVERIFY(offer);
+        QVERIFY(offer->isVisible());
+        QCOMPARE(offer->findChild<MessageBoxWidget5*>()->language(), QString("English"));
+        ModalAnswers::closeButton()(offer);
+        QTRY_VERIFY(!offer);
+        QCOMPARE(handOver.count(), 0);
+
+        for (const auto& [id, value] : parts)
+            feed(id, value == 0x21 ? 0x20 : value);
+        QVERIFY(!mWindow->firmwareOffer());
+        QCOMPARE(UpdaterFirmwareM1::instance()->currentVersion(), QString("74.02.33.36.21"));
+        UpdateManifest::clear();
+    }
+};
+
+QTEST_MAIN(TestR74FrameDispatch)
+#include "tst_r74framedispatch.moc"
