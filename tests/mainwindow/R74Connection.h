@@ -48,9 +48,12 @@ public:
 
     // The window the connector built for the device in that mode, once it
     // has authenticated and shows its start page.
-    MainWindow_R74* connectInMode(int mode)
+    MainWindow_R74* connectInMode(int mode) { return connectWith(scenario(mode)); }
+
+    // The same for a scenario of the test's own.
+    MainWindow_R74* connectWith(const QByteArray& scenario)
     {
-        if (!mSim.loadScenario(scenario(mode)))
+        if (!mSim.loadScenario(scenario))
             return nullptr;
         mLink->reset();
         mConnector = std::make_unique<DeviceConnector>();
