@@ -10,7 +10,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
 #include <vector>
 
 namespace {
@@ -55,22 +54,13 @@ Frames levelRound()
     return frames;
 }
 
-MainWindow_R74& window(int mode)
-{
-    static std::unique_ptr<MainWindow_R74> shared;
-    if (!shared) {
-        AppSettingsSubject::instance();
-        QSettings().setValue("AutoCheckForUpdates", false);
-        shared = std::make_unique<MainWindow_R74>();
-    }
-    if (shared->mode() != mode)
-        shared->setPage(mode);
-    return *shared;
-}
-
 void dispatch(benchmark::State& state, const Frames& frames)
 {
-    MainWindow_R74& target = window(int(state.range(0)));
+    AppSettingsSubject::instance();
+    QSettings().setValue("AutoCheckForUpdates", false);
+    // A window per run: the benchmark library calls each case more than once.
+    MainWindow_R74 target;
+    target.setPage(int(state.range(0)));
     for (auto _ : state) {
         for (const QByteArray& report : frames) {
             const auto frame = DeviceType1::decodeFrame(reinterpret_cast<const unsigned char*>(report.constData()), 16);
