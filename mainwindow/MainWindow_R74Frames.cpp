@@ -197,6 +197,9 @@ void MainWindow_R74::showBusySpinner()
 {
     mBusyViewer.setImages({ QString::fromLatin1(kLoadingImage) });
     mBusyViewer.start();
+    // The viewer holds its picture at the size it last had, which would keep
+    // the dialog from becoming smaller than it was.
+    mBusyViewer.setMinimumSize(1, 1);
     mBusyDialog.setGeometry(busySpinnerGeometry());
     mBusyDialog.show();
     QTimer::singleShot(BusySpinnerTimeoutMs, this, &MainWindow_R74::hideBusySpinner);

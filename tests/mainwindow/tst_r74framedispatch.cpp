@@ -15,6 +15,7 @@
 #include "update/UpdaterWorkerThread.h"
 #include "widgets/display/MessageBoxWidget5.h"
 #include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
 #include "widgets/controls/DialBase.h"
 #include "widgets/display/BatteryS1M1.h"
 #include "widgets/display/LevelMeter.h"
@@ -488,16 +489,29 @@ private slots:
         QCOMPARE(targets.count(targets.first()), targets.size());
     }
 
+    // A square of 0.12 of the current main window's height on its centre,
+    // also when a later reply finds that window smaller.
+    void busySpinnerIsASquareOfTheWindowHeight_data()
+    {
+        QTest::addColumn<QRect>("reference");
+        QTest::newRow("tall") << QRect(100, 50, 1000, 1001);
+        QTest::newRow("smaller") << QRect(300, 80, 700, 500);
+        QTest::newRow("odd") << QRect(0, 0, 801, 645);
+    }
     void busySpinnerIsASquareOfTheWindowHeight()
     {
-        AppSettingsSubject::instance().mMainWindow = mWindow.get();
-        mWindow->setGeometry(100, 50, 1100, 645);
+        QFETCH(QRect, reference);
+        QWidget current;
+        current.setGeometry(reference);
+        current.show();
+        AppSettingsSubject::instance().mMainWindow = &current;
+        mWindow->show();
         feed(0x1101, 9);
         FramelessWindow& spinner = mWindow->busyDialog();
         QVERIFY(spinner.isVisible());
-        // The window keeps a size of its own; the spinner follows it.
-        const int side = int(0.12 * mWindow->geometry().height());
-        const QPoint centre = mWindow->geometry().center();
+        QTest::qWait(50); // its layout runs once shown
+        const int side = int(0.12 * reference.height());
+        const QPoint centre = current.geometry().center();
         QCOMPARE(spinner.geometry(), QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
         feed(0x1125, 1);
         QVERIFY(!spinner.isVisible());
@@ -531,6 +545,38 @@ private slots:
             feed(id, value == 0x21 ? 0x20 : value);
         QVERIFY(!mWindow->firmwareOffer());
         QCOMPARE(UpdaterFirmwareM1::instance()->currentVersion(), QString("74.02.33.36.21"));
+        UpdateManifest::clear();
+    }
+
+    // The firmware offer and the busy spinner as a user sees them.
+    void screenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+            QSKIP("QUORVIX_SCREENSHOT_DIR is not set");
+        for (const QString language : { "English", "Chinese" }) {
+            QSettings().setValue("Language", language);
+            QSettings().setValue("AutoCheckForUpdates", true);
+            UpdateManifest::replace(
+                QJsonDocument::fromJson("{\"Device\": {\"R74\": {\"Version\": \"74.02.33.36.23\"}}}").object());
+            MainWindow_R74 window;
+            window.show();
+            AppSettingsSubject::instance().mMainWindow = &window;
+            const int parts[] = { 0x74, 0x02, 0x33, 0x36, 0x21 };
+            for (int part = 0; part < 5; ++part)
+                window.in_mDevice_newFrameReceived(DeviceType1::makeFrame(0x1202 + part, parts[part]));
+            QPointer<MessageBoxS3M1> offer = window.firmwareOffer();
+            QVERIFY(offer);
+            QTest::qWait(50);
+            saveContactSheet({ { "Window", &window }, { "Firmware offer", offer } }, "firmware_offer_" + language);
+            offer->done(2);
+            window.in_mDevice_newFrameReceived(DeviceType1::makeFrame(0x1101, 9));
+            QTest::qWait(50);
+            QVERIFY(window.busyDialog().isVisible());
+            saveScreenshot(&window.busyDialog(), "busy_spinner_" + language, 4);
+            AppSettingsSubject::instance().mMainWindow = nullptr;
+        }
+        QSettings().setValue("Language", "English");
+        QSettings().setValue("AutoCheckForUpdates", false);
         UpdateManifest::clear();
     }
 };
