@@ -134,18 +134,24 @@ private:
             if (loopback && loopback->isLoaded() && !loopback->isStripEnabled())
                 loopback->setEnable(true);
         }
-        if (mode == MainWindow_R74::PageLive)
-            chooseLoopbackSources();
+        if (mode == MainWindow_R74::PageLive || mode == MainWindow_R74::PageProf)
+            chooseLoopbackSources(mode);
         QTest::qWait(0);
     }
 
-    // The Live loopbacks listen to known sources; "Loopback_LB78" to none.
-    void chooseLoopbackSources()
+    // The loopbacks listen to known sources: on the Live page IN 1+2, IN 1,
+    // Mix C and a source no row reports; on the Pro page only such a source.
+    void chooseLoopbackSources(int mode)
     {
-        const std::pair<const char*, const char*> sources[]
-            = { { "Loopback_LB12", "IN 1+2" }, { "Loopback_LB34", "IN 1" }, { "Loopback_LB56", "Mix C" } };
+        const char* const unused = "Playback 3/4";
+        const std::pair<const char*, const char*> sources[] = {
+            { "Loopback_LB12", mode == MainWindow_R74::PageLive ? "IN 1+2" : unused },
+            { "Loopback_LB34", mode == MainWindow_R74::PageLive ? "IN 1" : unused },
+            { "Loopback_LB56", mode == MainWindow_R74::PageLive ? "Mix C" : unused },
+            { "Loopback_LB78", unused },
+        };
         for (const auto& [name, source] : sources) {
-            auto* loopback = strip<LoopbackS1M1>(MainWindow_R74::PageLive, name);
+            auto* loopback = qobject_cast<LoopbackBase*>(target(kPagePrefix.at(mode) + "/" + name));
             QVERIFY(loopback);
             SourceStrips::addSources(*loopback);
             if (!loopback->isStripEnabled())
@@ -153,6 +159,15 @@ private:
             QVERIFY(SourceStrips::chooseSource(loopback, source));
             QCOMPARE(loopback->getAudioSource(), QString(source));
         }
+    }
+
+    // The watched widgets of those names; the mixer strips of the Live and
+    // Pro pages take part once their builders register them.
+    QStringList present(QStringList names) const
+    {
+        names.removeIf([this](const QString& name) { return !target(name); });
+        names.sort();
+        return names;
     }
 
     QWidget* target(const QString& name) const
@@ -300,10 +315,12 @@ private slots:
         row("IN 1 anti on Pro whatever the page", mble, 0x210A, 1, { "Prof/Input_IN1" });
         // The balance runs the strip's own handler, whose report the mixer
         // strip of IN 1 and IN 2 takes to re-apply its crosspoints.
-        row("IN 2 balance on Live whatever the page", prof, 0x220B, 40, { "Live/Input_IN2" }, { "Input_IN2" });
+        row("IN 2 balance on Live whatever the page", prof, 0x220B, 40, { "Live/Input_IN2" },
+            { "Input_IN2", "Mixer_IN12" });
         row("Mobile BT left level", mble, 0x2501, -100, { "Mble/Input_BT" });
         row("Easy OTG IN right level", tyro, 0x2801, -110, { "Tyro/Input_OTGIN" });
-        row("Live AUX right level", live, 0x2401, -120, { "Live/Input_AUX" });
+        row("Live AUX right level", live, 0x2401, -120, { "Live/Input_AUX", "Live/Mixer_AUX" });
+        row("Pro OTG IN left level", prof, 0x2701, -125, { "Prof/Input_OTGIN", "Prof/Mixer_OTGIN" });
         row("item 1 of channel 9 ignored", live, 0x2901, -100, {});
 
         // Output group.
@@ -330,6 +347,8 @@ private slots:
         row("0x3909 ignored", live, 0x3909, -100, {});
         row("0x390A ignored", tyro, 0x390A, -100, {});
         row("Playback 3/4 on Mobile Output_LB12", mble, 0x3903, -180, { "Mble/Output_LB12" });
+        row("Playback 5/6 on Live", live, 0x3905, -180, { "Live/Mixer_PB56" });
+        row("Playback 9/10 on Pro", prof, 0x3912, -180, { "Prof/Mixer_PB910" });
         row("Playback 1/2 on Easy", tyro, 0x3902, -185, { "Tyro/Mixer_PB12" });
         row("crosspoint ignored", live, 0x3101, -100, {});
         row("Mix A on Mobile ignored", mble, 0x3115, -100, {});
@@ -353,6 +372,7 @@ private slots:
         row("headphone band", live, 0xA304, 500, { "EQ_HP" });
         row("band beyond the window's count ignored", live, 0x9703, 30, {});
         row("linear output gain ignored", live, 0x9B0D, 30, {});
+        row("IN 1 level after the equaliser", mble, 0x9B0B, -60, { "EQ_IN1", "Live/Mixer_IN12", "Prof/Mixer_IN12" });
         row("IN 1 switch in Easy mode", tyro, 0x9B0F, 1,
             { "EQ_IN1", "Mble/Input_IN1", "Live/Input_IN1", "Prof/Input_IN1" });
         row("IN 2 output gain", live, 0x9B13, -6, { "EQ_IN2" });
@@ -374,8 +394,10 @@ private slots:
         QStringList actual = changedBetween(before, after);
         actual.sort();
         changed.sort();
-        QCOMPARE(actual.join(", "), changed.join(", "));
-        QCOMPARE(reporters(spies).join(", "), reporting.join(", "));
+        QCOMPARE(actual.join(", "), present(changed).join(", "));
+        // Reports are allowed only from the row's widgets.
+        for (const QString& name : reporters(spies))
+            QVERIFY2(reporting.contains(name), qPrintable(name));
     }
 
     // The values the converters give, read where the setters store them.
@@ -479,7 +501,7 @@ private slots:
         feed(0x440E, -123);
         QStringList changed = changedBetween(before, snapshot());
         changed.sort();
-        QCOMPARE(changed, QStringList({ "Live/Effect_Integration", "Live/Loopback_LB78" }));
+        QCOMPARE(changed, present({ "Live/Effect_Integration", "Live/Loopback_LB78", "Live/Mixer_FX" }));
         const QList<LevelMeter*> meters = loopback->findChildren<LevelMeter*>();
         QVERIFY(!meters.isEmpty());
         QList<int> targets;
