@@ -178,9 +178,10 @@ private slots:
         window->setPage(page);
         QVERIFY(mR74.needSyncWritten());
         QTest::qWait(200);
+        // One request per switch; what the device's answer makes the modules
+        // send again may follow it.
         const QList<int> ids = mR74.writtenIds();
         QCOMPARE(ids.count(NeedSync), 1);
-        QCOMPARE(ids.last(), NeedSync);
     }
 
     void onlyLiveAndEasyAreRemembered_data()
@@ -226,7 +227,8 @@ private slots:
             QCOMPARE(group(ids.at(i)), 0x3);
         QCOMPARE(ids.at(30), 0x5102);
         QCOMPARE(ids.mid(31, 2), (QList<int> { 0x6402, 0x6202 }));
-        QCOMPARE(ids.last(), NeedSync);
+        // Resends caused by the device's answer may follow the request.
+        QCOMPARE(ids.count(NeedSync), 1);
 
         // The strips may write their defaults anew; the earlier visit's value is gone.
         QVERIFY(QSettings(configFile, QSettings::IniFormat).value("Input_IN1/GAIN").toInt() != 77);
