@@ -6,6 +6,7 @@
 #include "widgets/controls/DialS1M5.h"
 #include "widgets/display/Chart.h"
 #include "widgets/display/CompressorCurveChart.h"
+#include "widgets/display/HiddenLayout.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M6.h"
 
@@ -270,8 +271,7 @@ void CompressorS1M1::setScaleFactor(double factor)
     static const QSize base(kBaseWidth + 2 * shadowWidth(), kBaseHeight + 2 * shadowWidth());
     setFixedSize(int(base.width() * factor), int(base.height() * factor));
     if (isHidden()) {
-        show();
-        hide();
+        layOutWhileHidden(this);
     } else {
         updateLayout();
     }

@@ -4,6 +4,7 @@
 #include "app/GlobalFont.h"
 #include "editors/EqualizerPanelS1M1.h"
 #include "editors/EqualizerWindowForm.h"
+#include "widgets/display/HiddenLayout.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -255,8 +256,7 @@ void EqualizerWindowCore::setScaleFactor(double factor)
     setMinimumSize(int(baseWidth * factor), int(baseHeight * factor));
     resize(minimumSize());
     if (isHidden()) {
-        show();
-        hide();
+        layOutWhileHidden(this);
     }
     updateLayout(factor);
     mScaleFactor = factor;

@@ -4,6 +4,7 @@
 #include "support/Screenshot.h"
 #include "support/WindowPointer.h"
 #include "widgets/display/FramelessWindow.h"
+#include "widgets/display/HiddenLayout.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -305,6 +307,28 @@ private slots:
         QCOMPARE(window.parentWidget(), &owner);
         QVERIFY(window.isWindow());
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // The equaliser and compressor dialogs are laid out this way when the
+    // main window is built: they must get their geometry without flashing up.
+    void layOutWhileHiddenNeverShowsTheWindow()
+    {
+        FramelessWindow window;
+        auto* content = new QLabel("content");
+        window.setContentWidget(content);
+        window.resize(400, 300);
+        window.winId();
+        QSignalSpy shown(window.windowHandle(), &QWindow::visibleChanged);
+
+        layOutWhileHidden(&window);
+
+        QVERIFY(window.isHidden());
+        QVERIFY(shown.isEmpty());
+        QVERIFY(!window.testAttribute(Qt::WA_DontShowOnScreen));
+        QVERIFY(content->width() > 0 && content->height() > 0);
+        window.show();
+        QVERIFY(window.windowHandle()->isVisible());
+        QCOMPARE(shown.size(), 1);
     }
 
     void screenshot()
