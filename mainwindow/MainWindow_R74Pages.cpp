@@ -167,6 +167,12 @@ std::function<void(Strip&)> effectModule()
 }
 
 template <typename Strip>
+std::function<void(Strip&)> fontOnly()
+{
+    return [](Strip& strip) { strip.setFont(PanelBuilder::font()); };
+}
+
+template <typename Strip>
 std::function<void(Strip&)> fixedName()
 {
     return [](Strip& strip) {
@@ -268,8 +274,14 @@ void MainWindow_R74::initMbleFieldEffect()
     PanelBuilder(*this, mDeviceR74, mObserverListMble)
         .build(*ui->PageMbleFieldEffect, { "FieldEffect" },
             { PanelBuilder::strip<EffectS1M3>(mMbleEffectNC, "Effect_NC", "NC", effectModule<EffectS1M3>(), kEffect),
+                PanelBuilder::strip<EffectS1M5>(
+                    mMbleEffectCompressor, "Effect_Compressor", "Compressor", fontOnly<EffectS1M5>(), kEffect),
                 PanelBuilder::strip<EffectS1M4>(
                     mMbleEffectReverb, "Effect_Reverb", "Reverb", effectModule<EffectS1M4>(), kEffect) });
+
+    crossLink(this, mMbleEffectCompressor, [this](const QString&, const QString& attribute, const QString& value) {
+        R74CrossLinks::followCompressor(mCompressor, attribute, value);
+    });
 }
 
 void MainWindow_R74::initMbleFieldOutput()
@@ -346,6 +358,10 @@ void MainWindow_R74::initLiveFieldEffect()
         .build(*ui->PageLiveFieldEffect, { "FieldEffect" },
             { PanelBuilder::strip<R74_PrivateWidget3>(mLiveEffectIntegration, "Effect_Integration", "Effect_Integration",
                 effectModule<R74_PrivateWidget3>(), kEffect) });
+
+    crossLink(this, mLiveEffectIntegration, [this](const QString&, const QString& attribute, const QString& value) {
+        R74CrossLinks::followCompressor(mCompressor, attribute, value);
+    });
 }
 
 void MainWindow_R74::initLiveFieldLoopback()

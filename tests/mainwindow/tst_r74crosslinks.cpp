@@ -169,7 +169,7 @@ private slots:
         liveMixers.insert(4, "Mixer_FX");
         QTest::newRow("Mobile input") << "PageMble" << "FieldInput" << (inputs + QStringList { "Input_PB12" })
                                       << false;
-        QTest::newRow("Mobile effect") << "PageMble" << "FieldEffect" << QStringList { "Effect_NC", "Effect_Reverb" }
+        QTest::newRow("Mobile effect") << "PageMble" << "FieldEffect" << QStringList { "Effect_NC", "Effect_Compressor", "Effect_Reverb" }
                                        << false;
         QTest::newRow("Mobile output") << "PageMble" << "FieldOutput"
                                        << QStringList { "Output_HP", "Output_OTGOUT", "Output_LB12" } << false;
@@ -412,6 +412,12 @@ private slots:
                                                << QStringList { "0x5103=-7" };
         QTest::newRow("Mobile Recording right") << "PageMble" << "Output_LB12" << "Output_LB12" << "GAINRight"
                                                 << "-8" << QStringList { "0x5203=-8" };
+        QTest::newRow("Mobile compressor on") << "PageMble" << "Effect_Compressor" << "Effect_Compressor" << "Bypass"
+                                              << "0" << QStringList { "0x4601=0" };
+        QTest::newRow("Mobile compressor bypassed") << "PageMble" << "Effect_Compressor" << "Effect_Compressor"
+                                                    << "Bypass" << "1" << QStringList { "0x4601=1" };
+        QTest::newRow("Live compressor threshold") << "PageLive" << "Effect_Integration" << "Effect_Integration"
+                                                   << "Threshold" << "-20" << QStringList { "0x4602=-20" };
         QTest::newRow("Easy playback crosspoint") << "PageTyro" << "Mixer_PB34" << "Mixer_PB34" << "GainMRCR"
                                                   << "1234567"
                                                   << QStringList { "0x3204=1234567", "0x3404=1234567",
