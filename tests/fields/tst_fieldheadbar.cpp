@@ -189,11 +189,14 @@ private slots:
         QFETCH(bool, naming);
         ShownHeader shown;
         QVERIFY(QTest::qWaitForWindowExposed(&shown.header));
+        // Connected after the header, so it counts a choice the header has handled.
+        QSignalSpy chosen(shown.menuButton(), &ToolButtonS1M2::actionChanged);
         ModalAnswers answers;
         answers.thenMenuEntry(entry);
         QTest::mouseClick(shown.menuButton(), Qt::LeftButton);
         QTRY_VERIFY(answers.allGiven());
         QCOMPARE(answers.unexpected(), 0);
+        QTRY_COMPARE(chosen.count(), 1);
         // In order, and all of them before any naming starts.
         QCOMPARE(shown.reports, reports);
         QCOMPARE(shown.workspace()->isNaming(), naming);

@@ -1,6 +1,7 @@
 #include "widgets/controls/ToolButtonS1M2.h"
 
 #include <QPainter>
+#include <QPointer>
 
 #include <cmath>
 
@@ -16,7 +17,15 @@ void ToolButtonS1M2::addAction(const QString& name, const QHash<QString, QString
     QAction* entry = mMenu.addAction(textByLanguage.value(mLanguage));
     entry->setObjectName(name);
     mTexts.insert(entry, textByLanguage);
-    connect(entry, &QAction::triggered, this, [this, entry] { emit actionChanged(entry->objectName()); });
+    // Reported once the menu has finished with the click: what the choice opens
+    // (a box, a file dialog) may outlive this button, and the menu must not be
+    // freed inside its own handling. A button gone by then reports nothing.
+    connect(
+        entry, &QAction::triggered, this, [this, entry = QPointer<QAction>(entry)] {
+            if (entry)
+                emit actionChanged(entry->objectName());
+        },
+        Qt::QueuedConnection);
 }
 
 QAction* ToolButtonS1M2::addSeparator()

@@ -143,12 +143,33 @@ private slots:
         QCOMPARE(entries.at(0)->text(), QString("保存"));
         QCOMPARE(entries.at(2)->text(), QString());
         entries.at(0)->trigger();
-        QCOMPARE(spy.count(), 1);
+        QTRY_COMPARE(spy.count(), 1);
         QCOMPARE(spy.first().first().toString(), QString("Action1"));
         button.setLanguage("Klingon");
         QCOMPARE(entries.at(0)->text(), QString());
         button.setLanguage("English");
         QCOMPARE(entries.at(2)->text(), QString("Export"));
+    }
+
+    // A choice may open a box in which the button's window is discarded, so
+    // it is reported after the menu has finished with it, and never by a
+    // button that is gone by then.
+    void menuChoiceIsReportedAfterTheMenuIsDone()
+    {
+        auto* button = new ToolButtonS1M2;
+        button->addAction("Action1", { { "English", "Save" } });
+        QObject receiver;
+        QStringList reports;
+        connect(button, &ToolButtonS1M2::actionChanged, &receiver, [&reports](const QString& name) { reports << name; });
+        QAction* entry = button->entries()->actions().first();
+        entry->trigger();
+        QCOMPARE(reports, QStringList());
+        QTRY_COMPARE(reports, QStringList { "Action1" });
+
+        entry->trigger();
+        delete button;
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(reports, QStringList { "Action1" });
     }
 
     void menuButtonChosenThroughItsMenu()
