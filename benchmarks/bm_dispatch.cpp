@@ -1,85 +1,58 @@
 // The R74 window's handling of a whole state report (the device's answer to
 // "NeedSync": every setting, the equaliser bands, the versions) and of one
 // round of levels: each report decoded from its 16 bytes and handed to the
-// window's frame slot, which calls the widgets' setters, on each mode page.
+// window's frame slot, which calls the widgets' setters, on each mode page of
+// a shown window. frames_per_s is the figure to hold against the USB bus's
+// 1,000 to 8,000 reports per second.
 
 #include "app/AppSettingsSubject.h"
 #include "mainwindow/MainWindow_R74.h"
 
+#include "R74Reports.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 namespace {
 
-using Frames = std::vector<QByteArray>;
+using r74reports::Reports;
 
-// The device's answer to a payload: the written report without its ID.
-QByteArray received(int id, int value)
-{
-    return DeviceType1::encodeFrame(DeviceType1::makeFrame(id, value)).mid(1) + '\0';
-}
-
-Frames fullState()
-{
-    Frames frames;
-    const int settings[] = { 0x1104, 0x111A, 0x111B, 0x111C, 0x111E, 0x1122, 0x1123, 0x1118, 0x1119, 0x2102, 0x2103,
-        0x2104, 0x2105, 0x2106, 0x210A, 0x210B, 0x2203, 0x2204, 0x2205, 0x2206, 0x220A, 0x220B, 0x2304, 0x2305,
-        0x2306, 0x230A, 0x2504, 0x2505, 0x2506, 0x250A, 0x2704, 0x2705, 0x2706, 0x270A, 0x4307, 0x4401, 0x4402,
-        0x4403, 0x4404, 0x4405, 0x4406, 0x4407, 0x4408, 0x4409, 0x440A, 0x440B, 0x440F, 0x4601, 0x4602, 0x4603,
-        0x4604, 0x4605, 0x4606, 0x4607, 0x4608, 0x5103, 0x5104, 0x5303, 0x5304, 0x6203, 0x6204, 0x6206, 0x6403,
-        0x6404, 0x6406, 0x9B0F, 0x9B10, 0x9B12, 0x9B13, 0xAB0F, 0xAB14 };
-    int value = 0;
-    for (int id : settings)
-        frames.push_back(received(id, ++value % 3));
-    for (int group : { 0x9000, 0xA000 })
-        for (int band = 1; band <= 10; ++band)
-            for (int item = 1; item <= 10; ++item)
-                frames.push_back(received(group | band << 8 | item, item == 4 || item == 9 ? 1000 : 1));
-    frames.push_back(received(0x1201, 105));
-    return frames;
-}
-
-Frames levelRound()
-{
-    Frames frames;
-    const int levels[] = { 0x2101, 0x2201, 0x2301, 0x2401, 0x2501, 0x2601, 0x2701, 0x2801, 0x3115, 0x3215, 0x3315,
-        0x3415, 0x3515, 0x3615, 0x3715, 0x3815, 0x3B15, 0x3C15, 0x3901, 0x3902, 0x3903, 0x3904, 0x3905, 0x3906,
-        0x3907, 0x3908, 0x3911, 0x3912, 0x440D, 0x440E, 0x6101, 0x6201, 0x6301, 0x6401, 0x9B0B, 0x9B0C, 0xAB0B,
-        0xAB0C };
-    for (int id : levels)
-        frames.push_back(received(id, -200));
-    return frames;
-}
-
-void dispatch(benchmark::State& state, const Frames& frames)
+void dispatch(benchmark::State& state, const Reports& reports)
 {
     AppSettingsSubject::instance();
     QSettings().setValue("AutoCheckForUpdates", false);
     // A window per run: the benchmark library calls each case more than once.
     MainWindow_R74 target;
     target.setPage(int(state.range(0)));
+    target.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
-        for (const QByteArray& report : frames) {
-            const auto frame = DeviceType1::decodeFrame(reinterpret_cast<const unsigned char*>(report.constData()), 16);
-            target.in_mDevice_newFrameReceived(*frame);
-        }
+        for (const QByteArray& report : reports)
+            r74reports::deliver(target, report);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(frames.size()));
+    const auto frames = double(state.iterations()) * double(reports.size());
+    state.SetItemsProcessed(int64_t(frames));
+    state.counters["frames_per_s"] = benchmark::Counter(frames, benchmark::Counter::kIsRate);
 }
 
 void BM_DispatchFullState(benchmark::State& state)
 {
-    static const Frames frames = fullState();
-    dispatch(state, frames);
+    static const Reports reports = r74reports::fullState();
+    dispatch(state, reports);
 }
 
 void BM_DispatchLevels(benchmark::State& state)
 {
-    static const Frames frames = levelRound();
-    dispatch(state, frames);
+    // Two rounds at different levels, so that every meter moves.
+    static const Reports reports = [] {
+        Reports stream = r74reports::levelRound(-200);
+        for (QByteArray& report : r74reports::levelRound(-180))
+            stream.push_back(report);
+        return stream;
+    }();
+    dispatch(state, reports);
 }
 
 } // namespace

@@ -1,26 +1,32 @@
 // A mode page shows up to about forty meters, each fed by device level reports
-// at 50 Hz. These cases run such a page for a second of wall time per
-// iteration and report the process's CPU time as a share of one core.
+// at 50 Hz. These cases run such a page (forty meters alone, or the main
+// window on one of its mode pages) for a second of wall time per iteration and
+// report the process's CPU time as a share of one core.
 // Offscreen by default; under Xvfb: xvfb-run ./quorvix_bench -platform xcb
 
+#include "mainwindow/MainWindow_R74.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M4.h"
 #include "widgets/display/VolumeMeterS1M5.h"
 #include "widgets/display/VolumeMeterS1M8.h"
 
 #include "PaintCounter.h"
+#include "R74Reports.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
 #include <QGridLayout>
+#include <QSettings>
 #include <QTimer>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -36,6 +42,35 @@ double processCpuSeconds()
 }
 
 enum class Feed { Music, Constant, None, Idle };
+
+void runEventLoopFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// After half a second to settle, runs the event loop for a second of wall time
+// per iteration and reports the process's CPU time as a share of one core,
+// with the paints and the rate of `fed` (counted by the caller's feed).
+void measure(benchmark::State& state, const PaintCounter& counter, const long& fed, const char* fedName)
+{
+    runEventLoopFor(500);
+    double cpu = 0;
+    double wall = 0;
+    const long paintsBefore = counter.paints;
+    const long fedBefore = fed;
+    for (auto _ : state) {
+        const double cpuStart = processCpuSeconds();
+        const auto wallStart = std::chrono::steady_clock::now();
+        runEventLoopFor(1000);
+        cpu += processCpuSeconds() - cpuStart;
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    }
+    state.counters["core_percent"] = 100.0 * cpu / wall;
+    state.counters["paints_per_s"] = double(counter.paints - paintsBefore) / wall;
+    state.counters[fedName] = double(fed - fedBefore) / wall;
+}
 
 // Forty meters as the strips of a page hold them: ten mono meters with a
 // number, ten origin/gained pairs, and ten stereo meters.
@@ -93,27 +128,8 @@ void runPage(benchmark::State& state, Feed feed)
     });
     if (feed != Feed::None)
         reports.start();
-    QEventLoop settle;
-    QTimer::singleShot(500, &settle, &QEventLoop::quit);
-    settle.exec();
-
-    double cpu = 0;
-    double wall = 0;
-    const long paintsBefore = page.counter.paints;
-    const long fedBefore = levelsFed;
-    for (auto _ : state) {
-        const double cpuStart = processCpuSeconds();
-        const auto wallStart = std::chrono::steady_clock::now();
-        QEventLoop loop;
-        QTimer::singleShot(1000, &loop, &QEventLoop::quit);
-        loop.exec();
-        cpu += processCpuSeconds() - cpuStart;
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    }
-    state.counters["core_percent"] = 100.0 * cpu / wall;
-    state.counters["paints_per_s"] = double(page.counter.paints - paintsBefore) / wall;
     // Meter feeds per second: forty meters at the report rate (50 Hz) gives 2k.
-    state.counters["feeds_per_s"] = double(levelsFed - fedBefore) / wall;
+    measure(state, page.counter, levelsFed, "feeds_per_s");
 }
 
 void BM_FortyMetersMusicAt50Hz(benchmark::State& state)
@@ -171,3 +187,79 @@ BENCHMARK(BM_FortyMetersNoInput)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyMetersReportTimerOnly)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_MeterStep, WithoutGain<VolumeMeterS1M1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_MeterStep, VolumeMeterS1M4)->Unit(benchmark::kMicrosecond);
+
+namespace {
+
+enum class Levels { Moving, Resting, None };
+
+// Every level the device reports, as reports to a shown main window on the
+// mode page of range 0, a round every range(1) ms: moving as the simulated
+// R74's levels do (a slow sine, each channel in its own phase) or resting at
+// one level. Paints are those of every widget of the window.
+void runWindowMeters(benchmark::State& state, Levels levels)
+{
+    QSettings().setValue("AutoCheckForUpdates", false);
+    MainWindow_R74 window;
+    window.setPage(int(state.range(0)));
+    window.show();
+    PaintCounter counter;
+    for (QWidget* widget : window.findChildren<QWidget*>())
+        widget->installEventFilter(&counter);
+    const int intervalMs = std::max(1, int(state.range(1)));
+    long reportsFed = 0;
+    long round = 0;
+    QTimer reports;
+    reports.setInterval(intervalMs);
+    reports.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&reports, &QTimer::timeout, [&] {
+        const double seconds = double(++round) * intervalMs / 1000.0;
+        int channel = 0;
+        for (int id : r74reports::kLevelIds) {
+            const double phase = 2.0 * M_PI * 0.4 * seconds + 0.7 * channel++;
+            const int level = levels == Levels::Moving ? int(std::lround(-300.0 + 200.0 * std::sin(phase))) : -200;
+            r74reports::deliver(window, r74reports::received(id, level));
+            ++reportsFed;
+        }
+    });
+    if (levels != Levels::None)
+        reports.start();
+    measure(state, counter, reportsFed, "reports_per_s");
+}
+
+void BM_WindowMetersMoving(benchmark::State& state)
+{
+    runWindowMeters(state, Levels::Moving);
+}
+
+void BM_WindowMetersResting(benchmark::State& state)
+{
+    runWindowMeters(state, Levels::Resting);
+}
+
+// The shown window without level reports: the part of the figures above that
+// is not the meters'.
+void BM_WindowWithoutLevels(benchmark::State& state)
+{
+    runWindowMeters(state, Levels::None);
+}
+
+// Mode pages 2 Mobile, 3 Live, 4 Easy, 5 Pro; a round every 100 ms (the
+// simulated R74's rate) and every 20 ms. One second each: run them with
+// --benchmark_repetitions=5 and read the medians.
+void pagesAndRates(benchmark::internal::Benchmark* bench)
+{
+    bench->ArgNames({ "page", "ms" })->Iterations(1)->Unit(benchmark::kMillisecond);
+    for (int page = 2; page <= 5; ++page)
+        for (int ms : { 100, 20 })
+            bench->Args({ page, ms });
+}
+
+} // namespace
+
+BENCHMARK(BM_WindowMetersMoving)->Apply(pagesAndRates);
+BENCHMARK(BM_WindowMetersResting)->Apply(pagesAndRates);
+BENCHMARK(BM_WindowWithoutLevels)
+    ->ArgNames({ "page", "ms" })
+    ->ArgsProduct({ benchmark::CreateDenseRange(2, 5, 1), { 0 } })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);

@@ -1,10 +1,13 @@
 // Every strip stores on every dial step; in working mode 0 each step rewrites
-// the whole workspace file.
+// the whole workspace file. A mode page opens its workspace at every switch
+// and at every connection.
 
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
+#include "mainwindow/MainWindow_R74.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -46,3 +49,72 @@ static void BM_AutoSaveEdit(benchmark::State& state)
     state.counters["keys"] = double(state.range(0));
 }
 BENCHMARK(BM_AutoSaveEdit)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+// ---- A mode page's own workspace ------------------------------------------------
+
+namespace {
+
+// A window on the page of range 0, its workspace open as the page opened it.
+struct PageWorkspace
+{
+    MainWindow_R74 window;
+    WorkspaceSubject& subject = WorkspaceSubject::instance();
+    QString name;
+
+    explicit PageWorkspace(int page)
+    {
+        QSettings().setValue("AutoCheckForUpdates", false);
+        window.setPage(page);
+        QCoreApplication::processEvents();
+        name = QFileInfo(subject.currentFile()).completeBaseName().mid(subject.filePrefix().size());
+    }
+
+    void report(benchmark::State& state) const
+    {
+        QSettings file(subject.currentFile(), QSettings::IniFormat);
+        state.counters["observers"] = double(window.observerList(window.mode()).size());
+        state.counters["keys"] = double(file.allKeys().size());
+    }
+};
+
+} // namespace
+
+// Opening the page's workspace again: every observer loads its values and
+// queues its reports to the device; the turn of the event loop after it writes
+// what the load stored (mode 0).
+static void BM_PageWorkspaceReload(benchmark::State& state)
+{
+    PageWorkspace page(int(state.range(0)));
+    const int mode = page.subject.workingMode();
+    for (auto _ : state) {
+        page.subject.modifyWorkspace(page.name, mode);
+        QCoreApplication::processEvents();
+    }
+    page.report(state);
+}
+BENCHMARK(BM_PageWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+
+// One strip value stored in mode 0 on the page's whole workspace, and the turn
+// of the event loop that writes the file anew.
+static void BM_PageWorkspaceEdit(benchmark::State& state)
+{
+    PageWorkspace page(int(state.range(0)));
+    page.subject.modifyWorkspace(page.name, 0);
+    QCoreApplication::processEvents();
+    WorkspaceObserver* strip = page.window.observerList(page.window.mode()).value(0);
+    QSettings file(page.subject.currentFile(), QSettings::IniFormat);
+    file.beginGroup(strip ? strip->groupName() : QString());
+    const QStringList keys = file.childKeys();
+    if (!strip || keys.isEmpty()) {
+        state.SkipWithError("the page's first observer keeps no value");
+        return;
+    }
+    int value = 0;
+    for (auto _ : state) {
+        strip->saveValue(keys.first(), ++value % 2);
+        QCoreApplication::processEvents();
+    }
+    page.report(state);
+}
+// The Easy page's workspace is a fresh one for every visit, without edits kept.
+BENCHMARK(BM_PageWorkspaceEdit)->ArgName("page")->Arg(2)->Arg(3)->Arg(5)->Unit(benchmark::kMillisecond);

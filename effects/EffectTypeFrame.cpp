@@ -1,6 +1,7 @@
 #include "effects/EffectTypeFrame.h"
 
 #include "widgets/controls/PushButtonGroupPictureSet.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QGridLayout>
@@ -67,6 +68,6 @@ QString EffectTypeFrame::pictureOf(int pictureSet, int litMask)
 
 void EffectTypeFrame::showPicture(QWidget* frame, int pictureSet, int litMask)
 {
-    frame->setStyleSheet(
-        QStringLiteral("QWidget#%1{image:url(%2);}").arg(frame->objectName(), pictureOf(pictureSet, litMask)));
+    StyleSheet::set(
+        frame, QStringLiteral("QWidget#%1{image:url(%2);}").arg(frame->objectName(), pictureOf(pictureSet, litMask)));
 }

@@ -1,6 +1,7 @@
 #include "widgets/controls/PushButtonGroupToggleBase.h"
 
 #include "widgets/controls/PushButtonGroupPictureSet.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
@@ -53,7 +54,7 @@ PushButtonGroupToggleBase* PushButtonGroupToggleBase::setState(QString button, Q
     mState = on ? mState | bit : mState & ~bit;
     showPicture(mState);
     buttonAt(index)->setChecked(on);
-    buttonAt(index)->setStyleSheet(on ? kCheckedStyle : kUncheckedStyle);
+    StyleSheet::set(buttonAt(index), on ? kCheckedStyle : kUncheckedStyle);
     if (emitSignal)
         emit stateChanged(button, state);
     return this;

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <cmath>
 
@@ -98,9 +99,10 @@ void ToolButtonS1M1::relayout()
     const int h = height();
     const int m = int(std::floor(0.1 * w));
     mButton.setGeometry(0, 0, w, h);
-    mButton.setStyleSheet(QString("QToolButton {   color: %1;}QToolButton::menu-indicator {   width: %2px;   height: "
-                                  "%2px;   subcontrol-origin: padding;   subcontrol-position: right center;}")
-                              .arg(mColor, StyleNumber::shortest(0.3 * h)));
+    StyleSheet::set(&mButton,
+        QString("QToolButton {   color: %1;}QToolButton::menu-indicator {   width: %2px;   height: "
+                "%2px;   subcontrol-origin: padding;   subcontrol-position: right center;}")
+            .arg(mColor, StyleNumber::shortest(0.3 * h)));
     const QString menuStyle
         = QString("QMenu {   color: rgb(216, 216, 216);   background-color: rgb(22, 22, 22);   border: 1px solid rgb(70, "
                   "70, 70);   border-radius: %4px;}QMenu::item {   background-color: transparent;   width: %1px;   "
@@ -111,14 +113,14 @@ void ToolButtonS1M1::relayout()
               .arg(h)
               .arg(m)
               .arg(StyleNumber::shortest(0.5 * m));
-    mMenu.setStyleSheet(menuStyle);
+    StyleSheet::set(&mMenu, menuStyle);
     mFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSizeInRect(
                                        mFont, mLongestText, QRect(0, 0, int(std::floor(w - 2 - 1.6 * m)), h))));
     mButton.setFont(mFont);
     mMenu.setFont(mFont);
     for (const QAction* entry : mMenu.actions()) {
         if (QMenu* group = entry->menu()) {
-            group->setStyleSheet(menuStyle);
+            StyleSheet::set(group, menuStyle);
             group->setFont(mFont);
         }
     }
