@@ -1,6 +1,8 @@
 // A whole R74 window is built for every connection and every mode change of
 // the device, and destroyed with it. This case builds one, lets its posted
 // events run, and destroys it again.
+// BM_R74WindowHeap reports the heap (malloc's bytes in use) a built and shown
+// window holds: most of the program's resident memory once connected.
 // Run with its own settings folder:  XDG_CONFIG_HOME=$(mktemp -d) ./quorvix_bench --benchmark_filter=R74
 
 #include "mainwindow/MainWindow_R74.h"
@@ -10,6 +12,7 @@
 #include <QSettings>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <memory>
 
@@ -25,3 +28,21 @@ static void BM_R74WindowBuildAndDestroy(benchmark::State& state)
     }
 }
 BENCHMARK(BM_R74WindowBuildAndDestroy)->Unit(benchmark::kMillisecond);
+
+static void BM_R74WindowHeap(benchmark::State& state)
+{
+    QSettings().setValue("Language", "English");
+    QSettings().setValue("ScaleFactor", 1.5);
+    double held = 0;
+    for (auto _ : state) {
+        const size_t before = mallinfo2().uordblks;
+        auto window = std::make_unique<MainWindow_R74>();
+        window->show();
+        QCoreApplication::processEvents();
+        held = double(mallinfo2().uordblks) - double(before);
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["heap_MB"] = held / 1e6;
+}
+BENCHMARK(BM_R74WindowHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
