@@ -2,6 +2,9 @@
 
 #include "app/ApplicationFonts.h"
 #include "app/GlobalFont.h"
+#include "connector/DeviceConnectorViewS1M1.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -47,3 +50,21 @@ static void BM_FitPointSizeInRectNewText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FitPointSizeInRectNewText)->Arg(60)->Arg(240);
+
+// The start window's view as the connector shows it first (font, language,
+// then its size and the show), in a process that has fitted nothing yet: run
+// it in its own process, once, --benchmark_filter=ConnectorViewFirstShow.
+static void BM_ConnectorViewFirstShow(benchmark::State& state)
+{
+    GlobalFont& font = GlobalFont::instance();
+    font.load(applicationFontPaths());
+    for (auto _ : state) {
+        DeviceConnectorViewS1M1 view;
+        view.setFont(font.getFont());
+        view.setLanguage("English");
+        view.resize(510, 360);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ConnectorViewFirstShow)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -187,6 +187,11 @@ void DeviceConnectorViewS1M1::setPage(int index)
 void DeviceConnectorViewS1M1::setFont(const QFont& font)
 {
     mFont = font;
+    // A view never shown yet is fitted by the resize its first show brings,
+    // at the size it is shown at: fitting now would measure every text at a
+    // size nobody sees.
+    if (testAttribute(Qt::WA_PendingResizeEvent))
+        return;
     fitFonts();
     update();
 }
