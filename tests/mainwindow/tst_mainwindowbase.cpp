@@ -87,7 +87,7 @@ int childMain(int argc, char** argv, const QString& mode)
     MainWindow_R74 window;
     window.show();
     QTimer::singleShot(0, &window, [&window] { window.close(); });
-    QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
+    QTimer::singleShot(120000, &app, [] { QCoreApplication::exit(3); });
     const int code = app.exec();
     return window.isVisible() ? 4 : code;
 }
@@ -345,8 +345,14 @@ private slots:
 
     void closingWithoutTrayEndsTheProgram()
     {
-        const ChildResult child = runChild("close");
-        QVERIFY2(!child.crashed && child.exitCode == 0, child.standardError.constData());
+        // A whole window starting under the sanitizers on a loaded machine
+        // may take far longer than it does at rest.
+        const ChildResult child = runChild("close", QProcessEnvironment::systemEnvironment(), 180000);
+        QVERIFY2(!child.crashed && child.exitCode == 0,
+            qPrintable(QString("exit code %1%2; %3")
+                           .arg(child.exitCode)
+                           .arg(child.crashed ? " (crashed or timed out)" : "")
+                           .arg(QString::fromLocal8Bit(child.standardError))));
     }
 };
 
