@@ -5,6 +5,7 @@
 #include <QDebug>
 #include <QFile>
 #include <QFileDialog>
+#include <QPointer>
 #include <QSaveFile>
 #include <QTextStream>
 
@@ -366,7 +367,12 @@ bool EqualizerTool::pathFromDialog(FileOperation operation, QString& path)
 {
     if (path.isEmpty()) {
         const bool opens = operation == FileOperation::ImportCurve || operation == FileOperation::ImportBandData;
+        // The window holding this tool may be discarded while the dialog is
+        // open (the device went away); then nothing of the tool is touched.
+        const QPointer<EqualizerTool> self(this);
         path = choosePath(opens ? FileDialog::Open : FileDialog::Save, dialogTitle(operation), dialogFilter(operation));
+        if (!self)
+            return false;
     }
     return !path.isEmpty();
 }

@@ -156,7 +156,12 @@ void EqualizerPanelS1M1::connectSignals()
     connect(controller, &EqualizerControllerS1M1::attributeChanged, this, &EqualizerPanelS1M1::attributeChanged);
     connect(controller, &EqualizerControllerS1M1::itemDataChanged, this,
             [this](const QString& index, const EqWidgetItemData& data) { onBandEdited(index, data); });
-    connect(mForm->widgetToolButton, &QToolButton::triggered, this, [this](QAction* action) { onMenuAction(action); });
+    // Acted on once the menu has finished with the click: the file dialog an
+    // entry opens may outlive this panel, and the menu must not be freed
+    // inside its own handling.
+    connect(
+        mForm->widgetToolButton, &QToolButton::triggered, this,
+        [this](QAction* action) { onMenuAction(action); }, Qt::QueuedConnection);
     connect(mForm->pushButtonHead, &QPushButton::clicked, this, [this] { onHeadClicked(); });
     for (const Toggle& toggle : toggles()) {
         QPushButton* button = mForm.get()->*toggle.button;

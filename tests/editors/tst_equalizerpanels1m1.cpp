@@ -11,11 +11,13 @@
 #include "widgets/display/Chart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QChart>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSplineSeries>
 #include <QTemporaryDir>
@@ -515,6 +517,49 @@ private slots:
         QVERIFY(curveFile.open(QIODevice::ReadOnly));
         QCOMPARE(curveFile.readLine(), QByteArray("fre(Hz),raw(dB)\n"));
         QVERIFY(panel.reports.isEmpty());
+    }
+
+    // The main window, with its equaliser panels, is discarded when the
+    // device goes away, which may happen while a file dialog of the menu is
+    // open: the chosen file is then left alone.
+    void discardedWhileAFileDialogIsOpen_data()
+    {
+        QTest::addColumn<QString>("submenu");
+        QTest::addColumn<QString>("entry");
+        QTest::newRow("Target") << "Import" << "Target";
+        QTest::newRow("Source FR") << "Import" << "Source FR";
+        QTest::newRow("Import Filters") << "Import" << "Import Filters";
+        QTest::newRow("Export Filters") << "Export" << "Export Filters";
+        QTest::newRow("Export Filters Curve") << "Export" << "Export Filters Curve";
+    }
+    void discardedWhileAFileDialogIsOpen()
+    {
+        QFETCH(QString, submenu);
+        QFETCH(QString, entry);
+        QTemporaryDir dir;
+        const bool imports = submenu == "Import";
+        const QString path = imports ? writeFile(dir, "chosen.csv", kRisingCurve) : dir.filePath("chosen.csv");
+        QPointer<EqualizerPanelS1M1> panel = new EqualizerPanelS1M1;
+        panel->setItemCount(2);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel));
+        QStringList reports;
+        connect(panel, &EqualizerPanelS1M1::attributeChanged, this, [&reports](const QString& object) { reports << object; });
+        ModalAnswers answers;
+        answers.thenMenuEntry(submenu).thenMenuEntry(entry).then(
+            [panel, path](QWidget* dialog) {
+                panel->deleteLater();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                ModalAnswers::chooseFile(path)(dialog);
+            },
+            [](QWidget* modal) { return modal->inherits("QFileDialog"); });
+        QTest::mouseClick(panel->findChild<QToolButton*>("widgetToolButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(answers.allGiven(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activePopupWidget() && !QApplication::activeModalWidget(), 10000);
+        QVERIFY(!panel);
+        QCOMPARE(answers.unexpected(), 0);
+        QCOMPARE(reports, QStringList());
+        QCOMPARE(QFile::exists(path), imports);
     }
 
     void itemCountTwice()

@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -538,6 +539,7 @@ private slots:
         QTest::newRow("download choice") << "download button";
         QTest::newRow("import box from the menu") << "menu";
         QTest::newRow("import box from the selector") << "selector";
+        QTest::newRow("file dialog of the import box") << "file dialog";
     }
     void discardedWhileABoxIsOpen()
     {
@@ -554,17 +556,30 @@ private slots:
         header->setWorkspaceList({ "Live" }, "Live");
         QStringList reports;
         connect(header, &FieldHeadS1M1::attributeChanged, this, [&reports](const QString& object) { reports << object; });
+        const auto isBox = [](QWidget* modal) { return modal->inherits("MessageBoxS3M1"); };
+        // Discarded as the connector does it, at once rather than at some later
+        // turn of the box's event loop (when the box might look unanswered).
+        const auto discard = [window](QWidget*) {
+            window->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        };
+        QTemporaryDir dir;
+        const QString chosen = dir.filePath("chosen.cvwk");
+        QFile(chosen).open(QIODevice::WriteOnly);
         ModalAnswers answers;
         if (path == "menu")
             answers.thenMenuEntry("Create a new workspace from...");
-        // Discarded as the connector does it, at once rather than at some later
-        // turn of the box's event loop (when the box might look unanswered).
-        answers.then(
-            [window](QWidget*) {
-                window->deleteLater();
-                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            },
-            [](QWidget* modal) { return modal->inherits("MessageBoxS3M1"); });
+        if (path == "file dialog") {
+            answers.then(ModalAnswers::click("PushButtonFile"), isBox);
+            answers.then(
+                [discard, chosen](QWidget* dialog) {
+                    discard(dialog);
+                    ModalAnswers::chooseFile(chosen)(dialog);
+                },
+                [](QWidget* modal) { return modal->inherits("QFileDialog"); });
+        } else {
+            answers.then(discard, isBox);
+        }
         if (path == "download button")
             child<QPushButton>(*header, "PushButtonDownload")->click();
         else if (path == "menu") // from the event loop, as a click would: the button is gone afterwards

@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include <algorithm>
@@ -139,9 +140,12 @@ MessageBoxWidget7::PathCheck MessageBoxWidget7::checkPath(const QString& path)
 void MessageBoxWidget7::on_PushButtonFile_clicked()
 {
     const QString filter = "Workspace Files (*." + mFileSuffix + ")";
+    // The box, and this form with it, goes when the main window is discarded
+    // while the file dialog is open.
+    const QPointer<MessageBoxWidget7> self(this);
     const QString path = QFileDialog::getOpenFileName(
         nullptr, inLanguage("Select Workspace File", "选择工作区文件"), QString(), filter);
-    if (path.isEmpty())
+    if (!self || path.isEmpty())
         return;
     if (checkPath(path) == PathCheck::Accepted)
         mLineEditFile->setText(path);
