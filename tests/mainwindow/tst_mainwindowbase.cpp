@@ -157,6 +157,10 @@ private slots:
             QSettings().setValue("R74/PageID", storedPage);
         auto window = std::make_unique<ProbeWindow>();
         QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
+        QTimer* heartBeat = window->findChild<QTimer*>("mTimerHeartBeat");
+        QVERIFY(heartBeat);
+        int periodsPassed = 0;
+        connect(heartBeat, &QTimer::timeout, this, [&periodsPassed] { ++periodsPassed; });
         window->start();
         QVERIFY(window->isAuthenticating());
         QVERIFY(mFake->waitForWrites(1, 10000));
@@ -172,8 +176,10 @@ private slots:
         QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Success" }));
         QVERIFY(!window->isAuthenticating());
         QCOMPARE(AppSettingsSubject::instance().mMainWindow.data(), window.get());
-        // The heartbeat starts at once; the driver's values start arriving.
-        QTRY_COMPARE_WITH_TIMEOUT(writesOf(*mFake, HeartBeat), 1, 10000);
+        // The heartbeat starts at once, not a period later (a busy machine may
+        // have let periods pass already); the driver's values start arriving.
+        heartBeat->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(writesOf(*mFake, HeartBeat), 1 + periodsPassed, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->audioAttributes.isEmpty(), 10000);
         // A reply to the first request cancels the resending.
         QTest::qWait(3 * MainWindow_Base::AuthIntervalMs);
