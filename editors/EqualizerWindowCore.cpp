@@ -193,10 +193,15 @@ void EqualizerWindowCore::in_AppSettings_attributeChanged(const QString&, const 
 void EqualizerWindowCore::setSwitch(bool on, bool emitSignal)
 {
     const QString text = on ? QStringLiteral("1") : QStringLiteral("0");
+    // The curves follow the bands alone; the device repeats the switch in
+    // every whole-state answer, and drawing them anew costs a chart update
+    // per band.
+    const bool changed = mForm->buttonSwitch->isChecked() != on;
     mForm->buttonSwitch->setChecked(on);
     if (emitSignal)
         emitAttribute(QStringLiteral("Switch"), text);
-    mForm->widgetEqPanel->updateAllItems();
+    if (changed)
+        mForm->widgetEqPanel->updateAllItems();
     saveValue("Switch", text);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/PushButtonSelectionStyle.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -167,12 +168,12 @@ void PushButtonClusterBase::select(int index)
 void PushButtonClusterBase::restyle(int index)
 {
     if (mDescriptions.at(index).kind != Kind::Selection) {
-        mButtons.at(index)->setStyleSheet(toggleStyle(index));
+        StyleSheet::set(mButtons.at(index), toggleStyle(index));
         return;
     }
     const bool selected = mStates.at(index);
-    mButtons.at(index)->setStyleSheet(PushButtonSelectionStyle::entry(selected));
-    mIndicators.at(index)->setStyleSheet(PushButtonSelectionStyle::indicator(selected));
+    StyleSheet::set(mButtons.at(index), PushButtonSelectionStyle::entry(selected));
+    StyleSheet::set(mIndicators.at(index), PushButtonSelectionStyle::indicator(selected));
 }
 
 // Toggles and mode entries: filled, the off grey or the button's own colour.
