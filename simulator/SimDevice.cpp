@@ -26,9 +26,10 @@ enum SystemParameter : std::uint16_t {
 const std::initializer_list<SimDevice::Report> kFactoryState = {
     // Display, Bluetooth, OTG, USB-C charging, power-off, main button.
     { 0x1104, 1 }, { 0x111A, 1 }, { 0x111B, 0 }, { 0x111C, 1 }, { 0x111E, 0 }, { 0x1122, 0 }, { 0x1123, 1 },
-    // IN 1 and IN 2: microphone type, phantom power, gain, mute, channel state, anti, balance.
-    { 0x2102, 1 }, { 0x2103, 0 }, { 0x2104, 20 }, { 0x2105, 0 }, { 0x2106, 1 }, { 0x210A, 0 }, { 0x210B, 0 },
-    { 0x2203, 0 }, { 0x2204, 20 }, { 0x2205, 0 }, { 0x2206, 1 }, { 0x220A, 0 }, { 0x220B, 0 },
+    // IN 1 and IN 2: microphone type, phantom power, gain, mute, channel state, anti, balance (0 hard
+    // left, 100 centred, 200 hard right).
+    { 0x2102, 1 }, { 0x2103, 0 }, { 0x2104, 20 }, { 0x2105, 0 }, { 0x2106, 1 }, { 0x210A, 0 }, { 0x210B, 100 },
+    { 0x2203, 0 }, { 0x2204, 20 }, { 0x2205, 0 }, { 0x2206, 1 }, { 0x220A, 0 }, { 0x220B, 100 },
     // AUX, BT and OTG IN: gain step, mute, channel state, anti.
     { 0x2304, 81 }, { 0x2305, 0 }, { 0x2306, 1 }, { 0x230A, 0 },
     { 0x2504, 99 }, { 0x2505, 0 }, { 0x2506, 1 }, { 0x250A, 0 },

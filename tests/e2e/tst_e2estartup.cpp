@@ -39,26 +39,6 @@ private:
         return values;
     }
 
-    // The crosspoints of the FX return (inputs 9 and 10 of every mix).
-    static bool isFxReturnCrosspoint(int id)
-    {
-        return (id & 0xF000) == 0x3000 && ((id & 0xFF) == 0x09 || (id & 0xFF) == 0x0A);
-    }
-
-    static QMap<int, int> takeFxReturnCrosspoints(QMap<int, int>& values)
-    {
-        QMap<int, int> taken;
-        for (auto it = values.begin(); it != values.end();) {
-            if (isFxReturnCrosspoint(it.key())) {
-                taken.insert(it.key(), it.value());
-                it = values.erase(it);
-            } else {
-                ++it;
-            }
-        }
-        return taken;
-    }
-
     // Ends the run as the session would and checks it ended cleanly.
     static void stopCleanly(QuorvixRun& run)
     {
@@ -131,18 +111,9 @@ private slots:
                             .toUtf8());
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
-        QMap<int, int> reloaded = stateValues(run.receivedReports());
-        QMap<int, int> expected = sent;
-        const QMap<int, int> fxReturnExpected = takeFxReturnCrosspoints(expected);
-        const QMap<int, int> fxReturnReloaded = takeFxReturnCrosspoints(reloaded);
-        QCOMPARE(reloaded, expected);
-        for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QCOMPARE(stateValues(run.receivedReports()), sent);
+        for (auto it = sent.cbegin(); it != sent.cend(); ++it)
             QCOMPARE(run.control().parameter(0, unsigned(it.key())), std::optional<int>(it.value()));
-        // Known fault: a fresh Live workspace sends the FX return at unity
-        // to both sides of every mix, the same workspace reopened sends it
-        // hard left (double on the left outputs, nothing on the right).
-        QEXPECT_FAIL("", "the FX return's crosspoints differ after the Live workspace is reopened", Continue);
-        QCOMPARE(fxReturnReloaded, fxReturnExpected);
         stopCleanly(run);
         QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), remembered);
         QCOMPARE(workspaces.entryList({ "*.ini" }, QDir::Files), QStringList { "R74_Live_" + remembered + ".ini" });

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QSettings>
@@ -85,6 +86,16 @@ QStringList written(const CountingTransport& link)
     return list;
 }
 
+QVariant stored(MainWindow_R74& window, int page, const QString& objectName, const QString& key)
+{
+    for (WorkspaceObserver* observer : window.observerList(page)) {
+        auto* object = dynamic_cast<QObject*>(observer);
+        if (object && object->objectName() == objectName)
+            return observer->loadValue(key);
+    }
+    return QVariant();
+}
+
 QStringList idsOf(const QStringList& reports)
 {
     QStringList ids;
@@ -123,6 +134,21 @@ private:
         return all.mid(0, idsOf(all).lastIndexOf("0x2103"));
     }
 
+    // Waits until the window has taken the device's whole state, which the
+    // device sent on the page's "NeedSync": a hardware version reported
+    // after it arrives behind it and shows on the About page.
+    bool waitForDeviceState()
+    {
+        if (!mR74.needSyncWritten())
+            return false;
+        constexpr int marker = 9876;
+        if (mR74.sim().reportParameter(0, 0x1201, marker) != SimulatedR74::Report::Sent)
+            return false;
+        auto* hardware = mWindow->findChild<QLabel*>("labelHard");
+        const QString shown = "V" + QString::number(marker / 100) + "." + QString::number(marker % 100);
+        return hardware && QTest::qWaitFor([&] { return hardware->text() == shown; }, R74Connection::kLong);
+    }
+
 private slots:
     void initTestCase()
     {
@@ -153,6 +179,30 @@ private slots:
             QVERIFY2(link().writes(source) >= 1, qPrintable(QString::number(source, 16)));
         QVERIFY(link().writes(0x6303) >= 1);
         QVERIFY(link().writes(0x3101) + link().writes(0x3201) >= 1);
+    }
+
+    // The device's whole state, which answers the page's first load, leaves
+    // IN 1 and IN 2 centred: in the workspace, in the mixer strip that pans
+    // them and in the device, which keeps each at half unity on both sides
+    // of every mix that shows them (Mix A to C) and at 0 in Mix D and E.
+    void theDeviceStateLeavesTheLiveInputsCentred()
+    {
+        QVERIFY(waitForDeviceState());
+        for (const QString input : { "Input_IN1", "Input_IN2" })
+            QCOMPARE(stored(*mWindow, MainWindow_R74::PageLive, input, "Balance").toInt(), 100);
+        auto* mixer = qobject_cast<MixerS1M3*>(strip(*mWindow, "PageLive", "Mixer_IN12"));
+        QVERIFY(mixer);
+        QCOMPARE(mixer->balanceLeft(), 100);
+        QCOMPARE(mixer->balanceRight(), 100);
+        const QList<QPair<int, int>> busValues { { 0x31, 16777216 }, { 0x32, 16777216 }, { 0x33, 16777216 },
+            { 0x34, 16777216 }, { 0x35, 16777216 }, { 0x36, 16777216 }, { 0x37, 0 }, { 0x38, 0 }, { 0x3B, 0 },
+            { 0x3C, 0 } };
+        for (const auto& [bus, value] : busValues) {
+            for (int channel : { 0x09, 0x0A }) {
+                const int id = bus << 8 | channel;
+                QVERIFY2(mR74.sim().parameter(0, id) == std::optional<int>(value), qPrintable(QString::number(id, 16)));
+            }
+        }
     }
 
     void bandsHoldTheirStrips_data()
