@@ -457,7 +457,11 @@ void MainWindow_R74::buildInputRoutes()
             prof.setOverlayVisible(v == 0);
         });
         routes.onEveryPage(base | 0x0A, [&prof](int v) { prof.setAnti(on(v)); });
-        routes.onEveryPage(base | 0x0B, [&live](int v) { live.setBalance(float(v)); });
+        // The balance is stored in the open workspace and re-pans IN 1 and IN 2
+        // in every mix of the Live mixer: on another page that workspace and
+        // those mixes are the other page's. The Live page asks the device
+        // again when it is shown.
+        routes.onPage(base | 0x0B, RoutePage::Live, [&live](int v) { live.setBalance(float(v)); });
     };
     routeMic(1, mMbleInputIN1, mLiveInputIN1, mTyroInputIN1, mProfInputIN1, "IN 1", mDucking, mEqualizerIN1);
     routeMic(2, mMbleInputIN2, mLiveInputIN2, mTyroInputIN2, mProfInputIN2, "IN 2", mDucking, mEqualizerIN2);

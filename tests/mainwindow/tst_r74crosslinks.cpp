@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace SimulatedLink;
 
 namespace {
@@ -113,6 +115,7 @@ class TestR74CrossLinks : public QObject
 private:
     R74Connection mR74;
     MainWindow_R74* mWindow = nullptr;
+    int mMarkers = 0;
 
     CountingTransport& link() { return mR74.link(); }
 
@@ -134,20 +137,22 @@ private:
         return all.mid(0, idsOf(all).lastIndexOf("0x2103"));
     }
 
-    // Waits until the window has taken the device's whole state, which the
-    // device sent on the page's "NeedSync": a hardware version reported
-    // after it arrives behind it and shows on the About page.
-    bool waitForDeviceState()
+    // Waits until the window has handled every report the device sent so
+    // far: a hardware version reported now arrives behind them and shows on
+    // the About page.
+    bool waitForReportsHandled()
     {
-        if (!mR74.needSyncWritten())
-            return false;
-        constexpr int marker = 9876;
+        const int marker = 9800 + ++mMarkers;
         if (mR74.sim().reportParameter(0, 0x1201, marker) != SimulatedR74::Report::Sent)
             return false;
         auto* hardware = mWindow->findChild<QLabel*>("labelHard");
-        const QString shown = "V" + QString::number(marker / 100) + "." + QString::number(marker % 100);
+        const QString shown = QStringLiteral("V%1.%2").arg(marker / 100).arg(marker % 100, 2, 10, QLatin1Char('0'));
         return hardware && QTest::qWaitFor([&] { return hardware->text() == shown; }, R74Connection::kLong);
     }
+
+    // The same once the device's whole state, its answer to the page's
+    // "NeedSync", is in.
+    bool waitForDeviceState() { return mR74.needSyncWritten() && waitForReportsHandled(); }
 
 private slots:
     void initTestCase()
@@ -203,6 +208,27 @@ private slots:
                 QVERIFY2(mR74.sim().parameter(0, id) == std::optional<int>(value), qPrintable(QString::number(id, 16)));
             }
         }
+    }
+
+    // The balance the device reports for IN 1 belongs to the Live page: on
+    // the Pro page it reaches neither the device's mixes nor the Pro
+    // workspace, and the Live mixer strip keeps its own.
+    void deviceBalanceOffTheLivePageChangesNothing()
+    {
+        mWindow->setPage(MainWindow_R74::PageProf);
+        QVERIFY(waitForDeviceState());
+        link().reset();
+        QCOMPARE(mR74.sim().reportParameter(0, 0x210B, 40), SimulatedR74::Report::Sent);
+        QVERIFY(waitForReportsHandled());
+        const QStringList ids = idsOf(writtenBeforeMarker());
+        QVERIFY2(std::none_of(ids.begin(), ids.end(), [](const QString& id) { return id.startsWith("0x3"); }),
+            qPrintable(ids.join(' ')));
+        QVERIFY(!stored(*mWindow, MainWindow_R74::PageProf, "Input_IN1", "Balance").isValid());
+        QCOMPARE(qobject_cast<MixerS1M3*>(strip(*mWindow, "PageLive", "Mixer_IN12"))->balanceLeft(), 100);
+
+        QCOMPARE(mR74.sim().reportParameter(0, 0x210B, 100), SimulatedR74::Report::Sent);
+        mWindow->setPage(MainWindow_R74::PageLive);
+        QVERIFY(waitForDeviceState());
     }
 
     void bandsHoldTheirStrips_data()

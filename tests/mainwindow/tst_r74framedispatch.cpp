@@ -317,9 +317,11 @@ private slots:
         row("AUX dimmed on three pages", tyro, 0x2306, 0, { "Mble/Input_AUX", "Live/Input_AUX", "Prof/Input_AUX" });
         row("IN 1 anti on Pro whatever the page", mble, 0x210A, 1, { "Prof/Input_IN1" });
         // The balance runs the strip's own handler, whose report the mixer
-        // strip of IN 1 and IN 2 takes to re-apply its crosspoints.
-        row("IN 2 balance on Live whatever the page", prof, 0x220B, 40, { "Live/Input_IN2" },
-            { "Input_IN2", "Mixer_IN12" });
+        // strip of IN 1 and IN 2 takes to re-apply its crosspoints; on
+        // another page it would pan the other page's mixes.
+        row("IN 2 balance on the Live page", live, 0x220B, 40, { "Live/Input_IN2" }, { "Input_IN2", "Mixer_IN12" });
+        row("IN 1 balance ignored on the Pro page", prof, 0x210B, 60, {});
+        row("IN 2 balance ignored on the Easy page", tyro, 0x220B, 160, {});
         row("Mobile BT left level", mble, 0x2501, -100, { "Mble/Input_BT" });
         row("Easy OTG IN right level", tyro, 0x2801, -110, { "Tyro/Input_OTGIN" });
         row("Live AUX right level", live, 0x2401, -120, { "Live/Input_AUX", "Live/Mixer_AUX" });
