@@ -151,7 +151,7 @@ private:
     }
 
     // The same once the device's whole state, its answer to the page's
-    // "NeedSync", is in.
+    // "NeedSync", is in (the link reset before the page was shown).
     bool waitForDeviceState() { return mR74.needSyncWritten() && waitForReportsHandled(); }
 
 private slots:
@@ -210,23 +210,38 @@ private slots:
         }
     }
 
-    // The balance the device reports for IN 1 belongs to the Live page: on
-    // the Pro page it reaches neither the device's mixes nor the Pro
-    // workspace, and the Live mixer strip keeps its own.
+    // The balance the device reports belongs to the Live page: on another
+    // page it reaches neither the device's mixes nor that page's workspace,
+    // and the Live mixer strip keeps its own.
+    void deviceBalanceOffTheLivePageChangesNothing_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("input");
+        QTest::newRow("IN 1 on the Pro page") << int(MainWindow_R74::PageProf) << 0x210B << "Input_IN1";
+        QTest::newRow("IN 2 on the Easy page") << int(MainWindow_R74::PageTyro) << 0x220B << "Input_IN2";
+    }
     void deviceBalanceOffTheLivePageChangesNothing()
     {
-        mWindow->setPage(MainWindow_R74::PageProf);
+        QFETCH(int, page);
+        QFETCH(int, id);
+        QFETCH(QString, input);
+        link().reset();
+        mWindow->setPage(page);
         QVERIFY(waitForDeviceState());
         link().reset();
-        QCOMPARE(mR74.sim().reportParameter(0, 0x210B, 40), SimulatedR74::Report::Sent);
+        QCOMPARE(mR74.sim().reportParameter(0, unsigned(id), 40), SimulatedR74::Report::Sent);
         QVERIFY(waitForReportsHandled());
         const QStringList ids = idsOf(writtenBeforeMarker());
-        QVERIFY2(std::none_of(ids.begin(), ids.end(), [](const QString& id) { return id.startsWith("0x3"); }),
+        QVERIFY2(std::none_of(ids.begin(), ids.end(), [](const QString& written) { return written.startsWith("0x3"); }),
             qPrintable(ids.join(' ')));
-        QVERIFY(!stored(*mWindow, MainWindow_R74::PageProf, "Input_IN1", "Balance").isValid());
-        QCOMPARE(qobject_cast<MixerS1M3*>(strip(*mWindow, "PageLive", "Mixer_IN12"))->balanceLeft(), 100);
+        QVERIFY(!stored(*mWindow, page, input, "Balance").isValid());
+        auto* mixer = qobject_cast<MixerS1M3*>(strip(*mWindow, "PageLive", "Mixer_IN12"));
+        QCOMPARE(mixer->balanceLeft(), 100);
+        QCOMPARE(mixer->balanceRight(), 100);
 
-        QCOMPARE(mR74.sim().reportParameter(0, 0x210B, 100), SimulatedR74::Report::Sent);
+        QCOMPARE(mR74.sim().reportParameter(0, unsigned(id), 100), SimulatedR74::Report::Sent);
+        link().reset();
         mWindow->setPage(MainWindow_R74::PageLive);
         QVERIFY(waitForDeviceState());
     }
