@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOption>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -97,8 +98,12 @@ void MenuS1M1::openPopup(QToolButton* button, QMenu* menu)
     menu->adjustSize();
     const QPoint topLeft = button->mapToGlobal(QPoint(0, 0));
     const int x = mPopupSide == 1 ? topLeft.x() + button->width() + 10 : topLeft.x() - 10 - menu->width();
+    // The window holding this menu may be discarded while the pop-up is open
+    // (the device went away).
+    const QPointer<QToolButton> opener(button);
     menu->exec(QPoint(x, topLeft.y()));
-    button->setChecked(false);
+    if (opener)
+        opener->setChecked(false);
 }
 
 MenuS1M1& MenuS1M1::setItemChecked(const QString& name, bool checked)

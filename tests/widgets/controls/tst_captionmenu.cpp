@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -136,6 +137,24 @@ private slots:
         answers.then(ModalAnswers::menuEntry("P2")).then(ModalAnswers::key(Qt::Key_Escape));
         QTest::mouseClick(mMenu->button("Presets"), Qt::LeftButton);
         QVERIFY(answers.allGiven());
+        QCOMPARE(spy.count(), 0);
+    }
+
+    // The window holding the menu is discarded when the device goes away,
+    // which may happen while the pop-up is open.
+    void discardedWhileThePopupIsOpen()
+    {
+        QSignalSpy spy(mMenu.get(), &MenuS1M1::attributeChanged);
+        QPointer<MenuS1M1> menu = mMenu.release();
+        ModalAnswers answers;
+        answers.then([menu](QWidget*) {
+            menu->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        });
+        // From the event loop, as a click would: the button is gone afterwards.
+        QMetaObject::invokeMethod(menu->button("Presets"), "click", Qt::QueuedConnection);
+        QTRY_VERIFY(answers.allGiven());
+        QVERIFY(!menu);
         QCOMPARE(spy.count(), 0);
     }
 
