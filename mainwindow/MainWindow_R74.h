@@ -199,6 +199,7 @@ private:
     void buildLoopbackRoutes();
     void buildMixerRoutes();
     void buildEffectRoutes();
+    void buildCompressorRoutes();
 
     std::unique_ptr<MainWindow_R74Form> ui;
     DeviceR74 mDeviceR74;

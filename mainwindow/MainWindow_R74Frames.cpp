@@ -693,8 +693,54 @@ void MainWindow_R74::buildEffectRoutes()
     routes.onPage(0x440F, RoutePage::Mobile, [&reverb](int v) { reverb.setWidth(float(v / 100.0)); });
     routes.onPage(0x440F, RoutePage::Live, [&panel](int v) { panel.setWidth(float(v / 100.0)); });
 
-    // The compressor: device value 0 means it is on, so not bypassed.
-    routes.onEveryPage(0x4601, [&panel](int v) { panel.setBypass(on(v), false); });
-    routes.onEveryPage(0x4602, [&panel](int v) { panel.setThreshold(float(v), false); });
-    routes.onEveryPage(0x4606, [&panel](int v) { panel.setGain(float(v), false); });
+    buildCompressorRoutes();
+}
+
+// The compressor dialog and, for its switch, threshold and gain, the two
+// compressor modules, whatever the page.
+void MainWindow_R74::buildCompressorRoutes()
+{
+    FrameRouteTable& routes = mFrameRoutes;
+    CompressorS1M1& dialog = mCompressor;
+    EffectS1M5& mobile = mMbleEffectCompressor;
+    R74_PrivateWidget3& panel = mLiveEffectIntegration;
+    // The device reports the bypass: 0 means the compressor is on.
+    routes.onEveryPage(0x4601, [&dialog, &mobile, &panel](int v) {
+        const bool bypassed = on(v);
+        dialog.setSwitch(!bypassed, false);
+        mobile.setBypass(bypassed, false);
+        panel.setBypass(bypassed, false);
+    });
+    routes.onEveryPage(0x4602, [&dialog, &mobile, &panel](int v) {
+        dialog.setThreshold(v, false);
+        mobile.setThreshold(float(v), false);
+        panel.setThreshold(float(v), false);
+    });
+    routes.onEveryPage(0x4606, [&dialog, &mobile, &panel](int v) {
+        dialog.setGain(v, false);
+        mobile.setGain(float(v), false);
+        panel.setGain(float(v), false);
+    });
+    routes.onEveryPage(0x4603, [&dialog](int tenths) { dialog.setRatio(tenths / 10.0, false); });
+    routes.onEveryPage(0x4607, [&dialog](int v) { dialog.setGainAuto(on(v), false); });
+
+    using DialSetter = void (CompressorS1M1::*)(double, bool);
+    const std::pair<int, DialSetter> dials[] = {
+        { 0x4604, &CompressorS1M1::setAttack },
+        { 0x4605, &CompressorS1M1::setRelease },
+        { 0x4608, &CompressorS1M1::setMix },
+    };
+    for (const auto& [id, setter] : dials)
+        routes.onEveryPage(id, [&dialog, setter = setter](int v) { (dialog.*setter)(v, false); });
+
+    // Levels in tenths of a dB; 0x460B has no meaning.
+    using MeterSetter = void (CompressorS1M1::*)(int);
+    const std::pair<int, MeterSetter> meters[] = {
+        { 0x4609, &CompressorS1M1::setVolumeLeft },
+        { 0x460A, &CompressorS1M1::setCompressMeter },
+        { 0x460C, &CompressorS1M1::setVolumeRightSecond },
+        { 0x460D, &CompressorS1M1::setVolumeLeftSecond },
+    };
+    for (const auto& [id, setter] : meters)
+        routes.onEveryPage(id, [&dialog, setter = setter](int level) { (dialog.*setter)(level); });
 }

@@ -26,6 +26,7 @@
 #include <QAbstractSlider>
 #include <QApplication>
 #include <QComboBox>
+#include <QProgressBar>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -71,6 +72,8 @@ QStringList shownState(QWidget* root)
             text += " edit=" + edit->text();
         if (auto* combo = qobject_cast<QComboBox*>(widget))
             text += QStringLiteral(" index=%1").arg(combo->currentIndex());
+        if (auto* bar = qobject_cast<QProgressBar*>(widget))
+            text += QStringLiteral(" progress=%1").arg(bar->value());
         if (!widget->styleSheet().isEmpty())
             text += " style=" + widget->styleSheet();
         if (auto* battery = qobject_cast<BatteryS1M1*>(widget))
@@ -182,9 +185,11 @@ private:
         return qobject_cast<T*>(target(kPagePrefix.at(mode) + "/" + name));
     }
 
+    // A page's strip, or a dialog of every page.
     QVariant stored(int mode, const QString& name, const QString& key) const
     {
-        auto* observer = dynamic_cast<WorkspaceObserver*>(target(kPagePrefix.at(mode) + "/" + name));
+        QWidget* widget = target(kPagePrefix.at(mode) + "/" + name);
+        auto* observer = dynamic_cast<WorkspaceObserver*>(widget ? widget : target(name));
         return observer ? observer->loadValue(key) : QVariant();
     }
 
@@ -236,7 +241,7 @@ private slots:
         mWindow = std::make_unique<MainWindow_R74>();
         // The dialogs first: they are also in the pages' observer lists.
         std::set<QWidget*> seen;
-        for (const char* dialog : { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP" }) {
+        for (const char* dialog : { "Ducking", "EQ_IN1", "EQ_IN2", "EQ_HP", "Compressor" }) {
             QWidget* widget = topLevel(dialog);
             QVERIFY2(widget, dialog);
             mTargets[dialog] = widget;
@@ -252,6 +257,9 @@ private slots:
                     mTargets[prefix + "/" + widget->objectName()] = widget;
             }
         }
+        // The Mobile compressor module keeps no workspace values of its own.
+        mTargets["Mble/Effect_Compressor"] = mWindow->findChild<EffectS1M5*>("Effect_Compressor");
+        QVERIFY(mTargets["Mble/Effect_Compressor"]);
         mTargets["Device"] = topLevelChild<R74_PrivateWidget7>();
         mTargets["About"] = topLevelChild<WidgetAbout1>();
         QVERIFY(mTargets["Device"] && mTargets["About"]);
@@ -276,6 +284,7 @@ private slots:
         QTest::addColumn<int>("value");
         QTest::addColumn<QStringList>("changed");
         QTest::addColumn<QStringList>("reporting");
+        QTest::addColumn<QList<QPoint>>("before");
 
         const int mble = MainWindow_R74::PageMble;
         const int live = MainWindow_R74::PageLive;
@@ -284,7 +293,12 @@ private slots:
         const QStringList heads { "Head0", "Head1", "Head2" };
         const auto row = [](const char* name, int mode, int id, int value, const QStringList& changed,
                              const QStringList& reporting = {}) {
-            QTest::newRow(name) << mode << id << value << changed << reporting;
+            QTest::newRow(name) << mode << id << value << changed << reporting << QList<QPoint>();
+        };
+        // A row whose widgets first take other reports, each (identifier, value).
+        const auto rowAfter = [](const char* name, const QList<QPoint>& before, int mode, int id, int value,
+                                  const QStringList& changed, const QStringList& reporting = {}) {
+            QTest::newRow(name) << mode << id << value << changed << reporting << before;
         };
 
         // Groups and items without a meaning.
@@ -314,7 +328,11 @@ private slots:
         row("Mobile phantom power", mble, 0x2103, 1, { "Mble/Input_IN1" });
         row("Easy IN 2 gain", tyro, 0x2204, 30, { "Tyro/Input_IN2" });
         row("Pro IN 2 mute", prof, 0x2205, 1, { "Prof/Input_IN2" });
-        row("AUX dimmed on three pages", tyro, 0x2306, 0, { "Mble/Input_AUX", "Live/Input_AUX", "Prof/Input_AUX" });
+        // A channel's strips are dimmed until the device reports it present.
+        const QStringList aux { "Mble/Input_AUX", "Live/Input_AUX", "Prof/Input_AUX" };
+        rowAfter("AUX lit on three pages", { { 0x2306, 0 } }, tyro, 0x2306, 1, aux);
+        rowAfter("AUX dimmed on three pages", { { 0x2306, 1 } }, tyro, 0x2306, 0, aux);
+        rowAfter("AUX state 0 again changes nothing", { { 0x2306, 0 } }, live, 0x2306, 0, {});
         row("IN 1 anti on Pro whatever the page", mble, 0x210A, 1, { "Prof/Input_IN1" });
         // The balance runs the strip's own handler, whose report the mixer
         // strip of IN 1 and IN 2 takes to re-apply its crosspoints; on
@@ -329,9 +347,10 @@ private slots:
         row("item 1 of channel 9 ignored", live, 0x2901, -100, {});
 
         // Output group.
-        row("OTG dims inputs and outputs on three pages", tyro, 0x6206, 0,
-            { "Mble/Input_OTGIN", "Live/Input_OTGIN", "Prof/Input_OTGIN", "Mble/Output_OTGOUT", "Live/Output_OTGOUT",
-                "Prof/Output_OTGOUT" });
+        const QStringList otg { "Mble/Input_OTGIN", "Live/Input_OTGIN", "Prof/Input_OTGIN", "Mble/Output_OTGOUT",
+            "Live/Output_OTGOUT", "Prof/Output_OTGOUT" };
+        rowAfter("OTG dims inputs and outputs on three pages", { { 0x6206, 2 } }, tyro, 0x6206, 0, otg);
+        rowAfter("OTG lights inputs and outputs on three pages", { { 0x6206, 0 } }, mble, 0x6206, 2, otg);
         row("Pro HP left level before the fader", prof, 0x6301, -130, { "Prof/Output_HP", "EQ_HP" });
         row("Easy OTG OUT right level", tyro, 0x6201, -140, { "Tyro/Output_OTGOUT" });
         row("Mobile OTG OUT mute", mble, 0x6204, 1, { "Mble/Output_OTGOUT" });
@@ -368,7 +387,29 @@ private slots:
         row("scene item ignored", live, 0x4501, 1, {});
         row("other ducking items ignored", live, 0x4301, 1, {});
         row("FX send on Pro reaches the Live panel", prof, 0x4403, -10, { "Live/Effect_Integration" });
-        row("compressor threshold", tyro, 0x4602, -30, { "Live/Effect_Integration" });
+
+        // The compressor, whatever the page: the dialog, and for switch,
+        // threshold and gain both modules. The device reports the bypass.
+        const QStringList compressorAndModules { "Compressor", "Mble/Effect_Compressor", "Live/Effect_Integration" };
+        rowAfter("compressor on", { { 0x4601, 1 } }, prof, 0x4601, 0, compressorAndModules);
+        rowAfter("compressor bypassed", { { 0x4601, 0 } }, mble, 0x4601, 1, compressorAndModules);
+        rowAfter("compressor threshold", { { 0x4607, 0 }, { 0x4602, -30 } }, tyro, 0x4602, -12, compressorAndModules);
+        rowAfter("compressor gain", { { 0x4606, 0 } }, live, 0x4606, 6, compressorAndModules);
+        rowAfter("compressor ratio", { { 0x4603, 40 } }, live, 0x4603, 25, { "Compressor" });
+        rowAfter("compressor attack", { { 0x4604, 5 } }, mble, 0x4604, 50, { "Compressor" });
+        rowAfter("compressor release", { { 0x4605, 200 } }, prof, 0x4605, 900, { "Compressor" });
+        rowAfter("compressor automatic gain", { { 0x4607, 0 } }, tyro, 0x4607, 1, { "Compressor" });
+        rowAfter("compressor mix", { { 0x4608, 100 } }, live, 0x4608, 40, { "Compressor" });
+        rowAfter("compressor input level", { { 0x4609, -900 } }, live, 0x4609, -200, { "Compressor" });
+        rowAfter("compressor gain reduction", { { 0x460A, 0 } }, mble, 0x460A, 60, { "Compressor" });
+        rowAfter("compressor output level", { { 0x460C, -900 } }, prof, 0x460C, -150, { "Compressor" });
+        rowAfter("compressor input level, second", { { 0x460D, -900 } }, tyro, 0x460D, -160, { "Compressor" });
+        row("compressor 0x460B ignored", live, 0x460B, -100, {});
+        // The make-up gain that follows the threshold under automatic gain is
+        // sent; the modules take only the threshold.
+        rowAfter("compressor threshold under automatic gain", { { 0x4607, 1 }, { 0x4602, -30 } }, live, 0x4602, -10,
+            compressorAndModules, { "Compressor" });
+        row("compressor item beyond the table ignored", live, 0x460E, 1, {});
 
         // Equaliser groups.
         row("IN 1 band", live, 0x9305, 7070, { "EQ_IN1" });
@@ -391,15 +432,14 @@ private slots:
         QFETCH(int, value);
         QFETCH(QStringList, changed);
         QFETCH(QStringList, reporting);
+        QFETCH(QList<QPoint>, before);
         showPage(mode);
-        const auto before = snapshot();
+        for (const QPoint& report : before)
+            feed(report.x(), report.y());
+        const auto shown = snapshot();
         const auto spies = spyOnAll();
-        QEXPECT_FAIL("AUX dimmed on three pages", "the strips in their bands show no change of overlay; not examined", Abort);
-        QEXPECT_FAIL("OTG dims inputs and outputs on three pages",
-            "the strips in their bands show no change of overlay; not examined", Abort);
         feed(id, value);
-        const auto after = snapshot();
-        QStringList actual = changedBetween(before, after);
+        QStringList actual = changedBetween(shown, snapshot());
         actual.sort();
         changed.sort();
         QCOMPARE(actual.join(", "), present(changed).join(", "));
@@ -436,6 +476,12 @@ private slots:
         QTest::newRow("reverb type 0 is Bypass") << live << 0x440B << 0 << "Effect_Integration" << "ReverbType"
                                                  << "Bypass";
         QTest::newRow("reverb type 4 is HALL") << mble << 0x440B << 4 << "Effect_Reverb" << "ReverbType" << "HALL";
+        QTest::newRow("ratio in tenths") << live << 0x4603 << 25 << "Compressor" << "Ratio" << "2.5";
+        QTest::newRow("infinite ratio at the dial's end") << live << 0x4603 << 10000000 << "Compressor" << "Ratio"
+                                                          << "51";
+        QTest::newRow("bypass 0 is the compressor on") << mble << 0x4601 << 0 << "Compressor" << "Switch" << "true";
+        QTest::newRow("bypass 1 is the compressor off") << mble << 0x4601 << 1 << "Compressor" << "Switch" << "false";
+        QTest::newRow("attack as it is") << live << 0x4604 << 30 << "Compressor" << "Attack" << "30";
     }
     void reportedValuesAreConverted()
     {
@@ -576,6 +622,43 @@ private slots:
         QVERIFY(!mWindow->firmwareOffer());
         QCOMPARE(UpdaterFirmwareM1::instance()->currentVersion(), QString("74.02.33.36.21"));
         UpdateManifest::clear();
+    }
+
+    // The compressor dialog and both modules after the device changed the
+    // compressor, as a user sees them.
+    void compressorScreenshots_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void compressorScreenshots()
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+            QSKIP("QUORVIX_SCREENSHOT_DIR is not set");
+        QFETCH(QString, language);
+        AppSettingsSubject::instance().setLanguage(language);
+        const QList<QPoint> reports { { 0x4601, 0 }, { 0x4607, 0 }, { 0x4602, -18 }, { 0x4603, 25 }, { 0x4604, 30 },
+            { 0x4605, 600 }, { 0x4606, 4 }, { 0x4608, 80 }, { 0x4609, -120 }, { 0x460A, 45 }, { 0x460D, -100 },
+            { 0x460C, -140 } };
+        mWindow->resize(1400, 860);
+        mWindow->show();
+        auto* dialog = qobject_cast<CompressorS1M1*>(target("Compressor"));
+        QVERIFY(dialog);
+        dialog->show();
+        // A page switch loads the page's workspace: the reports come after it.
+        for (const int mode : { int(MainWindow_R74::PageMble), int(MainWindow_R74::PageLive) }) {
+            showPage(mode);
+            for (const QPoint& report : reports)
+                feed(report.x(), report.y());
+            QTest::qWait(50);
+            const QString name = mode == MainWindow_R74::PageMble ? "Mble/Effect_Compressor" : "Live/Effect_Integration";
+            saveScreenshot(target(name), "compressor_module_" + QString(name).replace('/', '_') + "_" + language, 2);
+        }
+        saveScreenshot(dialog, "compressor_dialog_after_report_" + language, 3);
+        dialog->hide();
+        mWindow->hide();
+        AppSettingsSubject::instance().setLanguage("English");
     }
 
     // The firmware offer and the busy spinner as a user sees them.
