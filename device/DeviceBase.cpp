@@ -12,7 +12,7 @@ DeviceBase::DeviceBase(QObject* parent)
 
 DeviceBase::~DeviceBase()
 {
-    stopThreads();
+    stopThreadsForTeardown();
     HidLink::instance().closeIfOpen(mHidDevice);
 }
 
@@ -34,6 +34,18 @@ void DeviceBase::stopThreads()
 {
     mStopped = true;
     mSender.enqueue(QByteArray(SenderExitMarker));
+    joinThreads();
+}
+
+void DeviceBase::stopThreadsForTeardown()
+{
+    mStopped = true;
+    mSender.enqueueExit(Sender::Clock::now() + std::chrono::milliseconds(TeardownWriteBudgetMs));
+    joinThreads();
+}
+
+void DeviceBase::joinThreads()
+{
     wait();
     mExitFence.observeExit();
     mSender.join();

@@ -17,8 +17,13 @@ class DeviceBase : public QThread
 
 public:
     explicit DeviceBase(QObject* parent = nullptr);
-    // Halts both threads, then closes the HID device this object works on,
-    // unless another has been opened since.
+    // How long the reports still queued when the object is destroyed may
+    // take to be written; the rest are dropped. A device that no longer takes
+    // reports thus holds the teardown for this, one write and one read.
+    static constexpr int TeardownWriteBudgetMs = 300;
+
+    // Halts both threads as stopThreadsForTeardown does, then closes the HID
+    // device this object works on, unless another has been opened since.
     ~DeviceBase() override;
 
     void setVidPid(int vendorId, int productId);
@@ -47,10 +52,15 @@ signals:
     void deviceDisconnected();
 
 protected:
+    // stopThreads for a device object on its way out: the reports still
+    // queued are written for at most TeardownWriteBudgetMs.
+    void stopThreadsForTeardown();
     void run() override;
     void setFirmwareReference(const QString& reference) { mFirmwareReference = reference; }
 
 private:
+    void joinThreads();
+
     int mVendorId = 0;
     int mProductId = 0;
     QString mFirmwareReference;

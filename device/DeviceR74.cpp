@@ -12,7 +12,7 @@ DeviceR74::DeviceR74(QObject* parent)
 
 DeviceR74::~DeviceR74()
 {
-    stopThreads();
+    stopThreadsForTeardown();
 }
 
 int DeviceR74::gainToStepA(float db)

@@ -28,7 +28,7 @@ DeviceType1::DeviceType1(QObject* parent)
 
 DeviceType1::~DeviceType1()
 {
-    stopThreads();
+    stopThreadsForTeardown();
 }
 
 DeviceType1::FrameInfo DeviceType1::makeFrame(int id, int value)

@@ -2,7 +2,17 @@
 
 #include "device/HidLink.h"
 
+#include <QDebug>
 #include <QScopeGuard>
+
+namespace {
+
+bool isExitMarker(const QByteArray& report)
+{
+    return report == QByteArrayView(SenderExitMarker);
+}
+
+} // namespace
 
 Sender::Sender(QObject* parent)
     : QThread(parent)
@@ -18,11 +28,39 @@ void Sender::enqueue(const QByteArray& report)
     mQueued.notify_one();
 }
 
+void Sender::enqueueExit(Clock::time_point writeUntil)
+{
+    {
+        std::lock_guard lock(mMutex);
+        mWriteUntil = writeUntil;
+        mQueue.append(QByteArray(SenderExitMarker));
+    }
+    mQueued.notify_one();
+}
+
 QByteArray Sender::takeNext()
 {
     std::unique_lock lock(mMutex);
     mQueued.wait(lock, [this] { return !mQueue.isEmpty(); });
     return mQueue.takeFirst();
+}
+
+bool Sender::writingTimeIsOver()
+{
+    std::lock_guard lock(mMutex);
+    return mWriteUntil && Clock::now() >= *mWriteUntil;
+}
+
+int Sender::dropUntilExit()
+{
+    std::lock_guard lock(mMutex);
+    int dropped = 0;
+    while (!mQueue.isEmpty()) {
+        if (isExitMarker(mQueue.takeFirst()))
+            break;
+        ++dropped;
+    }
+    return dropped;
 }
 
 void Sender::join()
@@ -36,8 +74,15 @@ void Sender::run()
     const auto markExit = qScopeGuard([this] { mExitFence.markExit(); });
     for (;;) {
         const QByteArray report = takeNext();
-        if (report == QByteArrayView(SenderExitMarker))
+        if (isExitMarker(report))
             return;
+        if (writingTimeIsOver()) {
+            const int dropped = dropUntilExit() + 1;
+            qWarning().noquote() << QStringLiteral("Sender::run //the link was stopped: %1 reports the device "
+                                                   "had not taken in time are dropped")
+                                        .arg(dropped);
+            return;
+        }
         const auto* bytes = reinterpret_cast<const unsigned char*>(report.constData());
         if (HidLink::instance().write(bytes, std::size_t(report.size())) == -1) {
             emit sendFailed();

@@ -6,8 +6,10 @@
 #include <QList>
 #include <QThread>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 
 // Appended to the Sender's queue, these bytes end the Sender thread; no
 // 16-byte report can equal them.
@@ -22,8 +24,14 @@ class Sender : public QThread
 public:
     explicit Sender(QObject* parent = nullptr);
 
+    using Clock = std::chrono::steady_clock;
+
     // Appends one report to the queue; safe from any thread.
     void enqueue(const QByteArray& report);
+    // Appends the exit marker. The reports queued before it are still
+    // written, but only until writeUntil: those left then are dropped, so a
+    // device that takes its reports slowly cannot hold up its owner's end.
+    void enqueueExit(Clock::time_point writeUntil);
     // Waits for the thread to end (at once when it never ran).
     void join();
 
@@ -36,9 +44,13 @@ protected:
 
 private:
     QByteArray takeNext();
+    bool writingTimeIsOver();
+    // Drops the reports up to and including the exit marker; their count.
+    int dropUntilExit();
 
     QList<QByteArray> mQueue;
     std::mutex mMutex;
     std::condition_variable mQueued;
+    std::optional<Clock::time_point> mWriteUntil;
     ThreadExitFence mExitFence;
 };

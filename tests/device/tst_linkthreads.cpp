@@ -177,6 +177,22 @@ private slots:
         QCOMPARE(fake->writeCount(), 5);
     }
 
+    // Past the time given for writing, the reports the device has not yet
+    // taken are dropped: the write under way ends, nothing after it starts.
+    void reportsLeftWhenTheWritingTimeIsOverAreDropped()
+    {
+        startDevice();
+        fake->holdWrites(true);
+        for (int i = 0; i < 5; ++i)
+            device->sendFrame(DeviceType1::makeFrame(0x1124, i));
+        QVERIFY(fake->waitUntilWriteInside(kWait));
+        device->sender().enqueueExit(Sender::Clock::now());
+        fake->holdWrites(false);
+        device->sender().join();
+        QCOMPARE(fake->writeCount(), 1);
+        QCOMPARE(writtenValue(fake->writes().at(0)), 0);
+    }
+
     void theExitMarkerEndsTheSenderUnwritten()
     {
         startDevice();

@@ -4,6 +4,8 @@
 #include "mainwindow/MainWindow_R74.h"
 #include "support/ChildProcess.h"
 #include "support/FakeHidTransport.h"
+#include "support/LinkOnlyR74Window.h"
+#include "widgets/display/VolumeMeterS1M1.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,6 +13,10 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <chrono>
+#include <functional>
+#include <thread>
 
 using namespace SimulatedLink;
 
@@ -27,6 +33,7 @@ public:
     QStringList audioAttributes;
 
     using MainWindow_R74::isAuthenticating;
+    using MainWindow_R74::stopFrameReceiving;
 
 protected:
     void setStartPage(int result) override
@@ -61,6 +68,39 @@ private:
     int mOpensOnAttempt;
     int mAttempts = 0;
 };
+
+// A device that takes each report only after a long wait, as one does that
+// no longer answers.
+class SlowWritingTransport : public FakeHidTransport
+{
+public:
+    static constexpr int WriteMs = 50;
+
+    int write(const unsigned char* data, std::size_t length) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(WriteMs));
+        return FakeHidTransport::write(data, length);
+    }
+};
+
+int readsBegun(const FakeHidTransport& fake)
+{
+    return int(fake.events().count("read-begin"));
+}
+
+// Waits for condition without letting this thread's events run, so that
+// what is queued for the window stays queued.
+bool waitHoldingEvents(const std::function<bool()>& condition, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
 
 int writesOf(const FakeHidTransport& fake, int parameter)
 {
@@ -332,21 +372,72 @@ private slots:
         QSettings().setValue("Language", "English");
     }
 
-    // The reader waits at most one bounded read for the device, so taking a
-    // window down never hangs on a read that is under way.
+    // A frame the reader handed on before the window stopped taking frames,
+    // still queued for it, and the frames read afterwards reach no page.
+    // Taking the window down then does not hang on the read under way.
+    void noFrameReachesAPageAfterFrameReceivingStopped()
+    {
+        auto window = authenticated(1);
+        QVERIFY(window);
+        QCOMPARE(window->mode(), int(MainWindow_R74::PageMble));
+        QWidget* strip = window->findChild<QWidget*>("PageMble")->findChild<QWidget*>("Input_IN1");
+        QVERIFY(strip);
+        auto* meter = strip->findChild<VolumeMeterS1M1*>();
+        QVERIFY(meter);
+        // Queued after the window's own handler, so a count means it has run.
+        int delivered = 0;
+        QObject counter;
+        connect(&window->device(), &DeviceType1::newFrameReceived, &counter, [&delivered] { ++delivered; },
+            Qt::QueuedConnection);
+        const int level = MainWindow_R74::FirstInputLevelParameter;
+
+        mFake->queueIncoming(incomingReport(level, -100));
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, 1, 10000);
+        QCOMPARE(meter->bar(0).target(), -10);
+
+        // Two reads begun after the report was queued: the reader has taken
+        // it and handed it on, and its delivery waits behind this test.
+        const int readsBefore = readsBegun(*mFake);
+        mFake->queueIncoming(incomingReport(level, -300));
+        QVERIFY(waitHoldingEvents([&] { return readsBegun(*mFake) >= readsBefore + 2; }, 10000));
+        window->stopFrameReceiving();
+        mFake->queueIncoming(incomingReport(level, -500));
+        QTRY_COMPARE_WITH_TIMEOUT(delivered, 3, 10000);
+        QCOMPARE(meter->bar(0).target(), -10);
+
+        QVERIFY(mFake->waitUntilReadInside(10000));
+        window.reset();
+        QCOMPARE(FakeHidTransport::destroyedWhileOpen(), 0);
+        QCOMPARE(mFake->closeCount(), 1);
+    }
+
+    // What taking a window down waits for is its link: at most one read of a
+    // device that sends nothing, and the reports still queued only for the
+    // teardown's budget, however slowly the device takes them. Timed on the
+    // link alone, the pages' teardown being plain work of the GUI thread.
     void destructionDoesNotWaitOnABlockedRead()
     {
-        auto window = std::make_unique<ProbeWindow>();
+        auto owned = std::make_unique<SlowWritingTransport>();
+        SlowWritingTransport* fake = owned.get();
+        HidLink::instance().setTransport(std::move(owned));
+        mFake = fake;
+        auto window = std::make_unique<LinkOnlyR74Window>();
         window->start();
-        QVERIFY(mFake->waitUntilReadInside(10000));
+        QVERIFY(fake->waitUntilReadInside(10000));
+        // Written one by one, these would hold the Sender for two seconds.
+        constexpr int queued = 40;
+        for (int report = 0; report < queued; ++report)
+            window->device().sendFrame(DeviceType1::makeFrame(HeartBeat, report));
         QElapsedTimer clock;
         clock.start();
         window.reset();
-        // A read waited on without end would never return; the bound leaves
-        // room for a whole R74 window's teardown on a loaded machine.
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        const qint64 elapsed = clock.elapsed();
+        // Expected: the budget and one write; the rest is room for a loaded machine.
+        static_assert(DeviceBase::TeardownWriteBudgetMs + SlowWritingTransport::WriteMs < 500);
+        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        QVERIFY2(writesOf(*fake, HeartBeat) < queued, qPrintable(QString::number(writesOf(*fake, HeartBeat))));
         QCOMPARE(FakeHidTransport::destroyedWhileOpen(), 0);
-        QCOMPARE(mFake->closeCount(), 1);
+        QCOMPARE(fake->closeCount(), 1);
     }
 
     void closingWithoutTrayEndsTheProgram()
