@@ -27,6 +27,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 using namespace SimulatedLink;
 
@@ -104,6 +106,55 @@ QStringList idsOf(const QStringList& reports)
     for (const QString& entry : reports)
         ids << entry.section('=', 0, 0);
     return ids;
+}
+
+QStringList gMessages;
+// Called with each captured message as it is logged.
+std::function<void(const QString&)> gOnMessage;
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    gMessages << message;
+    if (gOnMessage)
+        gOnMessage(message);
+}
+
+// What action logs, captured instead of printed.
+QStringList messagesOf(const std::function<void()>& action)
+{
+    gMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    action();
+    qInstallMessageHandler(previous);
+    return std::exchange(gMessages, {});
+}
+
+// Who hears a strip's report, in the order the report reaches them, as the
+// strip's own account of its connections lists them: "device", "band" or
+// "cross-link" (a handler of the window), repeats merged.
+QStringList reportListeners(QWidget* strip, const QString& bandName)
+{
+    QStringList listeners;
+    bool ofTheReport = false;
+    for (const QString& line : messagesOf([strip] { strip->dumpObjectInfo(); })) {
+        const QString text = line.trimmed();
+        if (text.startsWith("signal:") || text.startsWith("SIGNALS IN")) {
+            ofTheReport = text.endsWith(" attributeChanged(QString,QString,QString)");
+            continue;
+        }
+        if (!ofTheReport)
+            continue;
+        QString listener = text;
+        if (text.startsWith("<functor"))
+            listener = "cross-link";
+        else if (text.startsWith("--> DeviceR74::"))
+            listener = "device";
+        else if (text.section(' ', 1, 1).section("::", 1) == bandName)
+            listener = "band";
+        if (listeners.isEmpty() || listeners.last() != listener)
+            listeners << listener;
+    }
+    return listeners;
 }
 
 } // namespace
@@ -382,6 +433,67 @@ private slots:
         QVERIFY(!mobile.contains("Effect_Compressor"));
         QCOMPARE(mobile.indexOf("FieldEffect") + 1, mobile.indexOf("Effect_NC"));
         QCOMPARE(mobile.indexOf("FieldOutput") + 1, mobile.indexOf("Output_HP"));
+    }
+
+    // A strip's report reaches the device first, then its band, then the
+    // window's cross-links, which so see what the device was sent and what
+    // the band made of it.
+    void reportsReachTheDeviceThenTheBandThenTheCrossLinks_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("strip");
+        QTest::addColumn<QStringList>("listeners");
+        const QStringList all { "device", "band", "cross-link" };
+        QTest::newRow("Mobile Recording") << "PageMble" << "FieldOutput" << "Output_LB12" << all;
+        QTest::newRow("Mobile Playback 1/2") << "PageMble" << "FieldInput" << "Input_PB12"
+                                             << QStringList { "band", "cross-link" };
+        QTest::newRow("Mobile compressor") << "PageMble" << "FieldEffect" << "Effect_Compressor" << all;
+        QTest::newRow("Live IN 1") << "PageLive" << "FieldInput" << "Input_IN1" << all;
+        QTest::newRow("Live mixer") << "PageLive" << "FieldMixer" << "Mixer_AUX" << QStringList { "device", "band" };
+        QTest::newRow("Live effect") << "PageLive" << "FieldEffect" << "Effect_Integration" << all;
+        QTest::newRow("Live loopback") << "PageLive" << "FieldLoopback" << "Loopback_LB34" << all;
+        QTest::newRow("Easy playback") << "PageTyro" << "FieldTop" << "Mixer_PB12" << all;
+        QTest::newRow("Easy effect") << "PageTyro" << "FieldBottom" << "Effect" << all;
+        QTest::newRow("Easy presets") << "PageTyro" << "FieldBottom" << "ConfigMenuTyro" << all;
+        QTest::newRow("Pro headphone") << "PageProf" << "FieldOutput" << "Output_HP" << all;
+        QTest::newRow("Pro input") << "PageProf" << "FieldInput" << "Input_AUX" << QStringList { "device", "band" };
+    }
+    void reportsReachTheDeviceThenTheBandThenTheCrossLinks()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, band);
+        QFETCH(QString, strip);
+        QWidget* widget = ::strip(*mWindow, page, strip);
+        QVERIFY(widget);
+        QTEST(reportListeners(widget, band), "listeners");
+    }
+
+    // Handlers that record into one list: when the device slot sends the
+    // headphone gain, the equaliser's fader has not yet moved; the cross-link
+    // moves it afterwards.
+    void theDeviceTakesAReportBeforeTheCrossLink()
+    {
+        QWidget* equalizer = topLevel("EQ_HP");
+        QVERIFY(equalizer);
+        auto* fader = equalizer->findChild<VSliderS1M2*>("slider_2");
+        QWidget* headphone = strip(*mWindow, "PageProf", "Output_HP");
+        QVERIFY(fader && headphone);
+        report(headphone, "Output_HP", "GAINLeft", "-40");
+        QCOMPARE(fader->value(), -40.0f);
+
+        QStringList calls;
+        // The device logs each frame it sends while its debug flag is set.
+        gOnMessage = [&calls, fader](const QString& line) {
+            if (line.startsWith("00  22  33"))
+                calls << QStringLiteral("device %1, fader %2").arg(line.section("  ", 6, 7)).arg(fader->value());
+        };
+        mWindow->device().setDebugFlag(true);
+        messagesOf([&] { report(headphone, "Output_HP", "GAINLeft", "-25"); });
+        mWindow->device().setDebugFlag(false);
+        gOnMessage = nullptr;
+        calls << QStringLiteral("after the report, fader %1").arg(fader->value());
+        QCOMPARE(calls, (QStringList { "device 63  03, fader -40", "after the report, fader -25" }));
     }
 
     void aFreshProPageLinksAllButTheInputPair()
