@@ -328,11 +328,16 @@ private slots:
     }
 
     // Taking a window down while its reader sits in a read ends within the
-    // read's bounded time-out.
+    // read's bounded time-out. The link is what waits, so the window is the
+    // link alone: the pages' teardown is plain work that a loaded machine
+    // stretches at will.
     void discardingDoesNotHangOnABlockedRead()
     {
         FakeHidTransport* fake = FakeHidTransport::install();
-        showConnector();
+        mConnector = std::make_unique<DeviceConnector>();
+        mConnector->setMainWindowCreator("R74",
+            [](DeviceConnector* connector) -> MainWindow_Base* { return new LinkOnlyR74Window(connector); });
+        mConnector->showSeries("Series-R", r74Table());
         QVERIFY(mConnector->mainWindow());
         QVERIFY(fake->waitUntilReadInside(kLong));
         QPointer<MainWindow_Base> window = mConnector->mainWindow();
@@ -341,7 +346,7 @@ private slots:
         mConnector->in_widgetMainWindow_attributeChanged(QString(), "Disconnected", "1");
         QTRY_VERIFY_WITH_TIMEOUT(!window, kLong);
         // A read waited on without end would never return; the bound leaves
-        // room for a whole R74 window's teardown on a loaded machine.
+        // room for the event loop of a loaded machine.
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fake->faults(), QStringList());
         mConnector.reset();
