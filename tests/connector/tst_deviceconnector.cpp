@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -153,6 +154,7 @@ private slots:
     void init()
     {
         QVERIFY(mSim.loadScenario(scenario(kOneR74)));
+        QVERIFY(mLink);
         mLink->reset();
     }
 
@@ -334,6 +336,12 @@ private slots:
     void discardingDoesNotHangOnABlockedRead()
     {
         FakeHidTransport* fake = FakeHidTransport::install();
+        // The fake replaced the counting transport; it comes back however
+        // this case ends, so that the next case does not use a freed one.
+        const auto restore = qScopeGuard([this] {
+            mConnector.reset();
+            mLink = installCountingTransport();
+        });
         mConnector = std::make_unique<DeviceConnector>();
         mConnector->setMainWindowCreator("R74",
             [](DeviceConnector* connector) -> MainWindow_Base* { return new LinkOnlyR74Window(connector); });
@@ -349,9 +357,6 @@ private slots:
         // room for the event loop of a loaded machine.
         QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(fake->faults(), QStringList());
-        mConnector.reset();
-        mLink = installCountingTransport();
-        QVERIFY(mLink);
     }
 
     void closeButtonHides()
