@@ -80,7 +80,7 @@ int childMain(int argc, char** argv, const QString& mode)
             QTimer::singleShot(0, &connector, [&connector] {
                 connector.findChild<QPushButton*>("closeButton")->click();
             });
-            QTimer::singleShot(20000, &app, [] { QCoreApplication::exit(3); });
+            QTimer::singleShot(120000, &app, [] { QCoreApplication::exit(3); });
             code = app.exec();
             code = connector.isVisible() ? 4 : code;
         }
@@ -367,8 +367,14 @@ private slots:
         // Only the close result hides; other results leave the window alone.
         mConnector->done(mConnector->closeResult() + 1);
         QVERIFY(mConnector->isVisible());
-        const ChildResult child = runChild("close", childEnvironment());
-        QVERIFY2(!child.crashed && child.exitCode == 0, child.standardError.constData());
+        // Under the sanitizers on a loaded machine a child's start may take
+        // far longer than it does at rest.
+        const ChildResult child = runChild("close", childEnvironment(), 180000);
+        QVERIFY2(!child.crashed && child.exitCode == 0,
+            qPrintable(QString("exit code %1%2; %3")
+                           .arg(child.exitCode)
+                           .arg(child.crashed ? " (crashed or timed out)" : "")
+                           .arg(QString::fromLocal8Bit(child.standardError))));
     }
 
     void missingDriverAsksForIt()
