@@ -77,24 +77,43 @@ void MixerS1M1::in_widgetPushButtonGroup2_buttonStateChanged(PushButtonS1M6::But
     }
 }
 
-void MixerS1M1::showSolo(bool state) { mGroup1->setStateSOLO(state); }
-void MixerS1M1::showSoloLeft(bool state) { mGroup2->setStateSOLOLeft(state); }
-void MixerS1M1::showSoloRight(bool state) { mGroup2->setStateSOLORight(state); }
-void MixerS1M1::showMute(bool state) { mGroup1->setStateMUTE(state); }
-void MixerS1M1::showMuteLeft(bool state) { mGroup2->setStateMUTELeft(state); }
-void MixerS1M1::showMuteRight(bool state) { mGroup2->setStateMUTERight(state); }
-void MixerS1M1::pressSolo(bool state) { mGroup1->changeStateSOLO(state); }
-void MixerS1M1::pressSoloLeft(bool state) { mGroup2->changeStateSOLOLeft(state); }
-void MixerS1M1::pressSoloRight(bool state) { mGroup2->changeStateSOLORight(state); }
-void MixerS1M1::pressMute(bool state) { mGroup1->changeStateMUTE(state); }
-void MixerS1M1::pressMuteLeft(bool state) { mGroup2->changeStateMUTELeft(state); }
-void MixerS1M1::pressMuteRight(bool state) { mGroup2->changeStateMUTERight(state); }
-bool MixerS1M1::isSolo() const { return mGroup1->getStateSOLO(); }
-bool MixerS1M1::isSoloLeft() const { return mGroup2->getStateSOLOLeft(); }
-bool MixerS1M1::isSoloRight() const { return mGroup2->getStateSOLORight(); }
-bool MixerS1M1::isMute() const { return mGroup1->getStateMUTE(); }
-bool MixerS1M1::isMuteLeft() const { return mGroup2->getStateMUTELeft(); }
-bool MixerS1M1::isMuteRight() const { return mGroup2->getStateMUTERight(); }
+void MixerS1M1::showButton(Side side, Button button, bool state)
+{
+    const bool solo = button == Button::Solo;
+    if (button == Button::Anti)
+        return;
+    if (side == Side::Main)
+        solo ? mGroup1->setStateSOLO(state) : mGroup1->setStateMUTE(state);
+    else if (side == Side::Left)
+        solo ? mGroup2->setStateSOLOLeft(state) : mGroup2->setStateMUTELeft(state);
+    else
+        solo ? mGroup2->setStateSOLORight(state) : mGroup2->setStateMUTERight(state);
+}
+
+void MixerS1M1::pressButton(Side side, Button button, bool state)
+{
+    const bool solo = button == Button::Solo;
+    if (button == Button::Anti)
+        return;
+    if (side == Side::Main)
+        solo ? mGroup1->changeStateSOLO(state) : mGroup1->changeStateMUTE(state);
+    else if (side == Side::Left)
+        solo ? mGroup2->changeStateSOLOLeft(state) : mGroup2->changeStateMUTELeft(state);
+    else
+        solo ? mGroup2->changeStateSOLORight(state) : mGroup2->changeStateMUTERight(state);
+}
+
+bool MixerS1M1::isButtonOn(Side side, Button button) const
+{
+    const bool solo = button == Button::Solo;
+    if (button == Button::Anti)
+        return false;
+    if (side == Side::Main)
+        return solo ? mGroup1->getStateSOLO() : mGroup1->getStateMUTE();
+    if (side == Side::Left)
+        return solo ? mGroup2->getStateSOLOLeft() : mGroup2->getStateMUTELeft();
+    return solo ? mGroup2->getStateSOLORight() : mGroup2->getStateMUTERight();
+}
 
 void MixerS1M1::showPan(DialBase* dial, float defaultValue, float value)
 {

@@ -20,30 +20,16 @@ class MixerS1M1 : public StereoMixerStrip
 public:
     Q_INVOKABLE explicit MixerS1M1(QWidget* parent = nullptr, const QString& name = QString());
 
-    void showSolo(bool state) override;
-    void showSoloLeft(bool state) override;
-    void showSoloRight(bool state) override;
-    void showMute(bool state) override;
-    void showMuteLeft(bool state) override;
-    void showMuteRight(bool state) override;
-    void pressSolo(bool state) override;
-    void pressSoloLeft(bool state) override;
-    void pressSoloRight(bool state) override;
-    void pressMute(bool state) override;
-    void pressMuteLeft(bool state) override;
-    void pressMuteRight(bool state) override;
-    bool isSolo() const override;
-    bool isSoloLeft() const override;
-    bool isSoloRight() const override;
-    bool isMute() const override;
-    bool isMuteLeft() const override;
-    bool isMuteRight() const override;
-
 public slots:
     void in_widgetPushButtonGroup1_buttonStateChanged(PushButtonS1M2::ButtonID button, bool state);
     void in_widgetPushButtonGroup2_buttonStateChanged(PushButtonS1M6::ButtonID button, bool state);
 
 protected:
+    // The linked pair's cluster serves Main, the channels' cluster Left and
+    // Right; there is no ANTI.
+    void showButton(Side side, Button button, bool state) override;
+    void pressButton(Side side, Button button, bool state) override;
+    bool isButtonOn(Side side, Button button) const override;
     void showPan(DialBase* dial, float defaultValue, float value) override;
     int placeControls(int width, int height) override;
 

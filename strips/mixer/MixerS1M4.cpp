@@ -35,6 +35,18 @@ StereoMixerStrip::Shape proShape()
     return shape;
 }
 
+const QString& buttonName(StereoMixerStrip::Button button)
+{
+    switch (button) {
+    case StereoMixerStrip::Button::Solo:
+        return kSolo;
+    case StereoMixerStrip::Button::Mute:
+        return kMute;
+    default:
+        return kAnti;
+    }
+}
+
 QString onOff(bool state)
 {
     return state ? QStringLiteral("1") : QStringLiteral("0");
@@ -113,21 +125,6 @@ PushButtonGroupToggleBase* MixerS1M4::group(Side side) const
     }
 }
 
-void MixerS1M4::show(Side side, const QString& button, bool state)
-{
-    group(side)->setState(button, onOff(state), false);
-}
-
-void MixerS1M4::press(Side side, const QString& button, bool state)
-{
-    group(side)->setState(button, onOff(state), true);
-}
-
-bool MixerS1M4::isOn(Side side, const QString& button) const
-{
-    return group(side)->getState(button).toInt() != 0;
-}
-
 void MixerS1M4::groupChanged(Side side, const QString& button, const QString& state)
 {
     const bool on = state.toInt() != 0;
@@ -154,33 +151,19 @@ void MixerS1M4::in_widgetPushButtonGroup3_stateChanged(QString button, QString s
     groupChanged(Side::Right, button, state);
 }
 
-void MixerS1M4::showSolo(bool state) { show(Side::Main, kSolo, state); }
-void MixerS1M4::showSoloLeft(bool state) { show(Side::Left, kSolo, state); }
-void MixerS1M4::showSoloRight(bool state) { show(Side::Right, kSolo, state); }
-void MixerS1M4::showMute(bool state) { show(Side::Main, kMute, state); }
-void MixerS1M4::showMuteLeft(bool state) { show(Side::Left, kMute, state); }
-void MixerS1M4::showMuteRight(bool state) { show(Side::Right, kMute, state); }
-void MixerS1M4::pressSolo(bool state) { press(Side::Main, kSolo, state); }
-void MixerS1M4::pressSoloLeft(bool state) { press(Side::Left, kSolo, state); }
-void MixerS1M4::pressSoloRight(bool state) { press(Side::Right, kSolo, state); }
-void MixerS1M4::pressMute(bool state) { press(Side::Main, kMute, state); }
-void MixerS1M4::pressMuteLeft(bool state) { press(Side::Left, kMute, state); }
-void MixerS1M4::pressMuteRight(bool state) { press(Side::Right, kMute, state); }
-bool MixerS1M4::isSolo() const { return isOn(Side::Main, kSolo); }
-bool MixerS1M4::isSoloLeft() const { return isOn(Side::Left, kSolo); }
-bool MixerS1M4::isSoloRight() const { return isOn(Side::Right, kSolo); }
-bool MixerS1M4::isMute() const { return isOn(Side::Main, kMute); }
-bool MixerS1M4::isMuteLeft() const { return isOn(Side::Left, kMute); }
-bool MixerS1M4::isMuteRight() const { return isOn(Side::Right, kMute); }
-
-bool MixerS1M4::isAnti(Side side) const
+void MixerS1M4::showButton(Side side, Button button, bool state)
 {
-    return isOn(side, kAnti);
+    group(side)->setState(buttonName(button), onOff(state), false);
 }
 
-void MixerS1M4::showAnti(Side side, bool state)
+void MixerS1M4::pressButton(Side side, Button button, bool state)
 {
-    show(side, kAnti, state);
+    group(side)->setState(buttonName(button), onOff(state), true);
+}
+
+bool MixerS1M4::isButtonOn(Side side, Button button) const
+{
+    return group(side)->getState(buttonName(button)).toInt() != 0;
 }
 
 void MixerS1M4::showPan(DialBase* dial, float defaultValue, float value)

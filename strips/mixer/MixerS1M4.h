@@ -26,41 +26,20 @@ public:
     MixerS1M4& setLevelLeft(int level);
     MixerS1M4& setLevelRight(int level);
 
-    void showSolo(bool state) override;
-    void showSoloLeft(bool state) override;
-    void showSoloRight(bool state) override;
-    void showMute(bool state) override;
-    void showMuteLeft(bool state) override;
-    void showMuteRight(bool state) override;
-    void pressSolo(bool state) override;
-    void pressSoloLeft(bool state) override;
-    void pressSoloRight(bool state) override;
-    void pressMute(bool state) override;
-    void pressMuteLeft(bool state) override;
-    void pressMuteRight(bool state) override;
-    bool isSolo() const override;
-    bool isSoloLeft() const override;
-    bool isSoloRight() const override;
-    bool isMute() const override;
-    bool isMuteLeft() const override;
-    bool isMuteRight() const override;
-
 public slots:
     void in_widgetPushButtonGroup1_stateChanged(QString button, QString state);
     void in_widgetPushButtonGroup2_stateChanged(QString button, QString state);
     void in_widgetPushButtonGroup3_stateChanged(QString button, QString state);
 
 protected:
-    bool isAnti(Side side) const override;
-    void showAnti(Side side, bool state) override;
+    void showButton(Side side, Button button, bool state) override;
+    void pressButton(Side side, Button button, bool state) override;
+    bool isButtonOn(Side side, Button button) const override;
     void showPan(DialBase* dial, float defaultValue, float value) override;
     int placeControls(int width, int height) override;
 
 private:
     PushButtonGroupToggleBase* group(Side side) const;
-    void show(Side side, const QString& button, bool state);
-    void press(Side side, const QString& button, bool state);
-    bool isOn(Side side, const QString& button) const;
     void groupChanged(Side side, const QString& button, const QString& state);
 
     DialS1M5* mDialLeft = nullptr;

@@ -247,7 +247,7 @@ StereoMixerStrip::Channel StereoMixerStrip::shownChannel(Side channel) const
     const VSliderS1M1* fader = linked ? mLinkedFader : channel == Side::Left ? mUnlinkFaderLeft : mUnlinkFaderRight;
     const DialBase* dial = channel == Side::Left ? mDialLeft : mDialRight;
     const bool mute = group == Side::Main ? isMute() : group == Side::Left ? isMuteLeft() : isMuteRight();
-    return { fader->value(), dial ? dial->value() : PanMinimum, mute, mShape.hasAnti && isAnti(group) };
+    return { fader->value(), dial ? dial->value() : PanMinimum, mute, mShape.hasAnti && isButtonOn(group, Button::Anti) };
 }
 
 void StereoMixerStrip::applyCrosspoints()
@@ -334,7 +334,7 @@ void StereoMixerStrip::showMix(const QString& mix)
     showLinkState(mix, linked);
     if (mShape.hasAnti) {
         for (Side side : { Side::Main, Side::Left, Side::Right })
-            showAnti(side, storedOfMix(mix, kAnti + sideSuffix(side)).toBool());
+            showButton(side, Button::Anti, storedOfMix(mix, kAnti + sideSuffix(side)).toBool());
     }
     mLinkedFader->setValue(storedGain(mix, kGain));
     mUnlinkFaderLeft->setValue(storedGain(mix, kGain + sideSuffix(Side::Left)));

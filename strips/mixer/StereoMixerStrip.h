@@ -30,9 +30,10 @@ class VolumeMeterS1M5;
 //
 // The core builds the name field, the Link button, the three faders and the
 // three meters, and owns the per-mix keys, the law, the Link button, the
-// loads and the meters. A shell adds its pan dials and button groups (with
-// the eighteen Solo operations and, where it has them, the ANTI switches),
-// hands them over with attachPanDials and addToSet, and lays the strip out.
+// loads, the meters and the eighteen Solo operations. A shell adds its pan
+// dials and button groups (with, where it has them, the ANTI switches), hands
+// them over with attachPanDials and addToSet, gives access to a group's
+// buttons (showButton, pressButton, isButtonOn), and lays the strip out.
 class StereoMixerStrip : public MixerBase, public WorkspaceObserver, public AppSettingsObserver
 {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     static constexpr int LowestLevel = -900;
 
     enum class Side { Main, Left, Right };
+    enum class Button { Solo, Mute, Anti };
 
     // What one channel of the source goes through on its way into the mix.
     struct Channel
@@ -101,6 +103,25 @@ public:
     void selectMix(const QString& mix) override { switchMix(mix); }
     void applyCrosspoints() override;
 
+    void showSolo(bool state) override { showButton(Side::Main, Button::Solo, state); }
+    void showSoloLeft(bool state) override { showButton(Side::Left, Button::Solo, state); }
+    void showSoloRight(bool state) override { showButton(Side::Right, Button::Solo, state); }
+    void showMute(bool state) override { showButton(Side::Main, Button::Mute, state); }
+    void showMuteLeft(bool state) override { showButton(Side::Left, Button::Mute, state); }
+    void showMuteRight(bool state) override { showButton(Side::Right, Button::Mute, state); }
+    void pressSolo(bool state) override { pressButton(Side::Main, Button::Solo, state); }
+    void pressSoloLeft(bool state) override { pressButton(Side::Left, Button::Solo, state); }
+    void pressSoloRight(bool state) override { pressButton(Side::Right, Button::Solo, state); }
+    void pressMute(bool state) override { pressButton(Side::Main, Button::Mute, state); }
+    void pressMuteLeft(bool state) override { pressButton(Side::Left, Button::Mute, state); }
+    void pressMuteRight(bool state) override { pressButton(Side::Right, Button::Mute, state); }
+    bool isSolo() const override { return isButtonOn(Side::Main, Button::Solo); }
+    bool isSoloLeft() const override { return isButtonOn(Side::Left, Button::Solo); }
+    bool isSoloRight() const override { return isButtonOn(Side::Right, Button::Solo); }
+    bool isMute() const override { return isButtonOn(Side::Main, Button::Mute); }
+    bool isMuteLeft() const override { return isButtonOn(Side::Left, Button::Mute); }
+    bool isMuteRight() const override { return isButtonOn(Side::Right, Button::Mute); }
+
     bool linkDefault() const { return mLinkDefault; }
     int levelLeft() const { return mLevelLeft; }
     int levelRight() const { return mLevelRight; }
@@ -114,8 +135,6 @@ public slots:
     void on_pushButtonLink_clicked();
 
 protected:
-    enum class Button { Solo, Mute, Anti };
-
     StereoMixerStrip(QWidget* parent, const QString& name, const Shape& shape);
 
     // A pan dial in the frame: 0 .. 100, default 50, the arc drawn from the
@@ -151,9 +170,12 @@ protected:
     void setLayoutFont(const QFont& font);
     const QFont& layoutFont() const { return mFont; }
 
-    // The ANTI switch of a group; the shells without one keep these.
-    virtual bool isAnti(Side) const { return false; }
-    virtual void showAnti(Side, bool) { }
+    // A button of a side's group: shown without a signal, pressed (with its
+    // signal), or read. A shell without ANTI switches ignores Button::Anti and
+    // reads it as off.
+    virtual void showButton(Side side, Button button, bool state) = 0;
+    virtual void pressButton(Side side, Button button, bool state) = 0;
+    virtual bool isButtonOn(Side side, Button button) const = 0;
     // A dial's default and value, without valueChanged.
     virtual void showPan(DialBase* dial, float defaultValue, float value) = 0;
     // Places every child but the name field and the close button, whose
