@@ -9,9 +9,7 @@
 #include "widgets/display/VolumeMeterS1M5.h"
 
 #include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QResizeEvent>
 
 namespace {
@@ -63,27 +61,9 @@ LiveMixerStrip::~LiveMixerStrip()
 
 void LiveMixerStrip::buildForm(const QString& formName)
 {
-    if (objectName().isEmpty())
-        setObjectName(formName);
-    setWindowTitle(QStringLiteral("Form"));
-    resize(140, 280);
-    setMinimumSize(56, 220);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    auto* grid = new QGridLayout(this);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    mFrame = new QFrame(this);
-    mFrame->setObjectName(QStringLiteral("frame"));
-    mFrame->setFrameShape(QFrame::StyledPanel);
-    mFrame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(mFrame, 0, 0);
-
-    auto* closeButton = new QPushButton(mFrame);
-    closeButton->setObjectName(QStringLiteral("pushButtonClose"));
-    mLineEdit = new QLineEdit(mFrame);
-    mLineEdit->setObjectName(QStringLiteral("lineEdit"));
-    mLineEdit->setAlignment(Qt::AlignCenter);
+    const FramedForm form = buildFramedForm(formName, QSize(140, 280), QSize(56, 220));
+    mFrame = form.frame;
+    mLineEdit = form.nameField;
     mGroup = new PushButtonGroupS1M2(mFrame);
     mGroup->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
     mGroup->setMinimumSize(6, 5);
@@ -93,13 +73,6 @@ void LiveMixerStrip::buildForm(const QString& formName)
     mMeterRight->setObjectName(QStringLiteral("widgetLinkedMeterRight"));
     mFader = new VSliderS1M1(mFrame);
     mFader->setObjectName(QStringLiteral("widgetLinkedVSlider"));
-
-    mFrame->setStyleSheet(QStringLiteral("QFrame {   background-color: #161616;   border-radius: 8px;}"));
-    mLineEdit->setStyleSheet(QStringLiteral(
-        "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   border-radius: 5px;   "
-        "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}"));
-    attachNameField(mLineEdit);
-    attachCloseButton(mLineEdit, closeButton);
 }
 
 LiveMixerStrip& LiveMixerStrip::setFont(const QFont& font)
