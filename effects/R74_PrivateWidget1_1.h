@@ -40,23 +40,11 @@ public:
     QPushButton* closeButtonWidget() const;
 
     void showSolo(bool) override { }
-    void showSoloLeft(bool) override { }
-    void showSoloRight(bool) override { }
     void showMute(bool) override { }
-    void showMuteLeft(bool) override { }
-    void showMuteRight(bool) override { }
     void pressSolo(bool) override { }
-    void pressSoloLeft(bool) override { }
-    void pressSoloRight(bool) override { }
     void pressMute(bool) override { }
-    void pressMuteLeft(bool) override { }
-    void pressMuteRight(bool) override { }
     bool isSolo() const override { return false; }
-    bool isSoloLeft() const override { return false; }
-    bool isSoloRight() const override { return false; }
     bool isMute() const override { return false; }
-    bool isMuteLeft() const override { return false; }
-    bool isMuteRight() const override { return false; }
 
     void loadFromWorkspace() override { }
     void settingsChanged(QString, QString, QString) override { }

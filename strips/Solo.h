@@ -9,9 +9,10 @@
 // is kept aside and comes back when the band's last solo goes off. The device
 // only ever receives MUTE.
 //
-// Solo holds no buttons: each strip implements the eighteen operations below
-// on its own button groups. A mono strip implements the left and right show
-// and press operations as doing nothing and their is-operations as false.
+// Solo holds no buttons: each strip implements the operations below on its
+// own button groups. A mono strip implements only the six of its one pair;
+// the left and right ones are kept as they are here: showing and pressing do
+// nothing and they read as off.
 class Solo : public QWidget
 {
     Q_OBJECT
@@ -43,23 +44,23 @@ public:
     void setLinked(bool linked);
 
     virtual void showSolo(bool state) = 0;
-    virtual void showSoloLeft(bool state) = 0;
-    virtual void showSoloRight(bool state) = 0;
+    virtual void showSoloLeft(bool) { }
+    virtual void showSoloRight(bool) { }
     virtual void showMute(bool state) = 0;
-    virtual void showMuteLeft(bool state) = 0;
-    virtual void showMuteRight(bool state) = 0;
+    virtual void showMuteLeft(bool) { }
+    virtual void showMuteRight(bool) { }
     virtual void pressSolo(bool state) = 0;
-    virtual void pressSoloLeft(bool state) = 0;
-    virtual void pressSoloRight(bool state) = 0;
+    virtual void pressSoloLeft(bool) { }
+    virtual void pressSoloRight(bool) { }
     virtual void pressMute(bool state) = 0;
-    virtual void pressMuteLeft(bool state) = 0;
-    virtual void pressMuteRight(bool state) = 0;
+    virtual void pressMuteLeft(bool) { }
+    virtual void pressMuteRight(bool) { }
     virtual bool isSolo() const = 0;
-    virtual bool isSoloLeft() const = 0;
-    virtual bool isSoloRight() const = 0;
+    virtual bool isSoloLeft() const { return false; }
+    virtual bool isSoloRight() const { return false; }
     virtual bool isMute() const = 0;
-    virtual bool isMuteLeft() const = 0;
-    virtual bool isMuteRight() const = 0;
+    virtual bool isMuteLeft() const { return false; }
+    virtual bool isMuteRight() const { return false; }
 
 signals:
     // One solo of the strip went on or off; the band counts every emission.

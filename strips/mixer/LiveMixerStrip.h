@@ -41,23 +41,11 @@ public:
     void applyCrosspoints() override;
 
     void showSolo(bool state) override;
-    void showSoloLeft(bool) override { }
-    void showSoloRight(bool) override { }
     void showMute(bool state) override;
-    void showMuteLeft(bool) override { }
-    void showMuteRight(bool) override { }
     void pressSolo(bool state) override;
-    void pressSoloLeft(bool) override { }
-    void pressSoloRight(bool) override { }
     void pressMute(bool state) override;
-    void pressMuteLeft(bool) override { }
-    void pressMuteRight(bool) override { }
     bool isSolo() const override;
-    bool isSoloLeft() const override { return false; }
-    bool isSoloRight() const override { return false; }
     bool isMute() const override;
-    bool isMuteLeft() const override { return false; }
-    bool isMuteRight() const override { return false; }
 
 public slots:
     void in_widgetLinkedVSlider_valueChanged(int value);
