@@ -53,17 +53,12 @@ EffectS1M3& EffectS1M3::setStateFlag(bool on)
 void EffectS1M3::onDialValueChanged(float value)
 {
     mSection->storeLevel(value);
-    mApplyType = false;
-    apply();
-    mApplyType = true;
+    mSection->applyValuesAlone();
 }
 
 void EffectS1M3::apply()
 {
-    if (mApplyType)
-        mSection->sendType();
-    if (isLoaded())
-        mSection->sendLevel();
+    mSection->applyAlone();
 }
 
 EffectS1M3& EffectS1M3::setNoiseReductionType(const QString& type, bool showLevel)
@@ -80,21 +75,7 @@ EffectS1M3& EffectS1M3::setNoiseReduction(int level)
 
 void EffectS1M3::loadFromWorkspace()
 {
-    mSection->resetForLoad();
-    StripLoad::Defaults defaults { { QStringLiteral("ChannelName"), channelNameDefault() } };
-    NoiseReductionSection::appendDefaults(defaults);
-    StripLoad::prepareGroup(*this, defaults);
-    mSection->showBypassLook();
-    const QString type = mSection->storedType();
-    setLoaded(mStateFlag);
-    mApplyType = false;
-    if (mStateFlag) {
-        mSection->restore(type);
-        mSection->emitType();
-    }
-    apply();
-    setLoaded(true);
-    mApplyType = true;
+    mSection->loadAlone(mStateFlag);
 }
 
 void EffectS1M3::settingsChanged(QString, QString attribute, QString value)

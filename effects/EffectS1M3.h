@@ -48,5 +48,4 @@ private:
     std::unique_ptr<NoiseReductionSection> mSection;
     QFont mFont;
     bool mStateFlag = true;
-    bool mApplyType = true;
 };

@@ -27,9 +27,7 @@ EffectS1M4::EffectS1M4(QWidget* parent, const QString& name)
         auto* dial = static_cast<DialBase*>(mSection->dialOf(value));
         connect(dial, &DialBase::valueChanged, this, [this, value](float v) {
             mSection->storeValue(value, v);
-            mApplyType = false;
-            apply();
-            mApplyType = true;
+            mSection->applyValuesAlone();
         });
     }
 }
@@ -58,10 +56,7 @@ EffectS1M4& EffectS1M4::setStateFlag(bool on)
 
 void EffectS1M4::apply()
 {
-    if (mApplyType)
-        mSection->sendType();
-    if (isLoaded())
-        mSection->sendValues();
+    mSection->applyAlone();
 }
 
 EffectS1M4& EffectS1M4::setReverbType(const QString& type, bool showValues)
@@ -96,21 +91,7 @@ EffectS1M4& EffectS1M4::setWidth(float value)
 
 void EffectS1M4::loadFromWorkspace()
 {
-    mSection->resetForLoad();
-    StripLoad::Defaults defaults { { QStringLiteral("ChannelName"), channelNameDefault() } };
-    ReverbSection::appendDefaults(defaults);
-    StripLoad::prepareGroup(*this, defaults);
-    mSection->showBypassLook();
-    const QString type = mSection->storedType();
-    setLoaded(mStateFlag);
-    mApplyType = false;
-    if (mStateFlag) {
-        mSection->restore(type);
-        mSection->emitType();
-    }
-    apply();
-    setLoaded(true);
-    mApplyType = true;
+    mSection->loadAlone(mStateFlag);
 }
 
 void EffectS1M4::settingsChanged(QString, QString attribute, QString value)

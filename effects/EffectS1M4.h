@@ -50,5 +50,4 @@ private:
     std::unique_ptr<ReverbSection> mSection;
     QFont mFont;
     bool mStateFlag = true;
-    bool mApplyType = true;
 };

@@ -49,6 +49,40 @@ void EffectTypeSection::showBypassLook()
     updateControls(kBypass, false);
 }
 
+void EffectTypeSection::applyAlone()
+{
+    if (mApplyType)
+        sendType();
+    if (mOwner.isLoaded())
+        sendValues();
+}
+
+void EffectTypeSection::applyValuesAlone()
+{
+    mApplyType = false;
+    mOwner.apply();
+    mApplyType = true;
+}
+
+void EffectTypeSection::loadAlone(bool restoreStored)
+{
+    resetForLoad();
+    StripLoad::Defaults defaults { { QStringLiteral("ChannelName"), mOwner.channelNameDefault() } };
+    appendOwnDefaults(defaults);
+    StripLoad::prepareGroup(mStore, defaults);
+    showBypassLook();
+    const QString type = storedType();
+    mOwner.setLoaded(restoreStored);
+    mApplyType = false;
+    if (restoreStored) {
+        restore(type);
+        emitType();
+    }
+    mOwner.apply();
+    mOwner.setLoaded(true);
+    mApplyType = true;
+}
+
 void EffectTypeSection::connectBypass(QPushButton* bypass)
 {
     mBypass = bypass;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "strips/StripLoad.h"
+
 #include <QString>
 
 class EffectBase;
@@ -11,7 +13,9 @@ class WorkspaceObserver;
 // last type other than "Bypass", the Bypass button that toggles between
 // Bypass and that type, a type choice that sends the type alone, and the
 // Bypass look a workspace load starts from. A section says how its controls
-// and pictures follow a type.
+// and pictures follow a type, what it stores and sends besides the type, and
+// how a load restores it. A module that is one section alone (the Mobile
+// page's) runs its apply and its workspace load through the section.
 class EffectTypeSection
 {
 public:
@@ -26,6 +30,28 @@ public:
     void emitType();
     // Bypass checked, its pictures, controls disabled.
     void showBypassLook();
+
+    // The apply of a module that is this section alone: the type when it
+    // changed (unless a value change asked for the values alone), then the
+    // values while the module is loaded.
+    void applyAlone();
+    // A value change of such a module: its apply, without the type.
+    void applyValuesAlone();
+    // The workspace load of such a module: the group written with its
+    // channel name and the section's defaults, the Bypass look, and with
+    // restoreStored set the stored type shown and reported; then the module
+    // applies its values (not the type) and is left loaded.
+    void loadAlone(bool restoreStored);
+
+    // Pieces of a workspace load, in the order a load runs them.
+    virtual void resetForLoad() = 0;
+    virtual void appendOwnDefaults(StripLoad::Defaults& defaults) const = 0;
+    // The stored type taken over and shown, the controls at the values of
+    // the last type.
+    virtual void restore(const QString& type) = 0;
+    // What an apply sends after the type: each value of the current type
+    // that differs from the last one sent for that type.
+    virtual void sendValues() = 0;
 
 protected:
     // typeKey: the workspace key of the type; firstType: the last type after
@@ -54,4 +80,5 @@ protected:
 private:
     const QString mTypeKey;
     const QString mFirstType;
+    bool mApplyType = true;
 };

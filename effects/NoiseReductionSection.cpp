@@ -87,7 +87,7 @@ void NoiseReductionSection::keepForBypass()
     mStore.saveValue(getLevelKey(kBypass), level);
 }
 
-void NoiseReductionSection::sendLevel()
+void NoiseReductionSection::sendValues()
 {
     LastSent<int>* sent = sentLevelOf(mCurrentType);
     if (sent && sent->take(getLevel(mCurrentType)))

@@ -42,7 +42,7 @@ public:
     int getLevel(const QString& type) const;
     // What apply sends after the type: the current type's level when it
     // differs from the last level sent for that type.
-    void sendLevel();
+    void sendValues() override;
     // The dial's move stored under the current type's level key.
     void storeLevel(float value);
 
@@ -51,11 +51,12 @@ public:
     void setNoiseReduction(int level);
 
     // Pieces of a workspace load, in the order a load runs them.
-    void resetForLoad();
+    void resetForLoad() override;
     static void appendDefaults(StripLoad::Defaults& defaults);
+    void appendOwnDefaults(StripLoad::Defaults& defaults) const override { appendDefaults(defaults); }
     // The stored type taken over and shown, the dial at the level of the
     // last NC type.
-    void restore(const QString& type);
+    void restore(const QString& type) override;
 
     // "English" or "Chinese"; false (and nothing changed) for anything else.
     bool setLanguage(const QString& language);

@@ -475,7 +475,7 @@ void R74_PrivateWidget3::apply()
         mReverb->sendType();
     if (!isLoaded())
         return;
-    mNoiseReduction->sendLevel();
+    mNoiseReduction->sendValues();
     mReverb->sendValues();
     StripSend::changed(*this, mSentMuteFX, kMuteKey, int(loadValue(kMuteKey).toBool()));
     for (size_t i = 0; i < mSends.size(); ++i) {

@@ -42,7 +42,7 @@ public:
     float getValue(Value value, const QString& type) const;
     // What apply sends after the type: each value of the current type that
     // differs from the last one sent for that type.
-    void sendValues();
+    void sendValues() override;
     // A dial's move stored under the current type's key.
     void storeValue(Value value, float v);
 
@@ -51,11 +51,12 @@ public:
     void setValue(Value value, float v);
 
     // Pieces of a workspace load, in the order a load runs them.
-    void resetForLoad();
+    void resetForLoad() override;
     static void appendDefaults(StripLoad::Defaults& defaults);
+    void appendOwnDefaults(StripLoad::Defaults& defaults) const override { appendDefaults(defaults); }
     // The stored type taken over and shown, the dials at the values of the
     // last type (dry/wet, room, decay, width).
-    void restore(const QString& type);
+    void restore(const QString& type) override;
 
     bool setLanguage(const QString& language);
     // The hand layout in a section of that size; the dry/wet dial gets dialFont.
