@@ -54,8 +54,9 @@ void styleAxis(QAbstractAxis* axis, const QFont& font)
 
 // The grid and axis lines stay put while curves change, and drawing them
 // (dashed, antialiased) costs as much as a curve: each is kept as a picture
-// of itself, drawn anew only when it moves or changes. Lines appear with
-// every layout, so the new ones are looked for at each paint.
+// of itself, drawn anew only when it moves or changes. Lines appear with a
+// layout or a new axis range, so the new ones are looked for at the first
+// paint after either.
 void cacheLines(QGraphicsItem* item)
 {
     const QList<QGraphicsItem*> children = item->childItems();
@@ -79,6 +80,8 @@ Chart::Chart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     chart()->setPlotAreaBackgroundVisible(true);
     chart()->legend()->hide();
+    chart()->installEventFilter(this);
+    connect(chart(), &QChart::plotAreaChanged, this, &Chart::lookForNewLines);
 }
 
 Chart::~Chart()
@@ -100,6 +103,23 @@ void Chart::replaceAxis(QAbstractAxis* axis, Qt::Alignment alignment, int orient
         }
     }
     chart()->addAxis(axis, alignment);
+    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
+        connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::lookForNewLines);
+    else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis))
+        connect(logAxis, &QLogValueAxis::rangeChanged, this, &Chart::lookForNewLines);
+    lookForNewLines();
+}
+
+void Chart::lookForNewLines()
+{
+    mLinesToCache = true;
+}
+
+bool Chart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart() && event->type() == QEvent::LayoutRequest)
+        lookForNewLines();
+    return QChartView::eventFilter(watched, event);
 }
 
 void Chart::initCompressorAxes()
@@ -449,13 +469,11 @@ void Chart::paintEvent(QPaintEvent* event)
 {
     for (const AxisLabel& label : std::as_const(mAxisLabels))
         label.textItem->setPos(labelPosition(label));
-    cacheLines(chart());
+    if (mLinesToCache) {
+        mLinesToCache = false;
+        cacheLines(chart());
+    }
     QChartView::paintEvent(event);
-}
-
-void Chart::resizeEvent(QResizeEvent* event)
-{
-    QChartView::resizeEvent(event);
 }
 
 // ---- Scrolling series -------------------------------------------------------

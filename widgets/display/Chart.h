@@ -94,7 +94,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMap<QString, ScrollingSeries> mScrollingLineSeries;
     QMap<QString, ScrollingSeries> mScrollingSplineSeries;
@@ -108,6 +108,8 @@ private:
     QPointF valueToPosition(const QPointF& value) const;
     QPointF labelPosition(const AxisLabel& label) const;
     void relayout();
+    // The next paint looks for grid and axis lines to keep as pictures.
+    void lookForNewLines();
     void placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const;
     double snappedInRange(double value, Qt::Orientation orientation) const;
     const ScrollingSeries* scrollingSeriesOfSender(const QMap<QString, ScrollingSeries>& map) const;
@@ -117,6 +119,7 @@ private:
     QString mDragName;
     bool mDragging = false;
     float mSnapStep = 1.0f;
+    bool mLinesToCache = true;
     QMap<int, QPair<double, double>> mAxisRanges;
     QList<AxisLabel> mAxisLabels;
     QMap<QString, Handle> mHandles;

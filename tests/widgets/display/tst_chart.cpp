@@ -2,6 +2,7 @@
 
 #include "support/Screenshot.h"
 
+#include <QGraphicsLineItem>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QLineSeries>
@@ -14,6 +15,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -68,6 +71,24 @@ private:
     QTemporaryDir mDir;
     QString mImage; // 16 x 16
     QString mWideImage; // 20 x 12
+
+    static QList<QGraphicsItem*> lineItems(Chart& chart)
+    {
+        QList<QGraphicsItem*> lines;
+        const QList<QGraphicsItem*> items = chart.scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (item->type() == QGraphicsLineItem::Type)
+                lines.append(item);
+        }
+        return lines;
+    }
+
+    static int uncachedLines(Chart& chart)
+    {
+        const QList<QGraphicsItem*> lines = lineItems(chart);
+        return int(std::count_if(lines.begin(), lines.end(),
+                                 [](QGraphicsItem* line) { return line->cacheMode() == QGraphicsItem::NoCache; }));
+    }
 
     // A shown 400 x 300 dynamics chart with one handle "H" at (-24, -24).
     void showWithHandle(Chart& chart)
@@ -353,6 +374,27 @@ private slots:
         chart.resize(600, 400);
         chart.grab();
         QCOMPARE(vertical.textItem->pos().x(), chart.chart()->plotArea().left());
+    }
+
+    // Grid and axis lines are kept as pictures; the ones a resize or a new
+    // axis range brings must be found too, not only those of the first paint.
+    void newGridLinesAreKeptAsPictures()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.resize(400, 300);
+        chart.grab();
+        const int first = lineItems(chart).size();
+        QVERIFY(first > 0);
+        QCOMPARE(uncachedLines(chart), 0);
+
+        auto* frequency = qobject_cast<QLogValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
+        QVERIFY(frequency);
+        frequency->setRange(2, 200000);
+        chart.resize(640, 360);
+        chart.grab();
+        QVERIFY(lineItems(chart).size() > first);
+        QCOMPARE(uncachedLines(chart), 0);
     }
 
     void scrollingSeries()
