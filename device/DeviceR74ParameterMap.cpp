@@ -1,6 +1,7 @@
 #include "device/DeviceR74ParameterMap.h"
 
 #include "device/FrameValue.h"
+#include "device/R74Words.h"
 #include "device/ValueConversion.h"
 
 #include <QDebug>
@@ -13,7 +14,7 @@
 namespace {
 
 using Frames = DeviceR74ParameterMap::Frames;
-using WordList = QList<QPair<QString, int>>;
+using WordList = R74Words::List;
 
 // How a row reads its value text.
 enum class Kind {
@@ -64,10 +65,8 @@ bool isSaveAttribute(const QString& attribute)
 
 std::optional<int> wordValue(const WordList& words, const QString& attribute, const QString& value)
 {
-    for (const auto& [word, code] : words) {
-        if (word == value)
-            return code;
-    }
+    if (const std::optional<int> code = R74Words::codeOf(words, value))
+        return code;
     qWarning().noquote() << QString("DeviceR74ParameterMap::wordValue //\"%1\" is not a value of \"%2\", nothing sent")
                                 .arg(value, attribute);
     return std::nullopt;
@@ -148,9 +147,8 @@ const Table& headTable()
 
 const Table& inputTable()
 {
-    static const WordList microphones { { "Mic1", 1 }, { "Mic35", 2 }, { "MicHP", 3 } };
     static const Table table {
-        row("Input_IN1", "MIC", 0x2102, Kind::Word, &microphones),
+        row("Input_IN1", "MIC", 0x2102, Kind::Word, &R74Words::microphones()),
         row("Input_IN1", "48V", 0x2103, Kind::Integer),
         row("Input_IN1", "GAIN", 0x2104, Kind::Integer),
         row("Input_IN1", "MUTE", 0x2105, Kind::Integer),
@@ -174,9 +172,6 @@ const Table& inputTable()
 
 Table buildOthersTable()
 {
-    static const WordList brightness { { "Dim", 0 }, { "Normal", 1 }, { "Bright", 2 } };
-    static const WordList charging { { "Charge", 1 }, { "Discharge", 2 }, { "Disabled", 3 } };
-    static const WordList firmware { { "Mobile mode", 1 }, { "Live streaming mode", 2 }, { "Pro audio mode", 3 } };
     Table table;
     for (const char* menu : { "ConfigMenuMble", "ConfigMenuLive" }) {
         table << row(menu, "Chat", 0x4501, Kind::FixedOne) << row(menu, "Vocal", 0x4502, Kind::FixedOne);
@@ -191,10 +186,10 @@ Table buildOthersTable()
           << row("Ducking", "MapIN1", 0x4305, Kind::Integer) << row("Ducking", "MapIN2", 0x4306, Kind::Integer)
           << row("Ducking", "DuckingSwitch", 0x4307, Kind::Integer)
           << row("SettingsDevice", "Bluetooth", 0x111A, Kind::Integer)
-          << row("SettingsDevice", "Brightness", 0x1104, Kind::Word, &brightness)
+          << row("SettingsDevice", "Brightness", 0x1104, Kind::Word, &R74Words::brightness())
           << row("SettingsDevice", "OtgDirection", 0x111B, Kind::Integer)
-          << row("SettingsDevice", "UsbCCharging", 0x111C, Kind::Word, &charging)
-          << row("SettingsDevice", "FirmwareSelected", 0x111D, Kind::Word, &firmware)
+          << row("SettingsDevice", "UsbCCharging", 0x111C, Kind::Word, &R74Words::usbCCharging())
+          << row("SettingsDevice", "FirmwareSelected", 0x111D, Kind::Word, &R74Words::firmwareModes())
           << row("SettingsDevice", "AutoPoweroff", 0x111E, Kind::Integer)
           << row("SettingsDevice", "RestoreDefault", 0x1121, Kind::Integer)
           << row("SettingsDevice", "MainButtonSingle", 0x1122, Kind::Integer)
@@ -278,8 +273,6 @@ const Table& outputTable()
 
 Table buildEffectTable()
 {
-    static const WordList noiseReductionTypes { { "Bypass", 0 }, { "NC1", 15 }, { "NC2", 30 }, { "NC3", 45 } };
-    static const WordList reverbTypes { { "Bypass", 1 }, { "STUDIO", 2 }, { "LIVE", 3 }, { "HALL", 4 } };
     const Table rows {
         row("", "Input1Level", 0x4401, Kind::Integer),
         row("", "Input2Level", 0x4402, Kind::Integer),
@@ -287,11 +280,11 @@ Table buildEffectTable()
         row("", "BluetoothLevel", 0x4404, Kind::Integer),
         row("", "OtgLevel", 0x4405, Kind::Integer),
         row("", "NoiseReduction", 0x4406, Kind::Integer),
-        row("", "NoiseReductionType", 0x4407, Kind::Word, &noiseReductionTypes),
+        row("", "NoiseReductionType", 0x4407, Kind::Word, &R74Words::noiseReductionTypes()),
         row("", "DryWet", 0x4408, Kind::Integer),
         row("", "Room", 0x4409, Kind::Integer),
         row("", "Decay", 0x440A, Kind::Integer),
-        row("", "ReverbType", 0x440B, Kind::Word, &reverbTypes),
+        row("", "ReverbType", 0x440B, Kind::Word, &R74Words::reverbTypes()),
         row("", "MuteFX", 0x440C, Kind::Integer),
         row("", "Width", 0x440F, Kind::Hundredths),
     };

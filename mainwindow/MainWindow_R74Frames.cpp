@@ -9,6 +9,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "device/R74Words.h"
 #include "fields/FieldHeadS1M1.h"
 #include "mainwindow/MainWindow_R74Form.h"
 #include "mainwindow/R74FrameText.h"
@@ -152,8 +153,8 @@ void MainWindow_R74::handleFrameSystem(const DeviceType1::FrameInfo& frame)
         showBusySpinner();
         break;
     case 0x1104:
-        if (value >= 0 && value <= 2)
-            mSettingsDevice.setBrightness(QStringList { "Dim", "Normal", "Bright" }.at(value));
+        if (const auto word = R74Words::wordOf(R74Words::brightness(), value))
+            mSettingsDevice.setBrightness(*word);
         break;
     case 0x1118:
         for (FieldHeadS1M1* head : { ui->PageMbleFieldHead, ui->PageLiveFieldHead, ui->PageProfFieldHead })
@@ -170,8 +171,8 @@ void MainWindow_R74::handleFrameSystem(const DeviceType1::FrameInfo& frame)
         mSettingsDevice.setOtgDirection(on(value));
         break;
     case 0x111C:
-        if (value >= 1 && value <= 3)
-            mSettingsDevice.setUsbCCharging(QStringList { "Charge", "Discharge", "Disabled" }.at(value - 1));
+        if (const auto word = R74Words::wordOf(R74Words::usbCCharging(), value))
+            mSettingsDevice.setUsbCCharging(*word);
         break;
     case 0x111E:
         mSettingsDevice.setAutoPoweroff(on(value));

@@ -1,34 +1,31 @@
 #include "mainwindow/R74FrameText.h"
 
-#include <QStringList>
+#include "device/R74Words.h"
 
-#include <utility>
+#include <QStringList>
 
 namespace {
 
-QString wordOf(int value, std::initializer_list<std::pair<int, const char*>> words, const char* otherwise)
+QString wordOf(const R74Words::List& words, int value, const char* otherwise)
 {
-    for (const auto& [code, word] : words)
-        if (code == value)
-            return QString::fromLatin1(word);
-    return QString::fromLatin1(otherwise);
+    return R74Words::wordOf(words, value).value_or(QString::fromLatin1(otherwise));
 }
 
 } // namespace
 
 QString R74FrameText::microphoneType(int value)
 {
-    return wordOf(value, { { 2, "Mic35" }, { 3, "MicHP" } }, "Mic1");
+    return wordOf(R74Words::microphones(), value, "Mic1");
 }
 
 QString R74FrameText::noiseReductionType(int value)
 {
-    return wordOf(value, { { 15, "NC1" }, { 30, "NC2" }, { 45, "NC3" } }, "Bypass");
+    return wordOf(R74Words::noiseReductionTypes(), value, "Bypass");
 }
 
 QString R74FrameText::reverbType(int value)
 {
-    return wordOf(value, { { 2, "STUDIO" }, { 3, "LIVE" }, { 4, "HALL" } }, "Bypass");
+    return wordOf(R74Words::reverbTypes(), value, "Bypass");
 }
 
 QString R74FrameText::hardwareVersion(int value)
