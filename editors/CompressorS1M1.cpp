@@ -10,14 +10,10 @@
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M6.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
-#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -56,15 +52,6 @@ struct DialSetup
     bool sign;
     bool plusInfinity;
 };
-
-QSvgRenderer* backgroundRenderer()
-{
-    // Made at the first paint and kept for the whole process.
-    static QPointer<QSvgRenderer> renderer;
-    if (!renderer)
-        renderer = new QSvgRenderer(QStringLiteral(":/Icon/CompressorBackground.svg"), QCoreApplication::instance());
-    return renderer;
-}
 
 } // namespace
 
@@ -131,6 +118,7 @@ CompressorS1M1::CompressorS1M1(const QString& name, QWidget* parent)
     mWidget->setObjectName(QStringLiteral("mWidget"));
     ui = std::make_unique<CompressorS1M1Form>(mWidget);
     setContentWidget(mWidget);
+    setDragArea(ui->widgetTop);
     setTitleBarMode(1);
     setShadowWidth(kShadowWidth);
     setResizable(false);
@@ -577,18 +565,5 @@ void CompressorS1M1::updateLayout()
 
 void CompressorS1M1::paintEvent(QPaintEvent*)
 {
-    QSvgRenderer* renderer = backgroundRenderer();
-    if (!renderer->isValid())
-        return;
-    QPainter painter(this);
-    const int inset = shadowWidth();
-    renderer->render(&painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)));
-}
-
-void CompressorS1M1::moveWindow(const QPointF& delta)
-{
-    QWidget* top = ui->widgetTop;
-    const QPoint pointer = (pressPosition() + delta).toPoint();
-    if (top->rect().contains(top->mapFromGlobal(pointer)))
-        FramelessWindow::moveWindow(delta);
+    paintBackground(QStringLiteral(":/Icon/CompressorBackground.svg"));
 }

@@ -56,7 +56,6 @@ public:
 
     void loadFromWorkspace() override;
     void settingsChanged(QString objectName, QString attribute, QString value) override;
-    void moveWindow(const QPointF& delta) override;
 
     // n entries from a to b with c in the middle of the travel, rising
     // along a power curve; whole numbers, never falling.

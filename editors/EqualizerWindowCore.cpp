@@ -10,11 +10,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QPainter>
-#include <QPointer>
 #include <QPushButton>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -73,6 +69,7 @@ EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, c
     mContent->setObjectName(QStringLiteral("mWidget"));
     mForm->setupUi(mContent);
     setContentWidget(mContent);
+    setDragArea(mForm->widgetTop);
     setTitleBarMode(1);
     setShadowWidth(kShadowWidth);
     applyStyles();
@@ -324,29 +321,11 @@ void EqualizerWindowCore::updateLayout(double factor)
 
 void EqualizerWindowCore::paintEvent(QPaintEvent*)
 {
-    // One renderer per picture (and so per window class), kept for the life
-    // of the application, which owns it.
-    static QHash<QString, QPointer<QSvgRenderer>> renderers;
-    QPointer<QSvgRenderer>& renderer = renderers[mLook.background];
-    if (!renderer)
-        renderer = new QSvgRenderer(mLook.background, QCoreApplication::instance());
-    if (!renderer->isValid())
-        return;
-    QPainter painter(this);
-    const int inset = shadowWidth();
-    renderer->render(&painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)));
+    paintBackground(mLook.background);
 }
 
 void EqualizerWindowCore::showEvent(QShowEvent*)
 {
-}
-
-void EqualizerWindowCore::moveWindow(const QPointF& delta)
-{
-    const QPoint pointer = (pressPosition() + delta).toPoint();
-    QWidget* top = mForm->widgetTop;
-    if (top->rect().contains(top->mapFromGlobal(pointer)))
-        FramelessWindow::moveWindow(delta);
 }
 
 // ---- Workspace --------------------------------------------------------------

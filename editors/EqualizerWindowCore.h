@@ -70,7 +70,6 @@ public:
     void importTarget(const QString& path) override;
     void importSource(const QString& path) override;
 
-    void moveWindow(const QPointF& delta) override;
     void loadFromWorkspace() override;
     void settingsChanged(QString objectName, QString attribute, QString value) override;
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);

@@ -14,10 +14,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -64,12 +62,6 @@ const std::array<KnobSetup, 4> kKnobSetup { {
 const int kBaseWidth = 521;
 const int kBaseHeight = 406;
 const int kShadowWidth = 5;
-
-QSvgRenderer& backgroundRenderer()
-{
-    static QSvgRenderer renderer(QStringLiteral(":/Icon/duckingBackground.svg"));
-    return renderer;
-}
 
 QLabel* centredLabel(QWidget* parent, const QString& name, const QString& text)
 {
@@ -150,6 +142,7 @@ QWidget* R74_PrivateWidget1::buildTop()
 {
     widgetTop = new QWidget(mContent);
     widgetTop->setObjectName("widgetTop");
+    setDragArea(widgetTop);
     auto* row = new QHBoxLayout(widgetTop);
     row->setSpacing(0);
     row->setAlignment(Qt::AlignTop);
@@ -625,17 +618,5 @@ void R74_PrivateWidget1::layoutDial(DialS1M5* dial, QLabel* title, QLabel* minim
 
 void R74_PrivateWidget1::paintEvent(QPaintEvent*)
 {
-    QSvgRenderer& renderer = backgroundRenderer();
-    if (!renderer.isValid())
-        return;
-    QPainter painter(this);
-    const int s = shadowWidth();
-    renderer.render(&painter, QRectF(rect().adjusted(s, s, -s, -s)));
-}
-
-void R74_PrivateWidget1::moveWindow(const QPointF& delta)
-{
-    if (!widgetTop->underMouse())
-        return;
-    FramelessWindow::moveWindow(delta);
+    paintBackground(QStringLiteral(":/Icon/duckingBackground.svg"));
 }

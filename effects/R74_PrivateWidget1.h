@@ -97,7 +97,6 @@ public slots:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void moveWindow(const QPointF& delta) override;
 
 private:
     struct Knob

@@ -2,13 +2,17 @@
 
 #include "app/GlobalFont.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
+#include <QHash>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -166,8 +170,27 @@ void FramelessWindow::setParent(QWidget* parent)
 
 void FramelessWindow::moveWindow(const QPointF& delta)
 {
+    if (mDragArea) {
+        const QPoint pointer = (mPressPosition + delta).toPoint();
+        if (!mDragArea->rect().contains(mDragArea->mapFromGlobal(pointer)))
+            return;
+    }
     const QPointF target = QPointF(mPressGeometry.topLeft()) + delta;
     move(qRound(target.x()), qRound(target.y()));
+}
+
+void FramelessWindow::paintBackground(const QString& svgPath)
+{
+    // The application owns the renderers.
+    static QHash<QString, QPointer<QSvgRenderer>> renderers;
+    QPointer<QSvgRenderer>& renderer = renderers[svgPath];
+    if (!renderer)
+        renderer = new QSvgRenderer(svgPath, QCoreApplication::instance());
+    if (!renderer->isValid())
+        return;
+    QPainter painter(this);
+    const int inset = shadowWidth();
+    renderer->render(&painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)));
 }
 
 bool FramelessWindow::event(QEvent* event)

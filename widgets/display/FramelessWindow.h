@@ -4,6 +4,7 @@
 #include <QDialog>
 #include <QFont>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 
 class QFrame;
@@ -43,6 +44,9 @@ public:
     int closeResult() const { return mCloseResult; }
     void setStretch(int titleStretch, int contentStretch);
     void setMovable(bool movable) { mMovable = movable; }
+    // With an area (a dialog's own top bar), the window moves only while the
+    // pointer is over it; without one, from anywhere.
+    void setDragArea(QWidget* area) { mDragArea = area; }
     bool isMovable() const { return mMovable; }
     void setResizable(bool resizable) { mResizable = resizable; }
     bool isResizable() const { return mResizable; }
@@ -70,6 +74,10 @@ protected:
 
     void updateTitleBar();
     void updateStyle();
+    // Paints the SVG picture at svgPath over the window inside its shadow;
+    // nothing when the picture is not valid. Each picture is read once and
+    // kept for the life of the application.
+    void paintBackground(const QString& svgPath);
 
     QWidget* titleBar() const { return mTitleBar; }
     QLabel* titleLabel() const { return mTitleLabel; }
@@ -114,6 +122,7 @@ private:
     QLabel* mTitleLabel = nullptr;
     QPushButton* mMinimizeButton = nullptr;
     QPushButton* mCloseButton = nullptr;
+    QPointer<QWidget> mDragArea;
 
     bool mPressed = false;
     bool mResizing = false;
