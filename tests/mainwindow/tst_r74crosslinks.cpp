@@ -683,7 +683,7 @@ private slots:
         AppSettingsSubject::instance().setLanguage(language);
         const QList<QPair<int, QString>> pages { { MainWindow_R74::PageMble, "Mobile" },
             { MainWindow_R74::PageLive, "Live" }, { MainWindow_R74::PageTyro, "Easy" },
-            { MainWindow_R74::PageProf, "Pro" } };
+            { MainWindow_R74::PageProf, "Pro" }, { MainWindow_R74::PageFcty, "Factory" } };
         for (const auto& [mode, name] : pages) {
             mWindow->setPage(mode);
             QTest::qWait(0);

@@ -13,7 +13,6 @@
 #include "mainwindow/ScrollArea.h"
 #include "settings/SettingsPage.h"
 #include "support/ModalAnswers.h"
-#include "support/Screenshot.h"
 #include "widgets/controls/PushButtonGroupToggleBase.h"
 #include "widgets/controls/TabWidgetS1M1.h"
 
@@ -633,41 +632,6 @@ private slots:
         QVERIFY(settings.contains("R74/PageLiveFactor2"));
         QCOMPARE(mWindow->size(), QSize(2200, 1290));
         QCOMPARE(mWindow->minimumWidth(), 2200);
-    }
-
-    // ---- Look ---------------------------------------------------------------------
-
-    void pagesLook_data()
-    {
-        QTest::addColumn<QString>("language");
-        QTest::newRow("English") << "English";
-        QTest::newRow("Chinese") << "Chinese";
-    }
-    void pagesLook()
-    {
-        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
-            QSKIP("screenshots only when QUORVIX_SCREENSHOT_DIR is set");
-        QFETCH(QString, language);
-        QSettings().setValue("Language", language);
-        AppSettingsSubject::instance().setLanguage(language);
-        QList<QPair<QString, QWidget*>> sheet;
-        std::vector<std::unique_ptr<MainWindow_R74>> windows;
-        const QList<QPair<int, QString>> pages { { MainWindow_R74::PageMble, "Mobile" },
-            { MainWindow_R74::PageLive, "Live" }, { MainWindow_R74::PageTyro, "Easy" },
-            { MainWindow_R74::PageProf, "Pro" }, { MainWindow_R74::PageFcty, "Factory" } };
-        for (const auto& [page, caption] : pages) {
-            auto window = std::make_unique<MainWindow_R74>();
-            AppSettingsSubject::instance().setLanguage(language);
-            window->setPage(page);
-            window->show();
-            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-            QTest::qWait(0);
-            sheet.append({ caption, window.get() });
-            windows.push_back(std::move(window));
-        }
-        saveContactSheet(sheet, "r74_pages_" + language);
-        QSettings().setValue("Language", "English");
-        AppSettingsSubject::instance().setLanguage("English");
     }
 };
 
