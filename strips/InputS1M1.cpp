@@ -7,28 +7,12 @@ InputS1M1::InputS1M1(QWidget* parent, const QString& name)
 
 InputStrip::Form InputS1M1::form()
 {
-    Form f;
-    f.minimumSize = QSize(80, 220);
-    f.micSelector = true;
-    f.options = Options::EqAndDucking;
-    f.anti = false;
-    f.balance = true;
-    f.line = false;
-    f.meterShares[0] = 23;
-    f.meterShares[1] = 30;
-    f.meterShares[2] = 6;
-    f.meterShares[3] = 35;
-    f.keys = { "MIC", "48V", "SOLO", "MUTE", "GAIN", "Balance" };
-    f.applyEnabled = { "MIC", "48V", "GAIN", "MUTE" };
-    f.applyDisabled = { "GAIN", "MUTE" };
-    f.eqOffOnNewGroup = true;
-    f.balanceLoad = true;
+    Form f = microphoneForm(true, Options::EqAndDucking, false, true);
     Layout& l = f.layout;
     l.meterX = 8; l.meterWidth = 32; l.meterHeight = 57;
     l.micX = 48; l.micTop = 3; l.micWidth = 38;
     l.optionsX = 38; l.optionsY = 22; l.optionsWidth = 60;
     l.sliderX = 48.9; l.sliderTop = 48; l.sliderWidth = 38;
     l.soloX = 20.1; l.soloY = 82.5;
-    l.cornerShare = 0.04;
     return f;
 }

@@ -25,6 +25,9 @@
 #include <QLineEdit>
 #include <QResizeEvent>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString kOn = QStringLiteral("1");
@@ -61,6 +64,60 @@ InputStrip::InputStrip(QWidget* parent, const QString& name, const Form& form)
     setObjectName(name);
     buildForm();
     connectForm();
+}
+
+namespace {
+
+InputStrip::Form sharedForm(bool micSelector, bool line, bool anti, bool balance)
+{
+    InputStrip::Form f;
+    f.micSelector = micSelector;
+    f.line = line;
+    f.anti = anti;
+    f.balance = balance;
+    f.balanceLoad = balance;
+    if (micSelector) {
+        f.keys << "MIC";
+        f.applyEnabled << "MIC";
+    }
+    if (!line) {
+        f.keys << "48V";
+        f.applyEnabled << "48V";
+    }
+    if (anti)
+        f.keys << "ANTI";
+    f.keys << "SOLO" << "MUTE" << "GAIN";
+    if (balance)
+        f.keys << "Balance";
+    f.applyDisabled = { "GAIN", "MUTE" };
+    if (anti)
+        f.applyDisabled << "ANTI";
+    f.applyEnabled << f.applyDisabled;
+    return f;
+}
+
+} // namespace
+
+InputStrip::Form InputStrip::microphoneForm(bool micSelector, Options options, bool anti, bool balance)
+{
+    Form f = sharedForm(micSelector, false, anti, balance);
+    f.minimumSize = QSize(80, 220);
+    f.options = options;
+    f.eqOffOnNewGroup = options != Options::None;
+    const int shares[4] = { 23, 30, 6, 35 };
+    std::copy(std::begin(shares), std::end(shares), f.meterShares);
+    f.layout.cornerShare = 0.04;
+    return f;
+}
+
+InputStrip::Form InputStrip::lineForm(bool anti)
+{
+    Form f = sharedForm(false, true, anti, false);
+    f.minimumSize = QSize(51, 220);
+    const int shares[4] = { 5, 10, 20, 26 };
+    std::copy(std::begin(shares), std::end(shares), f.meterShares);
+    f.layout.cornerShare = 0.06;
+    return f;
 }
 
 InputStrip::~InputStrip()

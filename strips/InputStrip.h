@@ -76,6 +76,14 @@ public:
         Layout layout;
     };
 
+    // The form of a microphone strip (80 x 220) or of a line strip (51 x 220,
+    // the banded dial and the stereo meter), with its meter shares and corner,
+    // and with the keys and the apply lists that follow from its parts: MIC
+    // with the selector, 48V on a microphone strip, ANTI, then SOLO, MUTE and
+    // GAIN, and Balance with the slider. A shell adds its layout.
+    static Form microphoneForm(bool micSelector, Options options, bool anti, bool balance);
+    static Form lineForm(bool anti);
+
     ~InputStrip() override;
 
     InputStrip& setName(const QString& name);
