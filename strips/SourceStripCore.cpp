@@ -109,6 +109,9 @@ void SourceStripCore::buildForm()
         mEq = new PushButtonGroupS1M10(mFrame);
         mEq->setObjectName(QStringLiteral("widgetPushButtonGroup2"));
         mEq->setMinimumSize(12, 5);
+        // Its lower edge reaches into the fader's value box: kept under the
+        // fader, so that the value stays readable.
+        mEq->stackUnder(mFader->widget());
     }
     if (!mShape.loopback) {
         mOverlay = new QWidget(mFrame);
