@@ -43,7 +43,7 @@ public:
     // applies its values (not the type) and is left loaded.
     void loadAlone(bool restoreStored);
 
-    // Pieces of a workspace load, in the order a load runs them.
+    // The steps of a workspace load, in the order a load runs them.
     virtual void resetForLoad() = 0;
     virtual void appendOwnDefaults(StripLoad::Defaults& defaults) const = 0;
     // The stored type taken over and shown, the controls at the values of
