@@ -370,15 +370,22 @@ void MainWindow_R74::in_EqualizerHP_attributeChanged(const QString& objectName, 
         mProfOutputHP.setEQ(isOn(value));
 }
 
-// The dialog's switch is shown on both compressor modules; they send
-// nothing back.
+// The dialog's switch, threshold and make-up gain are shown on both
+// compressor modules; they send nothing back, so a value the dialog reports
+// reaches the device once, from the dialog.
 void MainWindow_R74::in_Compressor_attributeChanged(const QString&, const QString& attribute, const QString& value)
 {
-    if (attribute != "Switch")
-        return;
-    const bool bypassed = value.toInt() == 0;
-    mMbleEffectCompressor.setBypass(bypassed, false);
-    mLiveEffectIntegration.setBypass(bypassed, false);
+    if (attribute == "Switch") {
+        const bool bypassed = value.toInt() == 0;
+        mMbleEffectCompressor.setBypass(bypassed, false);
+        mLiveEffectIntegration.setBypass(bypassed, false);
+    } else if (attribute == "Threshold") {
+        mMbleEffectCompressor.setThreshold(value.toFloat(), false);
+        mLiveEffectIntegration.setThreshold(value.toFloat(), false);
+    } else if (attribute == "Gain") {
+        mMbleEffectCompressor.setGain(value.toFloat(), false);
+        mLiveEffectIntegration.setGain(value.toFloat(), false);
+    }
 }
 
 // ---- Page switching ------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "mainwindow/ScrollArea.h"
 #include "settings/SettingsPage.h"
 #include "support/ModalAnswers.h"
+#include "widgets/controls/DialBase.h"
 #include "widgets/controls/PushButtonGroupToggleBase.h"
 #include "widgets/controls/TabWidgetS1M1.h"
 
@@ -99,6 +100,34 @@ private:
     T* child(const QString& name) const
     {
         return mWindow->findChild<T*>(name);
+    }
+
+    // The Mobile page's compressor module and the Live page's effect panel.
+    QList<QWidget*> compressorModules() const
+    {
+        QList<QWidget*> modules;
+        for (QWidget* widget : QApplication::allWidgets()) {
+            if (auto* module = qobject_cast<EffectS1M5*>(widget); module && module->objectName() == "Effect_Compressor")
+                modules << module;
+        }
+        if (auto* live = stripOf<R74_PrivateWidget3>(*mWindow, MainWindow_R74::PageLive, "Effect_Integration"))
+            modules << live;
+        return modules;
+    }
+
+    static QWidget* moduleNamed(const QList<QWidget*>& modules, const QString& name)
+    {
+        for (QWidget* module : modules) {
+            if (module->objectName() == name)
+                return module;
+        }
+        return nullptr;
+    }
+
+    static DialBase* dialOf(QWidget* owner, const QString& name)
+    {
+        const QList<DialBase*> dials = owner ? owner->findChildren<DialBase*>(name) : QList<DialBase*>();
+        return dials.size() == 1 ? dials.first() : nullptr;
     }
 
     void dragSplitter(QSplitter* splitter, int by)
@@ -381,14 +410,8 @@ private slots:
     {
         auto* compressor = child<CompressorS1M1>("Compressor");
         QVERIFY(compressor);
-        EffectS1M5* mobile = nullptr;
-        for (QWidget* widget : QApplication::allWidgets()) {
-            if (auto* module = qobject_cast<EffectS1M5*>(widget); module && module->objectName() == "Effect_Compressor")
-                mobile = module;
-        }
-        auto* live = stripOf<R74_PrivateWidget3>(*mWindow, MainWindow_R74::PageLive, "Effect_Integration");
-        QVERIFY(mobile && live);
-        const QList<QWidget*> modules { mobile, live };
+        const QList<QWidget*> modules = compressorModules();
+        QCOMPARE(modules.size(), 2);
         QList<std::shared_ptr<QSignalSpy>> spies;
         for (QWidget* module : modules)
             spies << std::make_shared<QSignalSpy>(module, SIGNAL(attributeChanged(QString, QString, QString)));
@@ -406,6 +429,68 @@ private slots:
             QVERIFY(!bypassShown(module));
         for (const auto& spy : spies)
             QCOMPARE(spy->size(), 0);
+    }
+
+    // Under automatic gain a threshold moved anywhere makes the dialog send
+    // the new make-up gain; both modules' knobs follow the dialog, and each
+    // value reaches the device once: from the dialog, which is the only
+    // sender of compressor parameters, never echoed by a module.
+    void compressorThresholdAndGainAreMirroredOnBothModules_data()
+    {
+        QTest::addColumn<QString>("movedBy");
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QStringList>("reported");
+        QTest::addColumn<int>("threshold");
+        QTest::addColumn<int>("gain");
+        QTest::newRow("dialog threshold") << "Compressor" << "Threshold" << QStringList { "Gain=13", "Threshold=-29" }
+                                          << -29 << 13;
+        QTest::newRow("Live panel threshold") << "Effect_Integration" << "dialThreshold"
+                                              << QStringList { "Threshold=-29", "Gain=13" } << -29 << 13;
+        QTest::newRow("Mobile module threshold") << "Effect_Compressor" << "dialThreshold"
+                                                 << QStringList { "Threshold=-29", "Gain=13" } << -29 << 13;
+        QTest::newRow("Mobile module gain") << "Effect_Compressor" << "dialGain"
+                                            << QStringList { "Gain=15", "GainAuto=0" } << -30 << 15;
+        QTest::newRow("dialog gain") << "Compressor" << "Gain" << QStringList { "GainAuto=0", "Gain=15" } << -30 << 15;
+    }
+    void compressorThresholdAndGainAreMirroredOnBothModules()
+    {
+        QFETCH(QString, movedBy);
+        QFETCH(QString, knob);
+        QFETCH(QStringList, reported);
+        QFETCH(int, threshold);
+        QFETCH(int, gain);
+        auto* compressor = child<CompressorS1M1>("Compressor");
+        const QList<QWidget*> modules = compressorModules();
+        QCOMPARE(modules.size(), 2);
+        // Automatic gain at threshold -30 and ratio 4 gives 14 dB.
+        compressor->setRatio(4, false);
+        compressor->setGainAuto(true, true);
+        compressor->setThreshold(-30, true);
+        for (QWidget* module : modules) {
+            QCOMPARE(dialOf(module, "dialThreshold")->value(), -30.0f);
+            QCOMPARE(dialOf(module, "dialGain")->value(), 14.0f);
+        }
+        QSignalSpy toDevice(compressor, &CompressorS1M1::attributeChanged);
+        QList<std::shared_ptr<QSignalSpy>> echoes;
+        for (QWidget* module : modules)
+            echoes << std::make_shared<QSignalSpy>(module, SIGNAL(attributeChanged(QString, QString, QString)));
+
+        QWidget* mover = movedBy == "Compressor" ? static_cast<QWidget*>(compressor) : moduleNamed(modules, movedBy);
+        DialBase* moved = dialOf(mover, knob);
+        QVERIFY(moved);
+        QTest::keyClick(moved, Qt::Key_Up);
+
+        QStringList sent;
+        for (const QList<QVariant>& report : toDevice)
+            sent << report.at(1).toString() + '=' + report.at(2).toString();
+        QCOMPARE(sent, reported);
+        for (int i = 0; i < modules.size(); ++i) {
+            QCOMPARE(dialOf(modules.at(i), "dialThreshold")->value(), float(threshold));
+            QCOMPARE(dialOf(modules.at(i), "dialGain")->value(), float(gain));
+            // Only the knob the user moved reports, once.
+            QCOMPARE(echoes.at(i)->size(), modules.at(i) == mover ? 1 : 0);
+        }
+        compressor->setGainAuto(false, false);
     }
 
     void headerSettingsButtonOpensTheSettings()
