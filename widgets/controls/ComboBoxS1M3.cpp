@@ -1,5 +1,6 @@
 #include "widgets/controls/ComboBoxS1M3.h"
 
+#include "app/GlobalFont.h"
 #include "widgets/controls/HeaderComboStyle.h"
 #include "widgets/controls/RightAlignDelegate.h"
 #include "widgets/display/StyleNumber.h"
@@ -22,6 +23,7 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment)
     edit->setStyleSheet("background: transparent; border: none; color: white;");
     edit->setAlignment(alignment);
     edit->installEventFilter(this);
+    connect(edit, &QLineEdit::textChanged, this, &ComboBoxS1M3::fitShownText);
     mPopupContainer = view()->parentWidget();
     mPopupContainer->installEventFilter(this);
     // No Qt::WA_NoMousePropagation here: it would keep the wheel from the
@@ -38,6 +40,7 @@ ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
 {
     QComboBox::setFont(font);
     lineEdit()->setFont(font);
+    fitShownText();
     return *this;
 }
 
@@ -54,6 +57,8 @@ bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)
         showPopup();
         return true;
     }
+    if (watched == lineEdit() && event->type() == QEvent::Resize)
+        fitShownText();
     if (watched == mPopupContainer) {
         if (event->type() == QEvent::MouseButtonPress)
             mPopupContainer->setAttribute(Qt::WA_NoMouseReplay);
@@ -80,6 +85,24 @@ void ComboBoxS1M3::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
     applyStyle();
+}
+
+// The field is narrower than some entries at the box's font (a sample rate
+// with its unit in the settings' narrow column): such a text is shown in the
+// largest smaller font that fits rather than cut at its start.
+void ComboBoxS1M3::fitShownText()
+{
+    QLineEdit* edit = lineEdit();
+    QFont shown = font();
+    const QMargins margins = edit->textMargins();
+    const int room = edit->contentsRect().width() - margins.left() - margins.right() - 2 * kLineEditSideMargin;
+    const QString text = edit->text();
+    if (shown.pointSize() > 0 && room > 0 && QFontMetrics(shown).horizontalAdvance(text) > room) {
+        const int fitting = GlobalFont::instance().getSuitablePointSizeByWidth(shown, text, room);
+        shown.setPointSize(qBound(1, fitting, shown.pointSize()));
+    }
+    if (edit->font() != shown)
+        edit->setFont(shown);
 }
 
 void ComboBoxS1M3::wheelEvent(QWheelEvent* event)

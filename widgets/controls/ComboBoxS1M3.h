@@ -28,7 +28,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // QLineEdit keeps this much free on either side of its text.
+    static constexpr int kLineEditSideMargin = 2;
+
     void applyStyle();
+    void fitShownText();
 
     QWidget* mPopupContainer = nullptr;
     double mArrowRatio = 1.0;

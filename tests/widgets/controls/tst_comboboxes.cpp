@@ -112,6 +112,41 @@ private slots:
         QVERIFY(qobject_cast<RightAlignDelegate*>(box.itemDelegate()));
     }
 
+    // A text wider than the field is shown whole in a smaller font; one that
+    // fits keeps the box's font.
+    void settingsBoxShowsALongTextWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("fits") << "128" << false;
+        QTest::newRow("too wide") << "48000 Hz" << true;
+    }
+    void settingsBoxShowsALongTextWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, smaller);
+        QWidget page;
+        auto* box = new ComboBoxS1M3(&page);
+        box->addItem("256", "256");
+        box->addItem(text, text);
+        QFont font = GlobalFont::instance().getFont();
+        font.setPointSize(18);
+        box->setFont(font);
+        box->setGeometry(0, 0, 110, 28);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        box->setCurrentIndex(1);
+        QLineEdit* edit = box->lineEdit();
+        QCOMPARE(edit->text(), text);
+        const int room = edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+        QVERIFY2(QFontMetrics(edit->font()).horizontalAdvance(text) <= room, qPrintable(edit->font().toString()));
+        QCOMPARE(edit->font().pointSize() < 18, smaller);
+        // The box's own font is left as given.
+        QCOMPARE(box->font().pointSize(), 18);
+        box->setCurrentIndex(0);
+        QCOMPARE(edit->font().pointSize(), 18);
+    }
+
     void delegateCentresEntries()
     {
         QStandardItemModel model(1, 1);
