@@ -44,6 +44,9 @@ WidgetAbout1::WidgetAbout1(QWidget* parent, const QString& name)
     mLink = addButton(5, "button5", websiteName());
     mLink->setStyleSheet("text-decoration: underline;\nbackground:transparent;\ntext-align: right;");
     mLink->setCursor(Qt::PointingHandCursor);
+    // A transparent background alone leaves the platform style's bevel (a
+    // dark box) behind the name; a flat button draws none.
+    mLink->setFlat(true);
 
     addText(names.at(0), "Model", "设备型号");
     addText(names.at(1), "Hardware version", "设备硬件版本");

@@ -9,6 +9,7 @@
 #include "update/UpdaterWorkerThread.h"
 
 #include <QDesktopServices>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -364,6 +365,11 @@ private slots:
         auto* link = mPage->findChild<QPushButton*>("button5");
         QCOMPARE(link->text(), WidgetAbout1::websiteName());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+        // Only the underlined name is drawn: the button's corner, away from
+        // the right-aligned text, shows the page as beside the button.
+        const QImage page = mPage->grab().toImage();
+        const QPoint corner = link->mapTo(mPage.get(), QPoint(2, 2));
+        QCOMPARE(page.pixelColor(corner), page.pixelColor(corner - QPoint(4, 0)));
         QTest::mouseClick(link, Qt::LeftButton);
         QDesktopServices::unsetUrlHandler(site.scheme());
         QCOMPARE(recorder.opened, QList<QUrl> { site });
