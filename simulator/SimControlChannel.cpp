@@ -30,7 +30,7 @@ void QuorvixSim_ClearReceivedReports();
 namespace {
 
 // A request longer than this is not one of ours.
-constexpr int kRequestLimit = 256;
+constexpr int kRequestLimit = 512;
 
 using LogExport = unsigned (*)(char*, unsigned);
 
@@ -117,6 +117,7 @@ SimControlChannel::SimControlChannel(int listener, int wakeRead, int wakeWrite, 
 
 SimControlChannel::~SimControlChannel()
 {
+    mInputFace.stop();
     const char stop = 's';
     while (::write(mWakeWrite, &stop, 1) < 0 && errno == EINTR) {
     }
@@ -178,6 +179,14 @@ QByteArray SimControlChannel::answer(const QByteArray& request)
     return refuse(request, "unknown request");
 }
 
+QByteArray SimControlChannel::respond(const QByteArray& request)
+{
+    const QList<QByteArray> words = request.simplified().split(' ');
+    if (SimInputFace::handles(words.first()))
+        return mInputFace.answer(words, request);
+    return answer(request);
+}
+
 // Waits until fd is ready for events; false when the channel stops.
 bool SimControlChannel::waitFor(int fd, short events) const
 {
@@ -231,7 +240,7 @@ void SimControlChannel::serve(int client)
         for (qsizetype end = pending.indexOf('\n'); end >= 0; end = pending.indexOf('\n')) {
             const QByteArray request = pending.left(end);
             pending.remove(0, end + 1);
-            if (!request.trimmed().isEmpty() && !sendAll(client, answer(request)))
+            if (!request.trimmed().isEmpty() && !sendAll(client, respond(request)))
                 return;
         }
         if (pending.size() > kRequestLimit) {

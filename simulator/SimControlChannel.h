@@ -1,5 +1,7 @@
 #pragma once
 
+#include "simulator/SimInputFace.h"
+
 #include <QByteArray>
 
 #include <memory>
@@ -16,6 +18,7 @@
 //   calls | reports                  the driver call log | the HID reports received
 //   connection                       "open" while the program holds the HID connection
 //   clear-calls | clear-reports
+//   windows, widget, texts, property, click, type, key, ...   the input face (SimInputFace.h)
 //
 // Numbers are decimal or "0x" hexadecimal. Every request runs through the
 // same exports, so under the bus's lock like any other control call.
@@ -36,6 +39,7 @@ public:
 
 private:
     SimControlChannel(int listener, int wakeRead, int wakeWrite, const QByteArray& path);
+    QByteArray respond(const QByteArray& request);
     void run();
     void serve(int client);
     bool waitFor(int fd, short events) const;
@@ -45,5 +49,6 @@ private:
     int mWakeRead;
     int mWakeWrite;
     QByteArray mPath;
+    SimInputFace mInputFace;
     std::thread mThread;
 };

@@ -52,6 +52,14 @@ public:
     bool isRunning() const { return mProcess.state() != QProcess::NotRunning; }
 
     SimControlClient& control() { return mControl; }
+    // The program's widgets through the simulator's input face (paths as
+    // SimControlClient says); input is given as a user gives it.
+    bool click(const QString& path) { return mControl.click(path); }
+    bool type(const QString& path, const QString& text) { return mControl.type(path, text); }
+    bool key(const QString& path, const QString& name) { return mControl.key(path, name); }
+    std::optional<QStringList> widget(const QString& path) { return mControl.widget(path); }
+    QStringList texts(const QString& path) { return mControl.texts(path); }
+    QStringList windows() { return mControl.windows(); }
     // The reports the device received, "0x1101 1" each (identifier in four
     // lower-case hexadecimal digits, value in decimal).
     QStringList receivedReports() { return mControl.receivedReports(); }

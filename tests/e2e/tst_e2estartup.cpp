@@ -8,6 +8,9 @@
 #include <QMap>
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 // The real program started against the simulated R74: the start window finds
 // the one R74, its update check at start, and authentication into each mode.
 class TestE2eStartup : public QObject
@@ -197,6 +200,61 @@ private slots:
             QCOMPARE(run.countCalls("EnumerateDevices"), 0);
         }
         stopCleanly(run);
+    }
+
+    // The simulator's input face on the update offer at start: queries read
+    // the window, requests that name no usable widget are refused, a click
+    // on "Cancel" reaches the program (the search for the device starts),
+    // and the program ends cleanly while another client keeps asking.
+    void inputFaceDrivesTheUpdateOffer()
+    {
+        QuorvixRun run("inputface");
+        run.setScenario(R"({ "devices": [ { "present": false } ] })");
+        run.server().setBody(QuorvixRun::ManifestPath, QuorvixRun::manifest("99.0.0"));
+        run.setSetting("AutoCheckForUpdates", true);
+        QVERIFY(run.start());
+        const QString cancel = "DeviceConnector/Page6/Page6PushButton1";
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(cancel).value_or(QStringList()),
+            (QStringList { "QPushButton", "1", "1", "Cancel", "-" }), kLong);
+        QCOMPARE(run.windows().filter(QRegularExpression("^\\tDeviceConnector\\t")).size(), 1);
+        const QStringList texts = run.texts("DeviceConnector/Page6");
+        QVERIFY2(texts.contains("Update") && texts.contains("Cancel"), qPrintable(texts.join('|')));
+        QCOMPARE(run.control().property(cancel, "objectName"), std::optional<QString>("Page6PushButton1"));
+
+        const QList<std::pair<QByteArray, QString>> refused {
+            { "click NoWindow/Page6PushButton1", "error no such widget NoWindow/Page6PushButton1" },
+            { "widget DeviceConnector/NoButton", "error no such widget DeviceConnector/NoButton" },
+            { "texts DeviceConnector/Page6PushButton1#1", "error no such widget DeviceConnector/Page6PushButton1#1" },
+            { "click DeviceConnector/Page7PushButton1", "error not visible DeviceConnector/Page7PushButton1" },
+            { "click " + cancel.toUtf8() + " 3", "error usage: click <path> [x y]" },
+            { "key " + cancel.toUtf8() + " NoSuchKey", "error usage: key <path> <name>" },
+            { "combo " + cancel.toUtf8() + " Cancel", "error not a combo box" },
+            { "property " + cancel.toUtf8(), "error usage: property <path> <name>" },
+        };
+        for (const auto& [request, error] : refused) {
+            QVERIFY2(!run.control().request(request), request.constData());
+            QCOMPARE(run.control().lastError(), error);
+        }
+
+        QCOMPARE(run.countCalls("EnumerateDevices"), 0);
+        QVERIFY(run.click(cancel));
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") > 0, kLong);
+
+        std::atomic<bool> stopping { false };
+        std::atomic<int> asked { 0 };
+        std::thread asker([&] {
+            SimControlClient client(run.filePath("control"));
+            while (!stopping) {
+                client.request(asked % 2 ? "windows" : "texts DeviceConnector", 2000);
+                ++asked;
+            }
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(asked > 2, kLong);
+        const int exitCode = run.stop();
+        stopping = true;
+        asker.join();
+        QCOMPARE(exitCode, 0);
+        QCOMPARE(run.faultReports(), QStringList());
     }
 };
 

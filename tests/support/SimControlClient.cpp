@@ -99,3 +99,106 @@ bool SimControlClient::clearReceivedReports()
 {
     return request("clear-reports").has_value();
 }
+
+QString SimControlClient::unescaped(const QString& text)
+{
+    QString plain;
+    plain.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != '\\' || i + 1 == text.size()) {
+            plain += text[i];
+            continue;
+        }
+        const QChar next = text[++i];
+        plain += next == 'n' ? QChar('\n') : next == 't' ? QChar('\t') : next;
+    }
+    return plain;
+}
+
+bool SimControlClient::input(const QByteArray& line)
+{
+    return request(line).has_value();
+}
+
+bool SimControlClient::click(const QString& path)
+{
+    return input("click " + path.toUtf8());
+}
+
+bool SimControlClient::click(const QString& path, QPoint at)
+{
+    return input("click " + path.toUtf8() + " " + QByteArray::number(at.x()) + " " + QByteArray::number(at.y()));
+}
+
+bool SimControlClient::doubleClick(const QString& path)
+{
+    return input("doubleclick " + path.toUtf8());
+}
+
+bool SimControlClient::type(const QString& path, const QString& text)
+{
+    return input("type " + path.toUtf8() + " " + text.toUtf8());
+}
+
+bool SimControlClient::key(const QString& path, const QString& name)
+{
+    return input("key " + path.toUtf8() + " " + name.toUtf8());
+}
+
+bool SimControlClient::wheel(const QString& path, int steps)
+{
+    return input("wheel " + path.toUtf8() + " " + QByteArray::number(steps));
+}
+
+bool SimControlClient::drag(const QString& path, QPoint by)
+{
+    return input("drag " + path.toUtf8() + " " + QByteArray::number(by.x()) + " " + QByteArray::number(by.y()));
+}
+
+bool SimControlClient::chooseComboItem(const QString& path, const QString& item)
+{
+    return input("combo " + path.toUtf8() + " " + item.toUtf8());
+}
+
+QStringList SimControlClient::windows()
+{
+    QStringList lines = request("windows").value_or(QStringList());
+    for (QString& line : lines)
+        line = unescaped(line);
+    return lines;
+}
+
+std::optional<QStringList> SimControlClient::widget(const QString& path)
+{
+    const auto answer = request("widget " + path.toUtf8());
+    if (!answer || answer->size() != 1)
+        return std::nullopt;
+    QStringList fields = answer->first().split('\t');
+    for (QString& field : fields)
+        field = unescaped(field);
+    return fields;
+}
+
+std::optional<QString> SimControlClient::widgetText(const QString& path)
+{
+    const auto fields = widget(path);
+    if (!fields || fields->size() < 4)
+        return std::nullopt;
+    return fields->at(3);
+}
+
+QStringList SimControlClient::texts(const QString& path)
+{
+    QStringList lines = request("texts " + path.toUtf8()).value_or(QStringList());
+    for (QString& line : lines)
+        line = unescaped(line);
+    return lines;
+}
+
+std::optional<QString> SimControlClient::property(const QString& path, const QByteArray& name)
+{
+    const auto answer = request("property " + path.toUtf8() + " " + name);
+    if (!answer || answer->size() != 1)
+        return std::nullopt;
+    return unescaped(answer->first());
+}

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <QPoint>
+
 #include <optional>
 
 // The test's end of the simulated R74's control channel (the socket named by
@@ -27,7 +29,32 @@ public:
     QStringList receivedReports();
     bool clearReceivedReports();
 
+    // The input face: the program's widgets by path ("window/child/child#n",
+    // "*" first for the active modal box; see simulator/SimInputFace.h).
+    // Input is answered once the widget is found, before its effect: wait
+    // for the effect with QTRY_* on a query or on the received reports.
+    bool click(const QString& path);
+    bool click(const QString& path, QPoint at);
+    bool doubleClick(const QString& path);
+    bool type(const QString& path, const QString& text);
+    bool key(const QString& path, const QString& name);
+    bool wheel(const QString& path, int steps);
+    bool drag(const QString& path, QPoint by);
+    bool chooseComboItem(const QString& path, const QString& item);
+    // "objectName\tclassName\ttitle\tmodal|-" per visible window, the modal one first.
+    QStringList windows();
+    // className, visible, enabled, text, checked ("1"/"0", "-" when not
+    // checkable); nothing when there is no such widget.
+    std::optional<QStringList> widget(const QString& path);
+    // The widget's shown text (field 4 of widget()), or nothing.
+    std::optional<QString> widgetText(const QString& path);
+    QStringList texts(const QString& path);
+    std::optional<QString> property(const QString& path, const QByteArray& name);
+
 private:
+    bool input(const QByteArray& line);
+    static QString unescaped(const QString& text);
+
     QString mPath;
     QString mLastError;
 };
