@@ -685,7 +685,9 @@ private slots:
             { MainWindow_R74::PageLive, "Live" }, { MainWindow_R74::PageTyro, "Easy" },
             { MainWindow_R74::PageProf, "Pro" }, { MainWindow_R74::PageFcty, "Factory" } };
         for (const auto& [mode, name] : pages) {
+            // As at authentication: the start page, then the stored language.
             mWindow->setPage(mode);
+            AppSettingsSubject::instance().setLanguage(language);
             QTest::qWait(0);
             saveScreenshot(mWindow, "r74_" + name + "_" + language);
         }

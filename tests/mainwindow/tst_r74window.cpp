@@ -593,6 +593,19 @@ private slots:
         }
     }
 
+    // The equaliser dialogs are no observers of the settings subject: they
+    // hear its language change through its signal, shown or not.
+    void languageReachesTheEqualiserDialogs()
+    {
+        child<QWidget>("EQ_IN2")->show();
+        for (const auto& [language, title] : { std::pair { "Chinese", "均衡器" }, std::pair { "English", "EQ" } }) {
+            AppSettingsSubject::instance().setLanguage(language);
+            for (const char* name : { "EQ_IN1", "EQ_IN2", "EQ_HP" })
+                QCOMPARE(child<QWidget>(name)->findChild<QLabel*>("labelTitle")->text(), QString(title));
+        }
+        child<QWidget>("EQ_IN2")->hide();
+    }
+
     // ---- Layouts ----------------------------------------------------------------
 
     void firstShowOfAPageWritesItsDefaultLayout_data()
