@@ -645,6 +645,8 @@ private slots:
         mWindow->show();
         auto* dialog = qobject_cast<CompressorS1M1*>(target("Compressor"));
         QVERIFY(dialog);
+        // The size authentication gives it; this window was never authenticated.
+        dialog->setScaleFactor(1.5);
         dialog->show();
         // A page switch loads the page's workspace: the reports come after it.
         for (const int mode : { int(MainWindow_R74::PageMble), int(MainWindow_R74::PageLive) }) {
