@@ -5,6 +5,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/WorkspaceObserver.h"
+#include "editors/CompressorS1M1.h"
 #include "editors/EqualizerBase.h"
 #include "fields/FieldMixerS1M1.h"
 #include "fields/StripBandCore.h"
@@ -13,6 +14,7 @@
 #include "mainwindow/R74Connection.h"
 #include "support/Screenshot.h"
 #include "update/UpdaterWorkerThread.h"
+#include "widgets/controls/DialBase.h"
 #include "widgets/controls/ToolButtonS1M1.h"
 #include "widgets/controls/VSliderS1M2.h"
 
@@ -655,6 +657,44 @@ private slots:
             QCOMPARE(sent, frames);
         else
             QCOMPARE(idsOf(sent), frames);
+    }
+
+    // Under automatic gain a threshold moved on a compressor module or on the
+    // dialog reaches the device once, followed by the recalculated make-up
+    // gain, however the dialog mirrors it back onto the modules.
+    void compressorThresholdReachesTheDeviceOnce_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<QStringList>("frames");
+        QTest::newRow("Live panel") << "PageLive" << "Effect_Integration" << "dialThreshold"
+                                    << QStringList { "0x4602=-29", "0x4606=13" };
+        QTest::newRow("Mobile module") << "PageMble" << "Effect_Compressor" << "dialThreshold"
+                                       << QStringList { "0x4602=-29", "0x4606=13" };
+        QTest::newRow("dialog") << QString() << "Compressor" << "Threshold" << QStringList { "0x4606=13", "0x4602=-29" };
+    }
+    void compressorThresholdReachesTheDeviceOnce()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, owner);
+        QFETCH(QString, knob);
+        QFETCH(QStringList, frames);
+        auto* compressor = mWindow->findChild<CompressorS1M1*>("Compressor");
+        QVERIFY(compressor);
+        // Automatic gain at threshold -30 and ratio 4 gives 14 dB.
+        compressor->setRatio(4, true);
+        compressor->setGainAuto(true, true);
+        compressor->setThreshold(-30, true);
+        QWidget* knobOwner = page.isEmpty() ? compressor : strip(*mWindow, page, owner);
+        QVERIFY(knobOwner);
+        const QList<DialBase*> dials = knobOwner->findChildren<DialBase*>(knob);
+        QCOMPARE(dials.size(), 1);
+        writtenBeforeMarker();
+        link().reset();
+        QTest::keyClick(dials.first(), Qt::Key_Up);
+        QCOMPARE(writtenBeforeMarker(), frames);
+        compressor->setGainAuto(false, true);
     }
 
     void easyProfessionalShowsTheLivePage()
