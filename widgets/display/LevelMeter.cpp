@@ -22,7 +22,7 @@ const QColor kScaleColour(161, 161, 161);
 LevelMeter::LevelMeter(QWidget* parent)
     : QWidget(parent)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    updateOpaquePainting();
 }
 
 LevelMeter::~LevelMeter()
@@ -205,7 +205,7 @@ void LevelMeter::setFont(const QFont& font)
 void LevelMeter::setBackgroundColor(const QColor& colour)
 {
     mBackground = colour;
-    setAttribute(Qt::WA_OpaquePaintEvent, colour.alpha() == 255);
+    updateOpaquePainting();
     update();
 }
 
@@ -314,6 +314,25 @@ void LevelMeter::drawLabel(QPainter& painter, const Label& label, const QPointF&
 {
     // A static text is placed by its top left corner.
     painter.drawStaticText(QPointF(baseline.x(), baseline.y() - mAscent), label.text);
+}
+
+// Every paint starts by filling what it paints with the background, so with
+// an opaque background nothing behind the meter shows and a level change need
+// not repaint the strip behind it.
+void LevelMeter::updateOpaquePainting()
+{
+    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
+}
+
+bool LevelMeter::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    // A style sheet of a parent whose rules reach the meter turns its opaque
+    // painting off each time it polishes the meter, which is followed by one
+    // of these events.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
+        updateOpaquePainting();
+    return handled;
 }
 
 void LevelMeter::resizeEvent(QResizeEvent*)

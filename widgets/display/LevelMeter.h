@@ -128,6 +128,7 @@ protected:
     void paintPeak(QPainter& painter, const PeakReadout& peak);
     void paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks);
 
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -153,6 +154,7 @@ private:
     void joinClock();
     void leaveClock();
     void refitFont();
+    void updateOpaquePainting();
 
     bool mOnClock = false;
     QRegion mPendingRepaint;

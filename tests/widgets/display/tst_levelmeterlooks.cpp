@@ -10,6 +10,7 @@
 #include "widgets/display/VolumeMeterS2M1.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QPaintEvent>
 #include <QTest>
@@ -245,6 +246,43 @@ private slots:
         QVERIFY(recorder.painted.intersects(meter.readout(1).rect()));
         QVERIFY(recorder.painted.intersects(meter.bar(1).barRect()));
         QVERIFY(!recorder.painted.intersects(meter.bar(0).barRect()));
+    }
+
+    // A strip's style sheet reaches the meters inside it. A meter with an
+    // opaque background still repaints alone, so a level change does not
+    // repaint the strip behind it; a translucent one repaints what is behind
+    // it. Either way the window shows what a full paint shows.
+    void levelChangesUnderAStyledStrip_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<bool>("stripRepainted");
+        QTest::newRow("opaque") << QColor(22, 22, 22) << false;
+        QTest::newRow("translucent") << QColor(0, 0, 0, 0) << true;
+    }
+    void levelChangesUnderAStyledStrip()
+    {
+        QFETCH(QColor, background);
+        QFETCH(bool, stripRepainted);
+        QFrame strip;
+        strip.setObjectName("strip");
+        strip.setStyleSheet("QFrame#strip { background: rgb(48, 52, 60); } QWidget { background: transparent; }");
+        strip.resize(90, 280);
+        auto* meter = new VolumeMeterS1M1(&strip);
+        meter->setBackgroundColor(background);
+        meter->setGeometry(10, 10, 70, 260);
+        showAndSettle(strip);
+        paintEverythingPending(*meter);
+        QCoreApplication::processEvents();
+        PaintRecorder stripPaints(&strip);
+        PaintRecorder meterPaints(meter);
+        meter->setVolume(-120);
+        meter->setVolumeBack(-200);
+        QTRY_VERIFY(meterPaints.paints > 0);
+        QCOMPARE(stripPaints.paints > 0, stripRepainted);
+        auto shown = [&strip] {
+            return strip.screen()->grabWindow(strip.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE(shown(), strip.grab().toImage().convertToFormat(QImage::Format_RGB32));
     }
 
     // What the meters repaint piece by piece adds up to what a full paint shows.
