@@ -432,25 +432,38 @@ private slots:
     }
 
     // After a new curve on a shown chart the window shows what a full paint
-    // shows: nothing of the old curve is left behind.
+    // shows: nothing of the old curve is left behind, and neither the grid
+    // nor the other curve loses pixels where the curves cross them.
+    void newPointsOnAShownChartAreShown_data()
+    {
+        QTest::addColumn<bool>("spline");
+        QTest::newRow("spline") << true;
+        QTest::newRow("line") << false;
+    }
     void newPointsOnAShownChartAreShown()
     {
+        QFETCH(bool, spline);
         Chart chart;
         chart.initEqualizerAxes();
         chart.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, 1);
+        chart.addLineSeries("Guide", QColor(67, 207, 124), 2.0, 1);
+        chart.setLineSeriesPoints("Guide", { { 20, 3 }, { 22000, -3 } });
         chart.resize(500, 260);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        for (double peak : { 6.0, -9.0, 15.0 }) {
+        auto shown = [&chart] {
+            return chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        for (double peak : { 6.0, -9.0, 15.0, 0.0 }) {
             Points points;
             for (double f = 20; f <= 22000; f *= 1.05) {
                 const double x = std::log10(f / 1000);
                 points.append({ f, peak * std::exp(-x * x * 8) });
             }
-            chart.setSplineSeriesPoints("Combined", points);
-            auto shown = [&chart] {
-                return chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
-            };
+            if (spline)
+                chart.setSplineSeriesPoints("Combined", points);
+            else
+                chart.setLineSeriesPoints("Guide", points);
             const QImage painted = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QTRY_COMPARE(shown(), painted);
         }
