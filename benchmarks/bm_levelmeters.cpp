@@ -72,6 +72,21 @@ void measure(benchmark::State& state, const PaintCounter& counter, const long& f
     state.counters[fedName] = double(fed - fedBefore) / wall;
 }
 
+// Runs `feedRound` every `intervalMs` while measuring as above (not at all when
+// `feeding` is false); a round returns how many of `fedName` it fed.
+void measureWhileFeeding(benchmark::State& state, const PaintCounter& counter, int intervalMs, bool feeding,
+    const std::function<long()>& feedRound, const char* fedName)
+{
+    long fed = 0;
+    QTimer rounds;
+    rounds.setInterval(intervalMs);
+    rounds.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&rounds, &QTimer::timeout, [&] { fed += feedRound(); });
+    if (feeding)
+        rounds.start();
+    measure(state, counter, fed, fedName);
+}
+
 // Forty meters as the strips of a page hold them: ten mono meters with a
 // number, ten origin/gained pairs, and ten stereo meters.
 struct MeterPage
@@ -112,24 +127,18 @@ void runPage(benchmark::State& state, Feed feed)
     std::mt19937 random(74);
     std::uniform_int_distribution<int> jitter(-60, 60);
     std::vector<int> levels(page.feeds.size(), -250);
-    QTimer reports;
-    reports.setInterval(20);
-    reports.setTimerType(Qt::PreciseTimer);
-    long levelsFed = 0;
-    QObject::connect(&reports, &QTimer::timeout, [&] {
+    const auto feedRound = [&]() -> long {
         if (feed == Feed::Idle)
-            return;
-        levelsFed += long(page.feeds.size());
+            return 0;
         for (size_t i = 0; i < page.feeds.size(); ++i) {
             if (feed == Feed::Music)
                 levels[i] = std::clamp(levels[i] + jitter(random), -600, -10);
             page.feeds[i](levels[i]);
         }
-    });
-    if (feed != Feed::None)
-        reports.start();
+        return long(page.feeds.size());
+    };
     // Meter feeds per second: forty meters at the report rate (50 Hz) gives 2k.
-    measure(state, page.counter, levelsFed, "feeds_per_s");
+    measureWhileFeeding(state, page.counter, 20, feed != Feed::None, feedRound, "feeds_per_s");
 }
 
 void BM_FortyMetersMusicAt50Hz(benchmark::State& state)
@@ -206,24 +215,18 @@ void runWindowMeters(benchmark::State& state, Levels levels)
     for (QWidget* widget : window.findChildren<QWidget*>())
         widget->installEventFilter(&counter);
     const int intervalMs = std::max(1, int(state.range(1)));
-    long reportsFed = 0;
     long round = 0;
-    QTimer reports;
-    reports.setInterval(intervalMs);
-    reports.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&reports, &QTimer::timeout, [&] {
+    const auto feedRound = [&]() -> long {
         const double seconds = double(++round) * intervalMs / 1000.0;
         int channel = 0;
         for (int id : r74reports::kLevelIds) {
             const double phase = 2.0 * M_PI * 0.4 * seconds + 0.7 * channel++;
             const int level = levels == Levels::Moving ? int(std::lround(-300.0 + 200.0 * std::sin(phase))) : -200;
             r74reports::deliver(window, r74reports::received(id, level));
-            ++reportsFed;
         }
-    });
-    if (levels != Levels::None)
-        reports.start();
-    measure(state, counter, reportsFed, "reports_per_s");
+        return long(std::size(r74reports::kLevelIds));
+    };
+    measureWhileFeeding(state, counter, intervalMs, levels != Levels::None, feedRound, "reports_per_s");
 }
 
 void BM_WindowMetersMoving(benchmark::State& state)

@@ -342,10 +342,7 @@ void MainWindow_R74::in_EqualizerIN1_attributeChanged(const QString& objectName,
 {
     if (objectName != mEqualizerIN1.objectName() || attribute != "Switch")
         return;
-    const bool on = isOn(value);
-    mMbleInputIN1.setEq(on);
-    mProfInputIN1.setEQ(on);
-    mLiveInputIN1.setEQ(on);
+    showInputEq(1, isOn(value));
 }
 
 void MainWindow_R74::in_EqualizerIN2_attributeChanged(const QString& objectName, const QString& attribute,
@@ -353,10 +350,20 @@ void MainWindow_R74::in_EqualizerIN2_attributeChanged(const QString& objectName,
 {
     if (objectName != mEqualizerIN2.objectName() || attribute != "Switch")
         return;
-    const bool on = isOn(value);
-    mMbleInputIN2.setEq(on);
-    mProfInputIN2.setEQ(on);
-    mLiveInputIN2.setEQ(on);
+    showInputEq(2, isOn(value));
+}
+
+void MainWindow_R74::showInputEq(int input, bool on)
+{
+    const auto show = [on](auto& mobile, auto& live, auto& pro) {
+        mobile.setEq(on);
+        live.setEQ(on);
+        pro.setEQ(on);
+    };
+    if (input == 1)
+        show(mMbleInputIN1, mLiveInputIN1, mProfInputIN1);
+    else
+        show(mMbleInputIN2, mLiveInputIN2, mProfInputIN2);
 }
 
 void MainWindow_R74::in_EqualizerHP_attributeChanged(const QString& objectName, const QString& attribute,

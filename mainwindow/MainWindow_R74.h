@@ -167,6 +167,9 @@ private:
     void in_EqualizerIN1_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerIN2_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerHP_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
+    // The EQ buttons of input 1's or input 2's strips on the Mobile, Live and
+    // Pro pages.
+    void showInputEq(int input, bool on);
     void in_Compressor_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_FieldHead_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);

@@ -290,34 +290,32 @@ void MainWindow_R74::handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame)
             (band->left ? mEqualizerIN1 : mEqualizerIN2).setItemAttribute(band->band, band->field, band->value);
         return;
     }
+    // IN 1 reports each item on its number, IN 2 on the next one.
+    struct InputEqualizer {
+        EqualizerS1M2& equalizer;
+        int input;
+        bool leftOnMixer;
+    };
+    const InputEqualizer inputs[] = { { mEqualizerIN1, 1, true }, { mEqualizerIN2, 2, false } };
     switch (item) {
     case 0x0B:
-        mEqualizerIN1.setMeterOutputLeft(value);
-        levelToMixer(PageLive, "Mixer_IN12", true, value);
-        levelToMixer(PageProf, "Mixer_IN12", true, value);
+    case 0x0C: {
+        const InputEqualizer& input = inputs[item - 0x0B];
+        input.equalizer.setMeterOutputLeft(value);
+        levelToMixer(PageLive, "Mixer_IN12", input.leftOnMixer, value);
+        levelToMixer(PageProf, "Mixer_IN12", input.leftOnMixer, value);
         break;
-    case 0x0C:
-        mEqualizerIN2.setMeterOutputLeft(value);
-        levelToMixer(PageLive, "Mixer_IN12", false, value);
-        levelToMixer(PageProf, "Mixer_IN12", false, value);
-        break;
+    }
     case 0x0F:
-        mEqualizerIN1.setSwitch(on(value), false);
-        mMbleInputIN1.setEq(on(value));
-        mLiveInputIN1.setEQ(on(value));
-        mProfInputIN1.setEQ(on(value));
+    case 0x10: {
+        const InputEqualizer& input = inputs[item - 0x0F];
+        input.equalizer.setSwitch(on(value), false);
+        showInputEq(input.input, on(value));
         break;
-    case 0x10:
-        mEqualizerIN2.setSwitch(on(value), false);
-        mMbleInputIN2.setEq(on(value));
-        mLiveInputIN2.setEQ(on(value));
-        mProfInputIN2.setEQ(on(value));
-        break;
+    }
     case 0x12:
-        mEqualizerIN1.setGainOutputLeft(float(value));
-        break;
     case 0x13:
-        mEqualizerIN2.setGainOutputLeft(float(value));
+        inputs[item - 0x12].equalizer.setGainOutputLeft(float(value));
         break;
     default:
         break;
