@@ -1,6 +1,7 @@
 #pragma once
 
 #include "strips/Solo.h"
+#include "strips/StripFlags.h"
 
 #include <QAnyStringView>
 #include <QPointer>
@@ -8,19 +9,16 @@
 #include <QVariant>
 
 class QLineEdit;
-class QPushButton;
-class StripCloseButton;
 class StripNameField;
-class WorkspaceObserver;
 
-// The base of the full-size input strips: Solo, the default channel name,
-// the four flags (enabled, hideable, loaded, save-notify), the one output
-// attributeChanged, the solo report to the band and the pure apply. A
-// concrete strip also derives from WorkspaceObserver and AppSettingsObserver,
-// in that order, and routes the observer's saveValue to the echoing form
-// below:
+// The base of the full-size input strips: Solo, the default channel name and
+// the four flags (enabled, hideable, loaded, save-notify) of StripFlags, the
+// one output attributeChanged, the solo report to the band and the pure
+// apply. A concrete strip also derives from WorkspaceObserver and
+// AppSettingsObserver, in that order, and routes the observer's saveValue to
+// the echoing form below:
 //     void saveValue(QAnyStringView key, const QVariant& value) override { InputBase::saveValue(key, value); }
-class InputBase : public Solo
+class InputBase : public Solo, public StripFlags<InputBase>
 {
     Q_OBJECT
 
@@ -28,18 +26,6 @@ public:
     explicit InputBase(QWidget* parent = nullptr);
     ~InputBase() override;
 
-    const QString& channelNameDefault() const { return mChannelNameDefault; }
-    bool isStripEnabled() const { return mEnabled; }
-    bool isHideable() const { return mHideable; }
-    bool isLoaded() const { return mLoaded; }
-    bool isSaveNotify() const { return mSaveNotify; }
-
-    InputBase& setChannelNameDefault(const QString& name);
-    InputBase& setSaveNotify(bool on);
-    InputBase& setHideable(bool on);
-    InputBase& setLoaded(bool on);
-    // The flag alone: no report, no apply.
-    InputBase& setEnableState(bool on);
     // Reports the active solos to the band when the state changes, stores the
     // flag, echoes "Save_Enable" and applies.
     InputBase& setEnable(bool on);
@@ -53,10 +39,6 @@ public:
     // 5 points; an emptied field gets the default name back and "ChannelName"
     // is stored when editing ends.
     void attachNameField(QLineEdit* field, int widthOffset = 6);
-    // The hover close button over the name field (the form's, or a new one);
-    // its click reports (default channel name, "Hide", "1").
-    StripCloseButton* attachCloseButton(QLineEdit* nameField, QPushButton* button = nullptr);
-    StripCloseButton* closeButton() const { return mCloseButton; }
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -69,11 +51,5 @@ public slots:
 private:
     void reportActiveSolos(bool state);
 
-    QString mChannelNameDefault;
-    bool mEnabled = false;
-    bool mHideable = false;
-    bool mLoaded = false;
-    bool mSaveNotify = false;
-    QPointer<StripCloseButton> mCloseButton;
     QPointer<StripNameField> mNameField;
 };

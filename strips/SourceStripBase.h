@@ -1,6 +1,6 @@
 #pragma once
 
-#include "strips/StripCloseButton.h"
+#include "strips/StripFlags.h"
 
 #include <QColor>
 #include <QFont>
@@ -11,34 +11,21 @@
 #include <QWidget>
 
 // What the loopback and output strips share as a base: the default channel
-// name, the four flags (enabled, hideable, loaded, save-notify), the one
-// output attributeChanged and the pure apply, and the builder setters that
+// name and the four flags (enabled, hideable, loaded, save-notify) of
+// StripFlags, the one output attributeChanged and the pure apply, and the builder setters that
 // every loopback and output strip has, served by the strip's
 // SourceStripCore. A concrete strip also derives from WorkspaceObserver and
 // AppSettingsObserver, in that order; setName renames the strip and both
 // observers.
 class SourceStripCore;
 
-class SourceStripBase : public QWidget
+class SourceStripBase : public QWidget, public StripFlags<SourceStripBase>
 {
     Q_OBJECT
 
 public:
     ~SourceStripBase() override;
 
-    const QString& channelNameDefault() const { return mChannelNameDefault; }
-    bool isStripEnabled() const { return mEnabled; }
-    bool isHideable() const { return mHideable; }
-    bool isLoaded() const { return mLoaded; }
-    bool isSaveNotify() const { return mSaveNotify; }
-
-    SourceStripBase& setName(const QString& name);
-    SourceStripBase& setChannelNameDefault(const QString& name);
-    SourceStripBase& setSaveNotify(bool on);
-    SourceStripBase& setHideable(bool on);
-    SourceStripBase& setLoaded(bool on);
-    // The flag alone: no report, no apply.
-    SourceStripBase& setEnableState(bool on);
     // Stores the flag whatever it was, echoes "Save_Enable" and applies.
     SourceStripBase& setEnable(bool on);
 
@@ -55,10 +42,6 @@ public:
     // points; an emptied field gets the default name back and "ChannelName"
     // is stored when editing ends.
     void attachNameField(QLineEdit* field);
-    // The hover close button over the name field; its click reports
-    // (default channel name, "Hide", "1").
-    StripCloseButton* attachCloseButton(QLineEdit* nameField);
-    StripCloseButton* closeButton() const { return mCloseButton; }
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -75,12 +58,6 @@ protected:
     SourceStripCore& core() const { return *mCore; }
 
 private:
-    QString mChannelNameDefault;
-    bool mEnabled = false;
-    bool mHideable = false;
-    bool mLoaded = false;
-    bool mSaveNotify = false;
-    QPointer<StripCloseButton> mCloseButton;
     QPointer<QLineEdit> mNameField;
     SourceStripCore* mCore = nullptr;
 };

@@ -1,12 +1,8 @@
 #include "strips/compact/OriginBase.h"
 
-#include "app/AppSettingsObserver.h"
-#include "app/WorkspaceObserver.h"
-#include "strips/StripCloseButton.h"
 #include "strips/StripNameField.h"
 #include "strips/StripSend.h"
 
-#include <QDebug>
 #include <QLineEdit>
 
 OriginBase::OriginBase(QWidget* parent)
@@ -16,9 +12,8 @@ OriginBase::OriginBase(QWidget* parent)
 
 OriginBase::~OriginBase()
 {
-    // The form's children die after this base: the helpers that ask it for
-    // its flags or store into it go first.
-    delete mCloseButton.data();
+    // The form's children die after this base: the name field, which stores
+    // into it, goes first. The close button goes with the flags.
     delete mNameField.data();
 }
 
@@ -27,55 +22,10 @@ QLineEdit* OriginBase::nameField() const
     return mNameFieldWidget;
 }
 
-StripCloseButton* OriginBase::closeButton() const
-{
-    return mCloseButton;
-}
-
-OriginBase& OriginBase::setName(const QString& name)
-{
-    setObjectName(name);
-    if (auto* observer = dynamic_cast<WorkspaceObserver*>(this))
-        observer->setGroupName(name);
-    if (auto* observer = dynamic_cast<AppSettingsObserver*>(this))
-        observer->setObserverName(name);
-    return *this;
-}
-
-OriginBase& OriginBase::setChannelNameDefault(const QString& name)
-{
-    mChannelNameDefault = name;
-    return *this;
-}
-
-OriginBase& OriginBase::setSaveNotify(bool on)
-{
-    mSaveNotify = on;
-    return *this;
-}
-
-OriginBase& OriginBase::setHideable(bool on)
-{
-    mHideable = on;
-    return *this;
-}
-
-OriginBase& OriginBase::setLoaded(bool on)
-{
-    mLoaded = on;
-    return *this;
-}
-
-OriginBase& OriginBase::setEnableState(bool on)
-{
-    mEnabled = on;
-    return *this;
-}
-
 OriginBase& OriginBase::setStripEnabled(bool on)
 {
-    mEnabled = on;
-    if (mSaveNotify)
+    setEnableState(on);
+    if (isSaveNotify())
         StripSend::echo(*this, QStringLiteral("Enable"), on);
     apply();
     return *this;
@@ -90,40 +40,26 @@ OriginBase& OriginBase::setChannelNameEditable(bool on)
 
 void OriginBase::saveValue(QAnyStringView key, const QVariant& value)
 {
-    auto* observer = dynamic_cast<WorkspaceObserver*>(this);
-    if (!observer) {
-        qWarning().noquote() << "OriginBase::saveValue //" + objectName() + " keeps no workspace group";
-        return;
-    }
-    StripSend::store(*this, *observer, mSaveNotify, key.toString(), value);
+    storeInOwnGroup("OriginBase::saveValue", key.toString(), value);
 }
 
 void OriginBase::attachNameField(QLineEdit* field, int widthOffset)
 {
     delete mNameField.data();
     mNameFieldWidget = field;
-    mNameField = new StripNameField(this, field, [this] { return mChannelNameDefault; }, widthOffset);
+    mNameField = new StripNameField(this, field, [this] { return channelNameDefault(); }, widthOffset);
     connect(mNameField, &StripNameField::nameEdited, this,
             [this](const QString& text) { saveValue(QStringLiteral("ChannelName"), text); });
-}
-
-StripCloseButton* OriginBase::attachCloseButton(QLineEdit* nameField, QPushButton* button)
-{
-    delete mCloseButton.data();
-    mCloseButton = new StripCloseButton(this, nameField, [this] { return mEnabled && mHideable; }, button);
-    connect(mCloseButton, &StripCloseButton::hideRequested, this,
-            [this] { emit attributeChanged(mChannelNameDefault, QStringLiteral("Hide"), QStringLiteral("1")); });
-    return mCloseButton;
 }
 
 void OriginBase::sendGainAndMute(LastSent<float>& gainCache, const QStringList& gainAttributes, float fader,
                                  LastSent<int>& muteCache, bool muteOn)
 {
-    const bool reportsMuted = !mEnabled || muteOn;
+    const bool reportsMuted = !isStripEnabled() || muteOn;
     const float gain = mMuteByGain && reportsMuted ? mMuteFloor : fader;
     if (gainCache.take(gain)) {
         for (const QString& attribute : gainAttributes)
             emit attributeChanged(objectName(), attribute, StripText::of(gain));
     }
-    StripSend::changed(*this, muteCache, QStringLiteral("MUTE"), int(mEnabled ? muteOn : true));
+    StripSend::changed(*this, muteCache, QStringLiteral("MUTE"), int(isStripEnabled() ? muteOn : true));
 }

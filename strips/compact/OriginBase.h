@@ -1,6 +1,7 @@
 #pragma once
 
 #include "strips/LastSent.h"
+#include "strips/StripFlags.h"
 
 #include <QAnyStringView>
 #include <QPointer>
@@ -10,19 +11,18 @@
 #include <QWidget>
 
 class QLineEdit;
-class QPushButton;
-class StripCloseButton;
 class StripNameField;
 
 // The base of the compact strips of the Mobile and Easy pages: the default
-// channel name, the four flags (enabled, hideable, loaded, save-notify), the
-// one output attributeChanged and the pure apply. A concrete strip also
-// derives from WorkspaceObserver and AppSettingsObserver, in that order, and
-// routes the observer's saveValue to the echoing form below:
+// channel name and the four flags (enabled, hideable, loaded, save-notify)
+// of StripFlags, the one output attributeChanged and the pure apply. A
+// concrete strip also derives from WorkspaceObserver and AppSettingsObserver,
+// in that order, and routes the observer's saveValue to the echoing form
+// below:
 //     void saveValue(QAnyStringView key, const QVariant& value) override { OriginBase::saveValue(key, value); }
 // The load frame is StripLoad::run; the name field and the close button are
 // the kit's, attached here.
-class OriginBase : public QWidget
+class OriginBase : public QWidget, public StripFlags<OriginBase>
 {
     Q_OBJECT
 
@@ -32,20 +32,6 @@ public:
     explicit OriginBase(QWidget* parent = nullptr);
     ~OriginBase() override;
 
-    const QString& channelNameDefault() const { return mChannelNameDefault; }
-    bool isStripEnabled() const { return mEnabled; }
-    bool isHideable() const { return mHideable; }
-    bool isLoaded() const { return mLoaded; }
-    bool isSaveNotify() const { return mSaveNotify; }
-
-    // Object name, workspace group and settings observer name at once.
-    OriginBase& setName(const QString& name);
-    OriginBase& setChannelNameDefault(const QString& name);
-    OriginBase& setSaveNotify(bool on);
-    OriginBase& setHideable(bool on);
-    OriginBase& setLoaded(bool on);
-    // The flag alone: no report, no apply.
-    OriginBase& setEnableState(bool on);
     // Stores the flag, echoes "Save_Enable" and applies.
     OriginBase& setStripEnabled(bool on);
     OriginBase& setChannelNameEditable(bool on);
@@ -55,7 +41,6 @@ public:
     void saveValue(QAnyStringView key, const QVariant& value);
 
     QLineEdit* nameField() const;
-    StripCloseButton* closeButton() const;
 
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
@@ -68,9 +53,7 @@ protected:
     // The name field fitted to the minimum width less widthOffset; an emptied
     // field gets the default name back and "ChannelName" is stored.
     void attachNameField(QLineEdit* field, int widthOffset = 6);
-    // The hover close button over the name field (the form's, or a new one);
-    // its click reports (default channel name, "Hide", "1").
-    StripCloseButton* attachCloseButton(QLineEdit* nameField, QPushButton* button = nullptr);
+    using StripFlags<OriginBase>::attachCloseButton;
 
     // The gain and mute of a strip that has both, by the common rules:
     // enabled, the fader gain (the mute floor instead while muted with
@@ -88,15 +71,9 @@ protected:
     void setGainUnmutesMode(bool on) { mGainUnmutes = on; }
 
 private:
-    QString mChannelNameDefault;
-    bool mEnabled = false;
-    bool mHideable = false;
-    bool mLoaded = false;
-    bool mSaveNotify = false;
     float mMuteFloor = DefaultMuteFloor;
     bool mMuteByGain = false;
     bool mGainUnmutes = false;
     QPointer<QLineEdit> mNameFieldWidget;
-    QPointer<StripCloseButton> mCloseButton;
     QPointer<StripNameField> mNameField;
 };
