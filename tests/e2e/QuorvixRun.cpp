@@ -101,6 +101,8 @@ bool QuorvixRun::start()
     environment.insert("QUORVIX_R74SIM_CONTROL", filePath("control"));
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("QUORVIX_UPDATE_SERVER", mServer.url(QString()));
+    if (qEnvironmentVariableIsSet("QUORVIX_PROGRAM_TSAN_OPTIONS"))
+        environment.insert("TSAN_OPTIONS", qEnvironmentVariable("QUORVIX_PROGRAM_TSAN_OPTIONS"));
     for (auto it = mEnvironment.cbegin(); it != mEnvironment.cend(); ++it)
         environment.insert(it.key(), it.value());
 
