@@ -34,6 +34,7 @@ using View = DeviceConnectorViewS1M1;
 namespace {
 
 constexpr int kLong = 15000;
+constexpr int kHangGuard = 120000;
 
 QList<MainWindow_Base*> mainWindows()
 {
@@ -349,14 +350,17 @@ private slots:
         QVERIFY(mConnector->mainWindow());
         QVERIFY(fake->waitUntilReadInside(kLong));
         QPointer<MainWindow_Base> window = mConnector->mainWindow();
-        QElapsedTimer clock;
-        clock.start();
         mConnector->in_widgetMainWindow_attributeChanged(QString(), "Disconnected", "1");
-        QTRY_VERIFY_WITH_TIMEOUT(!window, kLong);
-        // A read waited on without end would never return; the bound leaves
-        // room for the event loop of a loaded machine.
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        // Only a guard against a hang: how long the teardown may wait is
+        // bounded by the reads' time-outs, checked below.
+        QTRY_VERIFY_WITH_TIMEOUT(!window, kHangGuard);
         QCOMPARE(fake->faults(), QStringList());
+        // A read without a time-out would block until a report came, and a
+        // silent device sends none: every read must give up on its own.
+        const QList<int> timeouts = fake->readTimeouts();
+        QVERIFY(!timeouts.isEmpty());
+        for (int timeout : timeouts)
+            QVERIFY2(timeout >= 0 && timeout <= HidLink::ReadTimeoutMs, qPrintable(QString::number(timeout)));
     }
 
     void closeButtonHides()

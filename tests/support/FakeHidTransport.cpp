@@ -58,6 +58,7 @@ int FakeHidTransport::read(unsigned char* data, std::size_t length, int timeoutM
 {
     std::unique_lock lock(mMutex);
     noteCallStart("read-begin", mReadsInside);
+    mReadTimeouts.push_back(timeoutMs);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     mChanged.wait_until(lock, deadline, [&] { return !mIncoming.empty() || mFailNextRead; });
     mChanged.wait(lock, [&] { return !mHoldReads; });
@@ -191,6 +192,12 @@ int FakeHidTransport::openCount() const
 int FakeHidTransport::closeCount() const
 {
     return lockedCopy(mCloses);
+}
+
+QList<int> FakeHidTransport::readTimeouts() const
+{
+    const std::vector<int> timeouts = lockedCopy(mReadTimeouts);
+    return QList<int>(timeouts.begin(), timeouts.end());
 }
 
 QStringList FakeHidTransport::events() const

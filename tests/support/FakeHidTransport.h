@@ -50,6 +50,8 @@ public:
     bool waitUntilWriteInside(int timeoutMs) const;
     int openCount() const;
     int closeCount() const;
+    // The time-out of every read, in the order they were made.
+    QList<int> readTimeouts() const;
     // The order of what happened: "open", "read-begin", "read-end",
     // "write-begin", "write-end", "close".
     QStringList events() const;
@@ -75,6 +77,7 @@ private:
     std::vector<std::string> mWrites;
     std::vector<std::string> mEvents;
     std::vector<std::string> mFaults;
+    std::vector<int> mReadTimeouts;
     bool mOpen = false;
     bool mFailOpen = false;
     bool mFailNextRead = false;
