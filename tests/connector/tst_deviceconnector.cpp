@@ -373,7 +373,7 @@ private slots:
         QVERIFY(mConnector->isVisible());
         // Under the sanitizers on a loaded machine a child's start may take
         // far longer than it does at rest.
-        const ChildResult child = runChild("close", childEnvironment(), 180000);
+        const ChildResult child = runChild("close", childEnvironment(), 600000);
         QVERIFY2(!child.crashed && child.exitCode == 0,
             qPrintable(QString("exit code %1%2; %3")
                            .arg(child.exitCode)

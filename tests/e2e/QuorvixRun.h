@@ -20,8 +20,9 @@
 class QuorvixRun
 {
 public:
-    // Generous bounds for what a loaded machine under the sanitizers takes.
-    static constexpr int LongWaitMs = 60000;
+    // Generous bounds for what a loaded machine under the sanitizers takes:
+    // a start that takes seconds at rest has been seen to take 140 s there.
+    static constexpr int LongWaitMs = 300000;
 
     explicit QuorvixRun(const QString& name);
     ~QuorvixRun();

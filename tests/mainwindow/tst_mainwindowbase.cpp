@@ -444,7 +444,7 @@ private slots:
     {
         // A whole window starting under the sanitizers on a loaded machine
         // may take far longer than it does at rest.
-        const ChildResult child = runChild("close", QProcessEnvironment::systemEnvironment(), 180000);
+        const ChildResult child = runChild("close", QProcessEnvironment::systemEnvironment(), 600000);
         QVERIFY2(!child.crashed && child.exitCode == 0,
             qPrintable(QString("exit code %1%2; %3")
                            .arg(child.exitCode)

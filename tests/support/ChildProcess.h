@@ -14,8 +14,10 @@ struct ChildResult {
     QByteArray standardError;
 };
 
+// The time-out only bounds a hang: under the sanitizers on a loaded machine a
+// child's start takes many times what it takes at rest.
 ChildResult runChild(const QString& mode, const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
-    int timeoutMs = 30000);
+    int timeoutMs = 300000);
 
 // The mode this process was started in by runChild, or empty in the parent.
 QString childMode();
