@@ -1,5 +1,9 @@
 #include "update/InstallerLauncher.h"
 
+#include "update/RecordingInstallerLauncher.h"
+
+#include <QDebug>
+
 #ifdef Q_OS_WIN
 #include "update/PowerShellInstallerLauncher.h"
 using PlatformInstallerLauncher = PowerShellInstallerLauncher;
@@ -10,5 +14,10 @@ using PlatformInstallerLauncher = ShellInstallerLauncher;
 
 std::unique_ptr<InstallerLauncher> InstallerLauncher::create()
 {
-    return std::make_unique<PlatformInstallerLauncher>();
+    auto platform = std::make_unique<PlatformInstallerLauncher>();
+    const QString record = qEnvironmentVariable(RecordingInstallerLauncher::FileVariable);
+    if (record.isEmpty())
+        return platform;
+    qWarning().noquote() << "InstallerLauncher::create //setup programs are recorded in" << record << "and never run";
+    return std::make_unique<RecordingInstallerLauncher>(record, platform->setupPattern());
 }

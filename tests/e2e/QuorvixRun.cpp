@@ -47,11 +47,12 @@ QuorvixRun::QuorvixRun(const QString& name)
     mServer.setBody(ManifestPath, manifest(QStringLiteral(QUORVIX_VERSION)));
 }
 
-QByteArray QuorvixRun::manifest(const QString& softwareVersion, const QString& firmwareVersion)
+QByteArray QuorvixRun::manifest(const QString& softwareVersion, const QString& firmwareVersion,
+    const QString& softwareUrl, const QString& firmwareUrl)
 {
-    return QStringLiteral("{ \"Software\": { \"Win\": { \"Version\": \"%1\", \"URL\": \"\" } },"
-                          "  \"Device\": { \"R74\": { \"Version\": \"%2\", \"URL\": \"\" } } }")
-        .arg(softwareVersion, firmwareVersion)
+    return QStringLiteral("{ \"Software\": { \"Win\": { \"Version\": \"%1\", \"URL\": \"%3\" } },"
+                          "  \"Device\": { \"R74\": { \"Version\": \"%2\", \"URL\": \"%4\" } } }")
+        .arg(softwareVersion, firmwareVersion, softwareUrl, firmwareUrl)
         .toUtf8();
 }
 

@@ -36,7 +36,8 @@ public:
     // this run's own on 127.0.0.1, whose manifest offers nothing newer than
     // this build until a test gives it other routes.
     static constexpr char ManifestPath[] = "/Jsons/UpdaterSeriesR.json";
-    static QByteArray manifest(const QString& softwareVersion, const QString& firmwareVersion = "0");
+    static QByteArray manifest(const QString& softwareVersion, const QString& firmwareVersion = "0",
+        const QString& softwareUrl = QString(), const QString& firmwareUrl = QString());
     TestHttpServer& server() { return mServer; }
 
     // Before start: the simulated R74's scenario (JSON), a setting in the

@@ -1,6 +1,8 @@
 #include "QuorvixRun.h"
 
 #include "mainwindow/MainWindow_Base.h"
+#include "support/ZipWriter.h"
+#include "update/RecordingInstallerLauncher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -255,6 +257,51 @@ private slots:
         asker.join();
         QCOMPARE(exitCode, 0);
         QCOMPARE(run.faultReports(), QStringList());
+    }
+
+    // The offer's "Update" downloads the archive from the server, takes its
+    // setup program out, hands it over (to the recorder: nothing downloaded
+    // is run) and the program ends by itself with code 0.
+    void softwareUpdateHandsOverAndExits()
+    {
+        QuorvixRun run("software");
+        run.setScenario(R"({ "devices": [ { "present": false } ] })");
+        const QByteArray setup = "#!/bin/sh\nexit 3\n";
+        ZipWriter archive;
+        archive.add("QuorvaneSetup-99.0.0", setup);
+        QVERIFY(run.server().start()); // the manifest names the archive by the server's port
+        run.server().setBody("/files/Quorvane_99.0.0.zip", archive.archive());
+        const QString url = run.server().url("/files/Quorvane_99.0.0.zip");
+        run.server().setBody(QuorvixRun::ManifestPath, QuorvixRun::manifest("99.0.0", "0", url));
+        run.setSetting("AutoCheckForUpdates", true);
+        const QString record = run.filePath("installer.record");
+        run.setEnvironment(RecordingInstallerLauncher::FileVariable, record);
+        QVERIFY(run.start());
+        const QString update = "DeviceConnector/Page6/Page6PushButton2";
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(update).value_or(QStringList()),
+            (QStringList { "QPushButton", "1", "1", "Update", "-" }), kLong);
+        QVERIFY2(run.click(update), qPrintable(run.control().lastError()));
+        // The download is served by this process's loop: wait in it.
+        QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), kLong);
+        QCOMPARE(run.waitForExit(), 0);
+        QCOMPARE(run.faultReports(), QStringList());
+
+        QFile recorded(record);
+        QVERIFY(recorded.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(recorded.readAll()).split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        const QStringList handOver = lines.first().split('\t');
+        QCOMPARE(handOver.size(), 3);
+        QCOMPARE(QFileInfo(handOver[0]).fileName(), QString("QuorvaneSetup-99.0.0"));
+        QCOMPARE(QFileInfo(handOver[0]).absolutePath(), QFileInfo(handOver[2]).absoluteFilePath());
+        QFile setupProgram(handOver[0]);
+        QVERIFY(setupProgram.open(QIODevice::ReadOnly));
+        QCOMPARE(setupProgram.readAll(), setup);
+        // The download's own folder goes with the program; the private
+        // folder is the installer process's to remove.
+        QCOMPARE(QFileInfo(handOver[1]).fileName(), QString("Quorvane_99.0.0.zip"));
+        QVERIFY(!QFileInfo::exists(QFileInfo(handOver[1]).absolutePath()));
+        QVERIFY(run.server().requestedPaths().contains("/files/Quorvane_99.0.0.zip"));
     }
 };
 
