@@ -303,6 +303,48 @@ private slots:
         QVERIFY(!QFileInfo::exists(QFileInfo(handOver[1]).absolutePath()));
         QVERIFY(run.server().requestedPaths().contains("/files/Quorvane_99.0.0.zip"));
     }
+
+    // On the factory page (the HID interface never opens) the user picks a
+    // firmware file in the file dialog, typed into its name field while the
+    // dialog's own loop runs; the simulated device's DFU then flashes it or
+    // refuses it, and the start window's outcome page leads back to the search.
+    void firmwareFileFromTheFactoryPage_data()
+    {
+        QTest::addColumn<QString>("dfu");
+        QTest::addColumn<QString>("outcomePage");
+        QTest::newRow("flashed") << "{ \"steps\": 30 }" << "PageC";
+        QTest::newRow("refused") << "{ \"steps\": 30, \"failAtStep\": 10 }" << "PageB";
+    }
+    void firmwareFileFromTheFactoryPage()
+    {
+        QFETCH(QString, dfu);
+        QFETCH(QString, outcomePage);
+        QuorvixRun run("factoryfile");
+        run.setScenario(QStringLiteral("{ \"devices\": [ { \"vendorId\": 4660, \"productId\": 22136 } ], \"dfu\": %1 }")
+                            .arg(dfu)
+                            .toUtf8());
+        const QString firmware = run.filePath("R74_FW7402333623.bin");
+        QFile file(firmware);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(QByteArray(4096, 'f')) == 4096);
+        file.close();
+        QVERIFY(run.start());
+        const QString manual = "MainWindow_R74/PageFctyPushButton2";
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(manual).value_or(QStringList()).value(1), QString("1"), kLong);
+        QVERIFY2(run.click(manual), qPrintable(run.control().lastError()));
+        QTRY_VERIFY_WITH_TIMEOUT(run.windows().value(0).contains("\tQFileDialog\t"), kLong);
+        QCOMPARE(run.windows().value(0).section('\t', 2, 3), QString("Select Firmware File\tmodal"));
+        QVERIFY(run.type("*/fileNameEdit", firmware));
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().widgetText("*/fileNameEdit"), std::optional<QString>(firmware), kLong);
+        QVERIFY(run.key("*/fileNameEdit", "Return"));
+
+        const QString ok = "DeviceConnector/" + outcomePage + "/" + outcomePage + "PushButton";
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(ok).value_or(QStringList()).value(1), QString("1"), kLong);
+        QCOMPARE(run.countCalls("StartDfuDownload"), 1);
+        QVERIFY(run.clearCalls());
+        QVERIFY(run.click(ok));
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("SetPreferredASIODevice") >= 1, kLong);
+        stopCleanly(run);
+    }
 };
 
 QTEST_MAIN(TestE2eStartup)
