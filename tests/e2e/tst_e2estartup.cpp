@@ -345,6 +345,46 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("SetPreferredASIODevice") >= 1, kLong);
         stopCleanly(run);
     }
+
+    // With automatic checks on, a device whose firmware is older than the
+    // server's is offered the update in a modal box; its "Update" hands the
+    // device over, the firmware is downloaded from the server and the
+    // simulated DFU flashes it or fails, and the outcome page's button leads
+    // back to the search, which takes the device again.
+    void onlineFirmwareUpdateFromTheOffer_data()
+    {
+        QTest::addColumn<QString>("dfu");
+        QTest::addColumn<QString>("outcomePage");
+        QTest::newRow("flashed") << "{ \"steps\": 30 }" << "PageC";
+        QTest::newRow("failed") << "{ \"steps\": 30, \"failAtStep\": 10 }" << "PageB";
+    }
+    void onlineFirmwareUpdateFromTheOffer()
+    {
+        QFETCH(QString, dfu);
+        QFETCH(QString, outcomePage);
+        QuorvixRun run("firmwareoffer");
+        run.setScenario(QStringLiteral("{ \"devices\": [ { \"mode\": 2 } ], \"dfu\": %1 }").arg(dfu).toUtf8());
+        QVERIFY(run.server().start()); // the manifest names the file by the server's port
+        const QString path = "/files/R74_FW7402333699.bin";
+        run.server().setBody(path, QByteArray(8192, 'f'));
+        run.server().setBody(QuorvixRun::ManifestPath,
+            QuorvixRun::manifest(QUORVIX_VERSION, "7402333699", QString(), run.server().url(path)));
+        run.setSetting("AutoCheckForUpdates", true);
+        QVERIFY(run.start());
+        QTRY_VERIFY_WITH_TIMEOUT(run.windows().value(0).endsWith("\tmodal"), kLong);
+        const QStringList offer = run.texts("*");
+        QVERIFY2(offer.contains("Update") && offer.contains("Cancel"), qPrintable(offer.join('|')));
+        QVERIFY(run.click("*/PushButton2"));
+
+        const QString ok = "DeviceConnector/" + outcomePage + "/" + outcomePage + "PushButton";
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(ok).value_or(QStringList()).value(1), QString("1"), kLong);
+        QCOMPARE(run.countCalls("StartDfuDownload"), 1);
+        QVERIFY(run.server().requestedPaths().contains(path));
+        QVERIFY(run.clearCalls());
+        QVERIFY(run.click(ok));
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("SetPreferredASIODevice") >= 1, kLong);
+        stopCleanly(run);
+    }
 };
 
 QTEST_MAIN(TestE2eStartup)
