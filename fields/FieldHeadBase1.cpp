@@ -58,6 +58,7 @@ FieldHeadBase1::FieldHeadBase1(QWidget* parent)
     mPushButtonSave->hide();
     mPushButtonDownload->hide();
     mToolButtonWorkspace->setObjectName("ToolButtonWorkspace");
+    mToolButtonWorkspace->menu()->setObjectName("MenuWorkspace");
     mToolButtonWorkspace->setIcon(QIcon(":/Icon/WKSPSave.png"));
     mToolButtonWorkspace->setIconPath(":/Icon/ArrowDown.png");
     for (const MenuEntry& entry : kMenu) {

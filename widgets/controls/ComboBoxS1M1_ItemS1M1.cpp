@@ -6,6 +6,7 @@ ComboBoxS1M1_ItemS1M1::ComboBoxS1M1_ItemS1M1(QWidget* parent)
     : QWidget(parent)
     , mButtonDelete(new QPushButton(this))
 {
+    mButtonDelete->setObjectName("ButtonDelete");
     mButtonDelete->setFocusPolicy(Qt::NoFocus);
     mButtonDelete->setStyleSheet(
         "QPushButton {   background-color: rgba(0, 0, 0, 0);   border: none;   image: url(:/Icon/Dustbin.png);}"

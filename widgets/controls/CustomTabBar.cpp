@@ -21,6 +21,8 @@ CustomTabBar::~CustomTabBar() = default;
 void CustomTabBar::addTab(const QString& title)
 {
     auto* button = new QPushButton(title, this);
+    // Named after the title it was added with, which stays in every language.
+    button->setObjectName("Tab" + title);
     button->setCheckable(true);
     mButtonGroup->addButton(button);
     connect(button, &QPushButton::clicked, this, [this, button] { setCurrentIndex(int(mButtons.indexOf(button))); });

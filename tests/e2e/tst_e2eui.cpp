@@ -1,0 +1,425 @@
+#include "QuorvixRun.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QTest>
+
+// The real program driven as a user drives it, through the simulator's input
+// face: the settings pages and what they change on the device, the
+// workspaces of a page, and modal boxes open when the device goes away.
+// Each case is one program run with several checks, the runs being the cost.
+class TestE2eUi : public QObject
+{
+    Q_OBJECT
+
+private:
+    static constexpr int kLong = QuorvixRun::LongWaitMs;
+    static constexpr const char* kAuthenticated = QuorvixRun::AuthenticatedReport;
+
+    static constexpr char kWindow[] = "MainWindow_R74";
+    static constexpr char kSettings[] = "Settings";
+    static constexpr char kLiveHead[] = "MainWindow_R74/PageLive/FieldHead";
+
+    // ---- input and queries through the face ----
+
+    static QStringList answer(QuorvixRun& run, const QByteArray& request)
+    {
+        const auto lines = run.control().request(request);
+        if (!lines)
+            qWarning().noquote() << "request" << request << "->" << run.control().lastError();
+        return lines.value_or(QStringList());
+    }
+    static bool input(QuorvixRun& run, const QByteArray& request)
+    {
+        if (run.control().request(request))
+            return true;
+        qWarning().noquote() << "request" << request << "->" << run.control().lastError();
+        return false;
+    }
+    static bool click(QuorvixRun& run, const QString& path) { return input(run, "click " + path.toUtf8()); }
+    static bool key(QuorvixRun& run, const QString& path, const char* name)
+    {
+        return input(run, "key " + path.toUtf8() + ' ' + name);
+    }
+    static QStringList texts(QuorvixRun& run, const QString& path) { return answer(run, "texts " + path.toUtf8()); }
+    static QString property(QuorvixRun& run, const QString& path, const char* name)
+    {
+        return answer(run, "property " + path.toUtf8() + ' ' + name).value(0);
+    }
+    // A field of the widget line: 0 class, 1 visible, 2 enabled, 3 text, 4 checked.
+    static QString widgetField(QuorvixRun& run, const QString& path, int field)
+    {
+        return answer(run, "widget " + path.toUtf8()).value(0).split('\t').value(field);
+    }
+    static bool isChecked(QuorvixRun& run, const QString& path) { return widgetField(run, path, 4) == "1"; }
+    // The object names of the visible top-level widgets; the active modal one first.
+    static QStringList windowNames(QuorvixRun& run)
+    {
+        QStringList names;
+        for (const QString& line : answer(run, "windows"))
+            names.append(line.section('\t', 0, 0));
+        return names;
+    }
+    static bool modalShown(QuorvixRun& run) { return answer(run, "windows").value(0).endsWith("\tmodal"); }
+    static int currentIndex(QuorvixRun& run, const QString& path)
+    {
+        bool ok = false;
+        const int index = property(run, path, "currentIndex").toInt(&ok);
+        return ok ? index : -1;
+    }
+    // Steps a list box to the item as a user does with the arrow keys: each
+    // step is a choice of its own, as in the box.
+    static bool chooseIndex(QuorvixRun& run, const QString& path, int index)
+    {
+        for (int step = 0; step < 64; ++step) {
+            const int current = currentIndex(run, path);
+            if (current < 0)
+                return false;
+            if (current == index)
+                return true;
+            if (!key(run, path, current < index ? "Down" : "Up"))
+                return false;
+            // The key is answered at once; its effect shows in a later query.
+            if (!waitUntil([&] { return currentIndex(run, path) != current; }))
+                return false;
+        }
+        return false;
+    }
+
+    template <typename Condition>
+    static bool waitUntil(Condition condition)
+    {
+        QDeadlineTimer deadline(kLong);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+
+    static bool waitForAuthenticated(QuorvixRun& run)
+    {
+        return waitUntil([&run] { return run.receivedReports().contains(kAuthenticated); });
+    }
+
+    static QString report(int id, int value) { return QString("0x%1 %2").arg(id, 4, 16, QChar('0')).arg(value); }
+
+    static QStringList missing(const QStringList& wanted, const QStringList& present)
+    {
+        QStringList absent;
+        for (const QString& text : wanted) {
+            if (!present.contains(text))
+                absent.append(text);
+        }
+        return absent;
+    }
+
+    static void stopCleanly(QuorvixRun& run)
+    {
+        const int exitCode = run.stop();
+        const QStringList faults = run.faultReports();
+        if (!faults.isEmpty())
+            qWarning().noquote() << run.standardError().right(20000);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        QCOMPARE(exitCode, 0);
+    }
+
+    static QStringList sorted(QStringList texts)
+    {
+        texts.sort();
+        return texts;
+    }
+
+    // Chinese and back: the settings dialog and the page say everything in
+    // Chinese, then exactly what they said before.
+    static void checkLanguageRelabels(QuorvixRun& run)
+    {
+        const QString language = QString(kSettings) + "/SettingsSystem/comboBox1";
+        const QStringList englishWindow = texts(run, kWindow);
+        const QStringList englishSettings = texts(run, kSettings);
+        QCOMPARE(missing({ "Language", "UI Scale", "Launch at startup", "System", "Device", "About" }, englishSettings),
+            QStringList());
+        QVERIFY(englishWindow.contains("Workspace"));
+
+        QVERIFY(chooseIndex(run, language, 1));
+        QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("语言选择"), kLong);
+        const QStringList chineseSettings = texts(run, kSettings);
+        QCOMPARE(missing({ "语言选择", "界面比例", "开机自启动", "系统设置", "设备设置", "关于" }, chineseSettings),
+            QStringList());
+        for (const char* english : { "Language", "UI Scale", "Launch at startup", "System", "Device", "About" })
+            QVERIFY2(!chineseSettings.contains(english), english);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(run, kWindow).contains("工作区"), kLong);
+        QVERIFY(!texts(run, kWindow).contains("Workspace"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
+
+        QVERIFY(chooseIndex(run, language, 0));
+        QTRY_COMPARE_WITH_TIMEOUT(sorted(texts(run, kSettings)), sorted(englishSettings), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(sorted(texts(run, kWindow)), sorted(englishWindow), kLong);
+    }
+
+    // Another scale gives the window and the dialog other sizes at once.
+    static void checkScaleLaysOut(QuorvixRun& run)
+    {
+        const QString scale = QString(kSettings) + "/SettingsSystem/comboBox2";
+        const QString windowWidth = property(run, kWindow, "width");
+        const QString dialogWidth = property(run, kSettings, "width");
+        const QString factor = run.setting("ScaleFactor").toString();
+        const int index = currentIndex(run, scale);
+        QVERIFY(index >= 0);
+        QVERIFY(chooseIndex(run, scale, index > 0 ? index - 1 : index + 1));
+        QTRY_VERIFY_WITH_TIMEOUT(property(run, kWindow, "width") != windowWidth, kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(property(run, kSettings, "width") != dialogWidth, kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.setting("ScaleFactor").toString() != factor, kLong);
+    }
+
+    // Start at logon writes and removes the session's autostart entry;
+    // auto-save is kept in the settings.
+    static void checkLogonAndAutoSave(QuorvixRun& run)
+    {
+        const QString page = QString(kSettings) + "/SettingsSystem/";
+        const QString entry = run.filePath("root/config/autostart/Quorvix.desktop");
+        const bool atLogon = isChecked(run, page + "button5");
+        QCOMPARE(QFile::exists(entry), atLogon);
+        for (bool on : { !atLogon, atLogon }) {
+            QVERIFY(click(run, page + "button5"));
+            QTRY_COMPARE_WITH_TIMEOUT(QFile::exists(entry), on, kLong);
+            QTRY_COMPARE_WITH_TIMEOUT(run.setting("AutoStartOnBoot").toBool(), on, kLong);
+        }
+
+        const bool autoSave = isChecked(run, page + "button4");
+        for (bool on : { !autoSave, autoSave }) {
+            QVERIFY(click(run, page + "button4"));
+            QTRY_COMPARE_WITH_TIMEOUT(run.setting("AutoSaveWorkspace").toBool(), on, kLong);
+        }
+    }
+
+    // Every list and switch of the Device page reaches the device as its report.
+    static void checkDevicePage(QuorvixRun& run)
+    {
+        const QString page = QString(kSettings) + "/SettingsDevice/";
+        QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, page + "comboBox2", 1), QString("1"), kLong);
+
+        struct List {
+            const char* box;
+            int id;
+            QList<int> valueOfItem;
+        };
+        const QList<int> functions { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13 };
+        const List lists[] = {
+            { "comboBox2", 0x1104, { 0, 1, 2 } }, // brightness
+            { "comboBox3", 0x111B, { 1, 0 } }, // OTG: discharge, off
+            { "comboBox4", 0x111C, { 1, 2, 3 } }, // USB-C: charge, discharge, disabled
+            { "comboBox8", 0x1122, functions }, // main button, single press
+            { "comboBox9", 0x1123, functions }, // main button, double press
+        };
+        for (const List& list : lists) {
+            const QString box = page + list.box;
+            const int current = currentIndex(run, box);
+            QVERIFY2(current >= 0, list.box);
+            const int chosen = current + 1 < list.valueOfItem.size() ? current + 1 : current - 1;
+            QVERIFY2(chooseIndex(run, box, chosen), list.box);
+            const QString sent = report(list.id, list.valueOfItem[chosen]);
+            QTRY_VERIFY2_WITH_TIMEOUT(run.receivedReports().contains(sent), qPrintable(sent), kLong);
+            QCOMPARE(run.control().parameter(0, unsigned(list.id)), std::optional<int>(list.valueOfItem[chosen]));
+        }
+
+        struct Switch {
+            const char* button;
+            int id;
+            bool showsInverse; // auto power-off shows the opposite of the device value
+        };
+        for (const Switch& toggle : { Switch { "button1", 0x111A, false }, Switch { "button6", 0x111E, true } }) {
+            const QString button = page + toggle.button;
+            const bool checked = !isChecked(run, button);
+            QVERIFY(click(run, button));
+            const QString sent = report(toggle.id, checked != toggle.showsInverse ? 1 : 0);
+            QTRY_VERIFY2_WITH_TIMEOUT(run.receivedReports().contains(sent), qPrintable(sent), kLong);
+            QCOMPARE(isChecked(run, button), checked);
+        }
+    }
+
+    // The factory reset asks first; its Ok (keep the configurations) reaches
+    // the device.
+    static void checkFactoryReset(QuorvixRun& run)
+    {
+        QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        QVERIFY(texts(run, "*").contains("Reset device, keep configs 1/2"));
+        QVERIFY(click(run, "*/PushButton2"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x1121, 1)), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
+    }
+
+    // The device goes while a box of the window is open: the box goes with
+    // its window, and the device back gets a new window and nothing else.
+    static void checkLossWhileBoxOpen(QuorvixRun& run)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        QVERIFY(run.replugAndReconnect());
+        QTRY_COMPARE_WITH_TIMEOUT(windowNames(run), QStringList { kWindow }, kLong);
+        QVERIFY(run.isRunning());
+
+    }
+
+    static void openSettings(QuorvixRun& run, const QString& head)
+    {
+        QVERIFY(click(run, head + "/PushButtonSettings"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains(kSettings), kLong);
+    }
+
+    // Opens the page's workspace menu and takes its n-th entry (from 1) with
+    // the arrow keys, as a user can; separators are passed over.
+    static void chooseFromWorkspaceMenu(QuorvixRun& run, int entry)
+    {
+        QVERIFY(click(run, QString(kLiveHead) + "/ToolButtonWorkspace"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("MenuWorkspace"), kLong);
+        for (int step = 0; step < entry; ++step)
+            QVERIFY(key(run, "MenuWorkspace", "Down"));
+        QVERIFY(key(run, "MenuWorkspace", "Return"));
+    }
+
+    // The device's stored value of every parameter the program sent it.
+    static QMap<int, int> deviceState(QuorvixRun& run)
+    {
+        QMap<int, int> state;
+        for (const QString& line : run.receivedReports()) {
+            const int id = line.section(' ', 0, 0).toInt(nullptr, 16);
+            if ((id & 0xFF00) == 0x1100)
+                continue; // the system group's requests
+            if (const auto value = run.control().parameter(0, unsigned(id)))
+                state.insert(id, *value);
+        }
+        return state;
+    }
+
+private slots:
+    // One run on the Live page: the settings dialog's language, scale, start
+    // at logon and auto-save; every choice of the Device page; the factory
+    // reset; the device lost while the reset box is open; and a mode chosen
+    // on the Device page, with which the device comes back on the Pro page.
+    void settingsPages()
+    {
+        QuorvixRun run("settings");
+        run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
+        run.setSetting("Language", "English");
+        QVERIFY(run.start());
+        QVERIFY(waitForAuthenticated(run));
+        openSettings(run, kLiveHead);
+        checkLanguageRelabels(run);
+        checkScaleLaysOut(run);
+        checkLogonAndAutoSave(run);
+        checkDevicePage(run);
+        checkFactoryReset(run);
+        if (QTest::currentTestFailed())
+            return;
+
+        QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
+        checkLossWhileBoxOpen(run);
+        if (QTest::currentTestFailed())
+            return;
+
+        openSettings(run, kLiveHead);
+        QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
+        QVERIFY(run.control().clearReceivedReports());
+        const QString mode = QString(kSettings) + "/SettingsDevice/comboBox5";
+        QCOMPARE(widgetField(run, mode, 3), QString("Live streaming mode"));
+        // The next item, "Pro audio mode"; the window goes with the device.
+        QVERIFY(key(run, mode, "Down"));
+        // The device takes the mode, drops off, and authenticates anew in it.
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x111D, 3)), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().mid(run.receivedReports().indexOf(report(0x111D, 3)))
+                                     .contains(kAuthenticated),
+            kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("5"), kLong);
+        QVERIFY(windowNames(run).contains(kWindow));
+        stopCleanly(run);
+    }
+
+    // The workspaces of the Live page through its selector and its menu:
+    // a new one, its export into a folder whose name holds "@", its deletion,
+    // its import under the exported file's name, the device lost while the
+    // import box is open, and a restart that reopens the imported workspace
+    // and leaves the device as it was.
+    void workspacesThroughTheMenu()
+    {
+        QuorvixRun run("workspaces");
+        run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
+        run.setSetting("Language", "English");
+        QVERIFY(run.start());
+        QVERIFY(waitForAuthenticated(run));
+        const QString selector = QString(kLiveHead) + "/Workspace";
+        const QDir workspaces(run.filePath("program/Workspace/R74/Live"));
+        const auto file = [&workspaces](const QString& name) { return workspaces.filePath("R74_Live_" + name + ".ini"); };
+
+        // New: the row under the last workspace names a new one in place.
+        QCOMPARE(currentIndex(run, selector) + 1, workspaces.entryList({ "*.ini" }, QDir::Files).size());
+        QVERIFY(key(run, selector, "Down"));
+        QTRY_COMPARE_WITH_TIMEOUT(property(run, selector, "editable"), QString("true"), kLong);
+        QVERIFY(input(run, "type " + selector.toUtf8() + " Alpha"));
+        QVERIFY(key(run, selector, "Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Alpha")), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Alpha"), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("R74/R74_Live_Workspace").toString(), QString("Alpha"), kLong);
+
+        // Export, through the menu's seventh entry and the file dialog.
+        const QString exported = run.filePath("shared@home/Gamma.R74_Live");
+        QVERIFY(QDir().mkpath(QFileInfo(exported).path()));
+        chooseFromWorkspaceMenu(run, 7);
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        QVERIFY(key(run, "*/fileNameEdit", "Ctrl+A"));
+        QVERIFY(input(run, "type */fileNameEdit " + exported.toUtf8()));
+        QVERIFY(key(run, "*/fileNameEdit", "Return"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(exported), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
+
+        // Delete, through the row's dustbin and the question.
+        QVERIFY(click(run, selector));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector + "/Alpha/ButtonDelete", 1), QString("1"), kLong);
+        QVERIFY(click(run, selector + "/Alpha/ButtonDelete"));
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        QVERIFY(click(run, "*/PushButton2"));
+        QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(file("Alpha")), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(widgetField(run, selector, 3) != "Alpha", kLong);
+
+        // Import, through the menu's sixth entry: the box proposes the file's name.
+        chooseFromWorkspaceMenu(run, 6);
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        QVERIFY(input(run, "type */LineEditFile " + exported.toUtf8()));
+        QVERIFY(key(run, "*/LineEditFile", "Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, "*/LineEditName", 3), QString("Gamma"), kLong);
+        QVERIFY(click(run, "*/PushButtonImport"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Gamma")), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
+
+        // The import box open when the device goes.
+        chooseFromWorkspaceMenu(run, 6);
+        checkLossWhileBoxOpen(run);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
+
+        // Started again, the page reopens Gamma and the device ends as it was.
+        const QMap<int, int> before = deviceState(run);
+        QVERIFY(!before.isEmpty());
+        stopCleanly(run);
+        QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), QString("Gamma"));
+        QVERIFY(run.start());
+        QVERIFY(waitForAuthenticated(run));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
+        QMap<int, int> after;
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            after.insert(it.key(), run.control().parameter(0, unsigned(it.key())).value_or(-1));
+        QCOMPARE(after, before);
+        stopCleanly(run);
+    }
+};
+
+QTEST_MAIN(TestE2eUi)
+#include "tst_e2eui.moc"
