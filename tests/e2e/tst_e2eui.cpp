@@ -301,8 +301,9 @@ private:
 private slots:
     // One run on the Live page: the settings dialog's language, scale, start
     // at logon and auto-save; every choice of the Device page; the factory
-    // reset; the device lost while the reset box is open; and a mode chosen
-    // on the Device page, with which the device comes back on the Pro page.
+    // reset; the device lost while the reset box is open, then while a
+    // microphone's AUTO dialog is; and a mode chosen on the Device page, with
+    // which the device comes back on the Pro page.
     void settingsPages()
     {
         QuorvixRun run("settings");
@@ -320,6 +321,11 @@ private slots:
             return;
 
         QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
+        checkLossWhileBoxOpen(run);
+        if (QTest::currentTestFailed())
+            return;
+        // The first microphone strip's AUTO dialog.
+        QVERIFY(click(run, "MainWindow_R74/PageLive/PushButtonAUTO"));
         checkLossWhileBoxOpen(run);
         if (QTest::currentTestFailed())
             return;
