@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -107,6 +108,16 @@ private:
         return waitUntil([&run] { return run.receivedReports().contains(kAuthenticated); });
     }
 
+    // With QUORVIX_SCREENSHOT_DIR set, the program saves a picture of the
+    // widget there (<name>.png).
+    static void picture(QuorvixRun& run, const QString& path, const QString& name)
+    {
+        const QString folder = qEnvironmentVariable("QUORVIX_SCREENSHOT_DIR");
+        if (folder.isEmpty() || !QDir().mkpath(folder))
+            return;
+        QVERIFY(input(run, "grab " + path.toUtf8() + ' ' + QDir(folder).filePath("e2e-" + name + ".png").toUtf8()));
+    }
+
     static QString report(int id, int value) { return QString("0x%1 %2").arg(id, 4, 16, QChar('0')).arg(value); }
 
     static QStringList missing(const QStringList& wanted, const QStringList& present)
@@ -145,6 +156,7 @@ private:
         QCOMPARE(missing({ "Language", "UI Scale", "Launch at startup", "System", "Device", "About" }, englishSettings),
             QStringList());
         QVERIFY(englishWindow.contains("Workspace"));
+        picture(run, kSettings, "settings-system-en");
 
         QVERIFY(chooseIndex(run, language, 1));
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("语言选择"), kLong);
@@ -156,6 +168,8 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kWindow).contains("工作区"), kLong);
         QVERIFY(!texts(run, kWindow).contains("Workspace"));
         QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
+        picture(run, kSettings, "settings-system-zh");
+        picture(run, kWindow, "live-page-zh");
 
         QVERIFY(chooseIndex(run, language, 0));
         QTRY_COMPARE_WITH_TIMEOUT(sorted(texts(run, kSettings)), sorted(englishSettings), kLong);
@@ -204,6 +218,7 @@ private:
         const QString page = QString(kSettings) + "/SettingsDevice/";
         QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, page + "comboBox2", 1), QString("1"), kLong);
+        picture(run, kSettings, "settings-device-en");
 
         struct List {
             const char* box;
@@ -251,6 +266,7 @@ private:
         QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
         QVERIFY(texts(run, "*").contains("Reset device, keep configs 1/2"));
+        picture(run, "*", "factory-reset-en");
         QVERIFY(click(run, "*/PushButton2"));
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x1121, 1)), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
@@ -326,6 +342,8 @@ private slots:
             return;
         // The first microphone strip's AUTO dialog.
         QVERIFY(click(run, "MainWindow_R74/PageLive/PushButtonAUTO"));
+        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        picture(run, "*", "auto-gain-en");
         checkLossWhileBoxOpen(run);
         if (QTest::currentTestFailed())
             return;
@@ -344,19 +362,21 @@ private slots:
             kLong);
         QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("5"), kLong);
         QVERIFY(windowNames(run).contains(kWindow));
+        picture(run, kWindow, "pro-page-after-mode-change-en");
         stopCleanly(run);
     }
 
     // The workspaces of the Live page through its selector and its menu:
     // a new one, its export into a folder whose name holds "@", its deletion,
     // its import under the exported file's name, the device lost while the
-    // import box is open, and a restart that reopens the imported workspace
-    // and leaves the device as it was.
+    // import box is open, an equaliser band moved, and a restart that
+    // reopens the imported workspace and leaves the device as it was. The
+    // user reads Chinese here.
     void workspacesThroughTheMenu()
     {
         QuorvixRun run("workspaces");
         run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
-        run.setSetting("Language", "English");
+        run.setSetting("Language", "Chinese");
         QVERIFY(run.start());
         QVERIFY(waitForAuthenticated(run));
         const QString selector = QString(kLiveHead) + "/Workspace";
@@ -367,6 +387,7 @@ private slots:
         QCOMPARE(currentIndex(run, selector) + 1, workspaces.entryList({ "*.ini" }, QDir::Files).size());
         QVERIFY(key(run, selector, "Down"));
         QTRY_COMPARE_WITH_TIMEOUT(property(run, selector, "editable"), QString("true"), kLong);
+        picture(run, kWindow, "workspace-naming-zh");
         QVERIFY(input(run, "type " + selector.toUtf8() + " Alpha"));
         QVERIFY(key(run, selector, "Return"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Alpha")), kLong);
@@ -378,6 +399,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(exported).path()));
         chooseFromWorkspaceMenu(run, 7);
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        picture(run, "*", "workspace-export-zh");
         QVERIFY(key(run, "*/fileNameEdit", "Ctrl+A"));
         QVERIFY(input(run, "type */fileNameEdit " + exported.toUtf8()));
         QVERIFY(key(run, "*/fileNameEdit", "Return"));
@@ -389,6 +411,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector + "/Alpha/ButtonDelete", 1), QString("1"), kLong);
         QVERIFY(click(run, selector + "/Alpha/ButtonDelete"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
+        picture(run, "*", "workspace-delete-zh");
         QVERIFY(click(run, "*/PushButton2"));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(file("Alpha")), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(widgetField(run, selector, 3) != "Alpha", kLong);
@@ -399,6 +422,7 @@ private slots:
         QVERIFY(input(run, "type */LineEditFile " + exported.toUtf8()));
         QVERIFY(key(run, "*/LineEditFile", "Return"));
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, "*/LineEditName", 3), QString("Gamma"), kLong);
+        picture(run, "*", "workspace-import-zh");
         QVERIFY(click(run, "*/PushButtonImport"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Gamma")), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
@@ -411,9 +435,23 @@ private slots:
             return;
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
 
-        // Started again, the page reopens Gamma and the device ends as it was.
+        // A band of the first input's equaliser, its window opened by a
+        // double click on the strip's EQ button, moved by the wheel.
+        QVERIFY(input(run, "doubleclick MainWindow_R74/PageLive/PushButtonEQ"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("EQ_IN1"), kLong);
+        picture(run, "EQ_IN1", "equalizer-in1-zh");
+        constexpr unsigned kFirstBandGain = 0x9103;
+        const QRegularExpression gainReport("^0x9103 ");
+        const qsizetype sentBefore = run.receivedReports().size();
+        QVERIFY(input(run, "wheel EQ_IN1/dialGain 3"));
+        QTRY_VERIFY_WITH_TIMEOUT(!run.receivedReports().mid(sentBefore).filter(gainReport).isEmpty(), kLong);
+        const int gain = run.receivedReports().mid(sentBefore).filter(gainReport).last().section(' ', 1).toInt();
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kFirstBandGain), std::optional<int>(gain), kLong);
+
+        // Started again, the page reopens Gamma with the band as it was
+        // left, and the device ends as it was.
         const QMap<int, int> before = deviceState(run);
-        QVERIFY(!before.isEmpty());
+        QCOMPARE(before.value(int(kFirstBandGain), -1), gain);
         stopCleanly(run);
         QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), QString("Gamma"));
         QVERIFY(run.start());
