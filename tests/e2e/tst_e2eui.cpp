@@ -259,6 +259,27 @@ private:
         }
     }
 
+    // The compressor dialog, opened from the Live page's compressor module,
+    // and both compressor modules (the Mobile page's too, not shown) move
+    // together whichever the user switches, and the device follows.
+    static void checkCompressorInStep(QuorvixRun& run)
+    {
+        const QString dialogSwitch = "Compressor/Switch";
+        const QStringList bypasses { "MainWindow_R74/PageLive/compressBypass", "MainWindow_R74/PageMble/compressBypass" };
+        QVERIFY(click(run, "MainWindow_R74/PageLive/buttonMore"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("Compressor"), kLong);
+        picture(run, "Compressor", "compressor-en");
+        constexpr unsigned kBypass = 0x4601;
+        for (const QString& switched : { dialogSwitch, bypasses.first() }) {
+            const bool on = !isChecked(run, dialogSwitch);
+            QVERIFY(click(run, switched));
+            QTRY_COMPARE_WITH_TIMEOUT(isChecked(run, dialogSwitch), on, kLong);
+            for (const QString& bypass : bypasses)
+                QTRY_COMPARE_WITH_TIMEOUT(isChecked(run, bypass), !on, kLong);
+            QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kBypass), std::optional<int>(on ? 0 : 1), kLong);
+        }
+    }
+
     // The factory reset asks first; its Ok (keep the configurations) reaches
     // the device.
     static void checkFactoryReset(QuorvixRun& run)
@@ -316,7 +337,8 @@ private:
 
 private slots:
     // One run on the Live page: the settings dialog's language, scale, start
-    // at logon and auto-save; every choice of the Device page; the factory
+    // at logon and auto-save; every choice of the Device page; the
+    // compressor dialog with both compressor modules; the factory
     // reset; the device lost while the reset box is open, then while a
     // microphone's AUTO dialog is; and a mode chosen on the Device page, with
     // which the device comes back on the Pro page.
@@ -332,6 +354,7 @@ private slots:
         checkScaleLaysOut(run);
         checkLogonAndAutoSave(run);
         checkDevicePage(run);
+        checkCompressorInStep(run);
         checkFactoryReset(run);
         if (QTest::currentTestFailed())
             return;
