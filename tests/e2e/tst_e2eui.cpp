@@ -280,6 +280,31 @@ private:
         }
     }
 
+    // The ducking dialog's map: each input's mask has a bit per source
+    // (AUX 1, BT 2, OTG IN 4, the playbacks 8 to 128), all set at first.
+    static void checkDuckingMasks(QuorvixRun& run)
+    {
+        QVERIFY(input(run, "doubleclick MainWindow_R74/PageLive/PushButtonDUCKING"));
+        QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("Ducking"), kLong);
+        picture(run, "Ducking", "ducking-en");
+        struct Source {
+            const char* button;
+            unsigned maskId;
+            int bit;
+        };
+        int masks[2] = { 255, 255 };
+        for (const Source& source : { Source { "IN1BT", 0x4305, 2 }, Source { "playback9_10IN2", 0x4306, 128 },
+                 Source { "IN1AUX", 0x4305, 1 } }) {
+            const QString button = QString("Ducking/") + source.button;
+            const bool wasOn = isChecked(run, button);
+            QVERIFY2(wasOn, source.button);
+            QVERIFY(click(run, button));
+            int& mask = masks[source.maskId - 0x4305];
+            mask &= ~source.bit;
+            QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, source.maskId), std::optional<int>(mask), kLong);
+        }
+    }
+
     // The factory reset asks first; its Ok (keep the configurations) reaches
     // the device.
     static void checkFactoryReset(QuorvixRun& run)
@@ -338,7 +363,8 @@ private:
 private slots:
     // One run on the Live page: the settings dialog's language, scale, start
     // at logon and auto-save; every choice of the Device page; the
-    // compressor dialog with both compressor modules; the factory
+    // compressor dialog with both compressor modules; the ducking map's
+    // masks; the factory
     // reset; the device lost while the reset box is open, then while a
     // microphone's AUTO dialog is; and a mode chosen on the Device page, with
     // which the device comes back on the Pro page.
@@ -355,6 +381,7 @@ private slots:
         checkLogonAndAutoSave(run);
         checkDevicePage(run);
         checkCompressorInStep(run);
+        checkDuckingMasks(run);
         checkFactoryReset(run);
         if (QTest::currentTestFailed())
             return;
