@@ -146,34 +146,67 @@ private:
         return texts;
     }
 
-    // Chinese and back: the settings dialog and the page say everything in
+    // The settings dialog's tabs and, for each, a label it shows in Chinese.
+    struct Tab {
+        const char* name;
+        const char* chinese;
+    };
+    static constexpr Tab kTabs[] = {
+        { "TabDevice", "蓝牙" },
+        { "TabASIO", "采样率" },
+        { "TabAbout", "设备型号" },
+        { "TabSystem", "语言选择" },
+    };
+
+    // The texts of each settings tab and of the page, the tabs shown in turn
+    // (the System tab last).
+    static QList<QStringList> shownTexts(QuorvixRun& run)
+    {
+        QList<QStringList> shown { sorted(texts(run, kWindow)) };
+        for (const Tab& tab : kTabs) {
+            const QString button = QString(kSettings) + '/' + tab.name;
+            // The click is given after its answer: the tab checked says it was.
+            if (!click(run, button) || !waitUntil([&] { return isChecked(run, button); }))
+                return {};
+            shown.append(sorted(texts(run, kSettings)));
+        }
+        return shown;
+    }
+
+    // Chinese and back: the page and every settings tab say everything in
     // Chinese, then exactly what they said before.
     static void checkLanguageRelabels(QuorvixRun& run)
     {
         const QString language = QString(kSettings) + "/SettingsSystem/comboBox1";
-        const QStringList englishWindow = texts(run, kWindow);
-        const QStringList englishSettings = texts(run, kSettings);
-        QCOMPARE(missing({ "Language", "UI Scale", "Launch at startup", "System", "Device", "About" }, englishSettings),
+        const QStringList englishSystem = texts(run, kSettings);
+        QCOMPARE(missing({ "Language", "UI Scale", "Launch at startup", "System", "Device", "About" }, englishSystem),
             QStringList());
-        QVERIFY(englishWindow.contains("Workspace"));
+        QVERIFY(texts(run, kWindow).contains("Workspace"));
         picture(run, kSettings, "settings-system-en");
+        const QList<QStringList> english = shownTexts(run);
+        QCOMPARE(english.size(), 5);
 
         QVERIFY(chooseIndex(run, language, 1));
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("语言选择"), kLong);
-        const QStringList chineseSettings = texts(run, kSettings);
-        QCOMPARE(missing({ "语言选择", "界面比例", "开机自启动", "系统设置", "设备设置", "关于" }, chineseSettings),
+        const QStringList chineseSystem = texts(run, kSettings);
+        QCOMPARE(missing({ "语言选择", "界面比例", "开机自启动", "系统设置", "设备设置", "关于" }, chineseSystem),
             QStringList());
-        for (const char* english : { "Language", "UI Scale", "Launch at startup", "System", "Device", "About" })
-            QVERIFY2(!chineseSettings.contains(english), english);
+        for (const char* word : { "Language", "UI Scale", "Launch at startup", "System", "Device", "About" })
+            QVERIFY2(!chineseSystem.contains(word), word);
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kWindow).contains("工作区"), kLong);
         QVERIFY(!texts(run, kWindow).contains("Workspace"));
         QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
         picture(run, kSettings, "settings-system-zh");
         picture(run, kWindow, "live-page-zh");
+        for (const Tab& tab : kTabs) {
+            QVERIFY(click(run, QString(kSettings) + '/' + tab.name));
+            QTRY_VERIFY2_WITH_TIMEOUT(texts(run, kSettings).contains(tab.chinese), tab.name, kLong);
+            picture(run, kSettings, QString("settings-%1-zh").arg(tab.name));
+        }
 
         QVERIFY(chooseIndex(run, language, 0));
-        QTRY_COMPARE_WITH_TIMEOUT(sorted(texts(run, kSettings)), sorted(englishSettings), kLong);
-        QTRY_COMPARE_WITH_TIMEOUT(sorted(texts(run, kWindow)), sorted(englishWindow), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("Language"), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(shownTexts(run), english, kLong);
     }
 
     // Another scale gives the window and the dialog other sizes at once.
@@ -217,7 +250,7 @@ private:
     {
         const QString page = QString(kSettings) + "/SettingsDevice/";
         QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
-        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, page + "comboBox2", 1), QString("1"), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(isChecked(run, QString(kSettings) + "/TabDevice"), kLong);
         picture(run, kSettings, "settings-device-en");
 
         struct List {
@@ -400,6 +433,7 @@ private slots:
 
         openSettings(run, kLiveHead);
         QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
+        QTRY_VERIFY_WITH_TIMEOUT(isChecked(run, QString(kSettings) + "/TabDevice"), kLong);
         QVERIFY(run.control().clearReceivedReports());
         const QString mode = QString(kSettings) + "/SettingsDevice/comboBox5";
         QCOMPARE(widgetField(run, mode, 3), QString("Live streaming mode"));
