@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaEnum>
+#include <QPixmap>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTabBar>
@@ -468,8 +469,8 @@ Input inputFor(const QList<QByteArray>& words, const QByteArray& request)
 
 // Plain arrays: the channel's thread may still read them while the module's
 // static objects are destroyed at exit.
-constexpr const char* kCommands[] = { "windows", "widget", "texts", "property", "click", "doubleclick", "type", "key",
-    "wheel", "drag", "combo" };
+constexpr const char* kCommands[] = { "windows", "widget", "texts", "property", "grab", "click", "doubleclick", "type",
+    "key", "wheel", "drag", "combo" };
 
 } // namespace
 
@@ -534,6 +535,20 @@ QByteArray SimInputFace::answer(const QList<QByteArray>& words, const QByteArray
             QStringList texts;
             collectTexts(widget, texts);
             return Outcome { okLines(texts), {} };
+        });
+    }
+
+    if (command == "grab") {
+        const QString file = restAfter(request, 2);
+        if (words.size() < 3)
+            return refusal(request, "usage: grab <path> <file>");
+        return onGuiThread(request, [request, path, file, notFound] {
+            QWidget* widget = resolve(path);
+            if (!widget)
+                return Outcome { notFound(), {} };
+            if (!widget->grab().save(file, "PNG"))
+                return Outcome { refusal(request, "cannot write " + file), {} };
+            return Outcome { okLines({}), {} };
         });
     }
 

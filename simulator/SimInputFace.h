@@ -11,6 +11,7 @@
 //   widget <path>               className TAB visible TAB enabled TAB text TAB checked|-
 //   texts <path>                every visible text under the widget, in tree order
 //   property <path> <name>      the property as text
+//   grab <path> <file...>       saves a picture of the widget as a PNG file
 //   click <path> [x y] | doubleclick <path> [x y]
 //   type <path> <text...> | key <path> <KeyName> | wheel <path> <steps>
 //   drag <path> <dx> <dy> | combo <path> <item text...>
