@@ -108,6 +108,14 @@ private:
         return waitUntil([&run] { return run.receivedReports().contains(kAuthenticated); });
     }
 
+    // Starts the program with the device in mode 2, which opens the Live page.
+    static bool startOnLivePage(QuorvixRun& run, const char* language)
+    {
+        run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
+        run.setSetting("Language", language);
+        return run.start() && waitForAuthenticated(run);
+    }
+
     // With QUORVIX_SCREENSHOT_DIR set, the program saves a picture of the
     // widget there (<name>.png).
     static void picture(QuorvixRun& run, const QString& path, const QString& name)
@@ -397,17 +405,13 @@ private slots:
     // One run on the Live page: the settings dialog's language, scale, start
     // at logon and auto-save; every choice of the Device page; the
     // compressor dialog with both compressor modules; the ducking map's
-    // masks; the factory
-    // reset; the device lost while the reset box is open, then while a
-    // microphone's AUTO dialog is; and a mode chosen on the Device page, with
-    // which the device comes back on the Pro page.
+    // masks; the factory reset; the device lost while the reset box is open,
+    // then while a microphone's AUTO dialog is; and a mode chosen on the
+    // Device page, with which the device comes back on the Pro page.
     void settingsPages()
     {
         QuorvixRun run("settings");
-        run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
-        run.setSetting("Language", "English");
-        QVERIFY(run.start());
-        QVERIFY(waitForAuthenticated(run));
+        QVERIFY(startOnLivePage(run, "English"));
         openSettings(run, kLiveHead);
         checkLanguageRelabels(run);
         checkScaleLaysOut(run);
@@ -459,10 +463,7 @@ private slots:
     void workspacesThroughTheMenu()
     {
         QuorvixRun run("workspaces");
-        run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
-        run.setSetting("Language", "Chinese");
-        QVERIFY(run.start());
-        QVERIFY(waitForAuthenticated(run));
+        QVERIFY(startOnLivePage(run, "Chinese"));
         const QString selector = QString(kLiveHead) + "/Workspace";
         const QDir workspaces(run.filePath("program/Workspace/R74/Live"));
         const auto file = [&workspaces](const QString& name) { return workspaces.filePath("R74_Live_" + name + ".ini"); };
