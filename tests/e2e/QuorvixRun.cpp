@@ -100,7 +100,7 @@ bool QuorvixRun::start()
     environment.insert("QUORVIX_REGISTRY_FILE", registry);
     environment.insert("QUORVIX_R74SIM_SCENARIO", scenario);
     environment.insert("QUORVIX_R74SIM_CONTROL", filePath("control"));
-    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QT_QPA_PLATFORM", qEnvironmentVariable("QUORVIX_E2E_PLATFORM", "offscreen"));
     environment.insert("QUORVIX_UPDATE_SERVER", mServer.url(QString()));
     if (qEnvironmentVariableIsSet("QUORVIX_PROGRAM_TSAN_OPTIONS"))
         environment.insert("TSAN_OPTIONS", qEnvironmentVariable("QUORVIX_PROGRAM_TSAN_OPTIONS"));
