@@ -125,6 +125,11 @@ bool QuorvixRun::start()
     return true;
 }
 
+bool QuorvixRun::isShown(const QString& path)
+{
+    return mControl.widget(path).value_or(QStringList()).value(1) == "1";
+}
+
 int QuorvixRun::countReports(const QString& line)
 {
     return int(receivedReports().count(line));

@@ -62,6 +62,8 @@ public:
     std::optional<QStringList> widget(const QString& path) { return mControl.widget(path); }
     QStringList texts(const QString& path) { return mControl.texts(path); }
     QStringList windows() { return mControl.windows(); }
+    // Whether the widget is there and shown now (false while its path names nothing).
+    bool isShown(const QString& path);
     // The reports the device received, "0x1101 1" each (identifier in four
     // lower-case hexadecimal digits, value in decimal).
     QStringList receivedReports() { return mControl.receivedReports(); }

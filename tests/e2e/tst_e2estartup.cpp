@@ -44,6 +44,28 @@ private:
         return values;
     }
 
+    // The simulated DFU's two outcomes and the start window's page for each:
+    // the firmware flashed, or the device refusing it part-way.
+    static void dfuOutcomes(const char* failedRow)
+    {
+        QTest::addColumn<QString>("dfu");
+        QTest::addColumn<QString>("outcomePage");
+        QTest::newRow("flashed") << "{ \"steps\": 30 }" << "PageC";
+        QTest::newRow(failedRow) << "{ \"steps\": 30, \"failAtStep\": 10 }" << "PageB";
+    }
+
+    // The DFU ran once and its outcome page shows; the page's button leads
+    // back to the search, which takes the device as the active one again.
+    static void leaveOutcomePage(QuorvixRun& run, const QString& page)
+    {
+        const QString ok = "DeviceConnector/" + page + "/" + page + "PushButton";
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown(ok), kLong);
+        QCOMPARE(run.countCalls("StartDfuDownload"), 1);
+        QVERIFY(run.clearCalls());
+        QVERIFY(run.click(ok));
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls(kMadeActive) >= 1, kLong);
+    }
+
     // Ends the run as the session would and checks it ended cleanly.
     static void stopCleanly(QuorvixRun& run)
     {
@@ -308,13 +330,7 @@ private slots:
     // firmware file in the file dialog, typed into its name field while the
     // dialog's own loop runs; the simulated device's DFU then flashes it or
     // refuses it, and the start window's outcome page leads back to the search.
-    void firmwareFileFromTheFactoryPage_data()
-    {
-        QTest::addColumn<QString>("dfu");
-        QTest::addColumn<QString>("outcomePage");
-        QTest::newRow("flashed") << "{ \"steps\": 30 }" << "PageC";
-        QTest::newRow("refused") << "{ \"steps\": 30, \"failAtStep\": 10 }" << "PageB";
-    }
+    void firmwareFileFromTheFactoryPage_data() { dfuOutcomes("refused"); }
     void firmwareFileFromTheFactoryPage()
     {
         QFETCH(QString, dfu);
@@ -329,7 +345,7 @@ private slots:
         file.close();
         QVERIFY(run.start());
         const QString manual = "MainWindow_R74/PageFctyPushButton2";
-        QTRY_COMPARE_WITH_TIMEOUT(run.widget(manual).value_or(QStringList()).value(1), QString("1"), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown(manual), kLong);
         QVERIFY2(run.click(manual), qPrintable(run.control().lastError()));
         QTRY_VERIFY_WITH_TIMEOUT(run.windows().value(0).contains("\tQFileDialog\t"), kLong);
         QCOMPARE(run.windows().value(0).section('\t', 2, 3), QString("Select Firmware File\tmodal"));
@@ -337,12 +353,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(run.control().widgetText("*/fileNameEdit"), std::optional<QString>(firmware), kLong);
         QVERIFY(run.key("*/fileNameEdit", "Return"));
 
-        const QString ok = "DeviceConnector/" + outcomePage + "/" + outcomePage + "PushButton";
-        QTRY_COMPARE_WITH_TIMEOUT(run.widget(ok).value_or(QStringList()).value(1), QString("1"), kLong);
-        QCOMPARE(run.countCalls("StartDfuDownload"), 1);
-        QVERIFY(run.clearCalls());
-        QVERIFY(run.click(ok));
-        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("SetPreferredASIODevice") >= 1, kLong);
+        leaveOutcomePage(run, outcomePage);
+        if (QTest::currentTestFailed())
+            return;
         stopCleanly(run);
     }
 
@@ -351,13 +364,7 @@ private slots:
     // device over, the firmware is downloaded from the server and the
     // simulated DFU flashes it or fails, and the outcome page's button leads
     // back to the search, which takes the device again.
-    void onlineFirmwareUpdateFromTheOffer_data()
-    {
-        QTest::addColumn<QString>("dfu");
-        QTest::addColumn<QString>("outcomePage");
-        QTest::newRow("flashed") << "{ \"steps\": 30 }" << "PageC";
-        QTest::newRow("failed") << "{ \"steps\": 30, \"failAtStep\": 10 }" << "PageB";
-    }
+    void onlineFirmwareUpdateFromTheOffer_data() { dfuOutcomes("failed"); }
     void onlineFirmwareUpdateFromTheOffer()
     {
         QFETCH(QString, dfu);
@@ -376,13 +383,10 @@ private slots:
         QVERIFY2(offer.contains("Update") && offer.contains("Cancel"), qPrintable(offer.join('|')));
         QVERIFY(run.click("*/PushButton2"));
 
-        const QString ok = "DeviceConnector/" + outcomePage + "/" + outcomePage + "PushButton";
-        QTRY_COMPARE_WITH_TIMEOUT(run.widget(ok).value_or(QStringList()).value(1), QString("1"), kLong);
-        QCOMPARE(run.countCalls("StartDfuDownload"), 1);
+        leaveOutcomePage(run, outcomePage);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY(run.server().requestedPaths().contains(path));
-        QVERIFY(run.clearCalls());
-        QVERIFY(run.click(ok));
-        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("SetPreferredASIODevice") >= 1, kLong);
         stopCleanly(run);
     }
 };
