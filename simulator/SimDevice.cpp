@@ -98,6 +98,12 @@ void SimDevice::firmwareDownloaded(Clock::time_point now)
     restart(now, false);
 }
 
+void SimDevice::unplugged()
+{
+    ++mGeneration;
+    mAwaitingFirmware = false;
+}
+
 void SimDevice::receive(std::uint16_t id, std::int32_t value, Clock::time_point now, QList<Report>& answers)
 {
     switch (id) {

@@ -14,7 +14,8 @@
 // "Auth" with its operating mode and "HeartBeat" with itself, reports its
 // whole state on "NeedSync", and leaves the bus to restart on
 // "FirmwareSelected" (in the new mode) and "UpdateFirmware" (its HID side
-// stays away until a firmware download has run).
+// stays away until a firmware download has run, or until the user restarts
+// it after a failed one).
 class SimDevice
 {
 public:
@@ -47,8 +48,9 @@ public:
     std::uint64_t generation() const { return mGeneration; }
     void firmwareDownloaded(Clock::time_point now);
     // Pulled from the bus: every handle and connection to it dies, even if it
-    // is plugged in again at once.
-    void unplugged() { ++mGeneration; }
+    // is plugged in again at once. Powered again, it starts its firmware, so
+    // a device left in its update mode by a failed download comes back whole.
+    void unplugged();
 
     // Handles one report written by the program and appends the device's answers.
     void receive(std::uint16_t id, std::int32_t value, Clock::time_point now, QList<Report>& answers);

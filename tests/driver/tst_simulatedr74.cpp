@@ -136,8 +136,10 @@ private:
         std::uint32_t state = 0, done = 0, total = 1, extra = 0;
         while (done < total && state != TUsbAudio::DfuStateFailed)
             mDriver.get<TUsbAudioApiDll::GetDfuStatus>()(&state, &done, &total, &extra);
-        return state != TUsbAudio::DfuStateFailed && mDriver.get<TUsbAudioApiDll::EndDfuProc>()() == 0
+        // The download is ended either way, as the program ends it.
+        const bool ended = mDriver.get<TUsbAudioApiDll::EndDfuProc>()() == 0
             && mDriver.get<TUsbAudioApiDll::UnloadFirmwareImage>()() == 0;
+        return state != TUsbAudio::DfuStateFailed && ended;
     }
 
 private slots:
@@ -393,11 +395,23 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(again.last(kAuth), std::optional<qint32>(1), 10000);
     }
 
+    // After "UpdateFirmware" the device's HID side comes back with the new
+    // firmware; a failed download leaves it in its update mode until the user
+    // restarts it (unplugs it and plugs it in again).
+    void updateFirmwareWaitsForADownload_data()
+    {
+        QTest::addColumn<QByteArray>("dfu");
+        QTest::addColumn<bool>("flashes");
+        QTest::newRow("flashed") << QByteArray(R"({ "steps": 4 })") << true;
+        QTest::newRow("failed, then restarted") << QByteArray(R"({ "steps": 4, "failAtStep": 2 })") << false;
+    }
     void updateFirmwareWaitsForADownload()
     {
+        QFETCH(QByteArray, dfu);
+        QFETCH(bool, flashes);
         // The device stays off the bus long enough for the loss to reach this
         // thread and the list to be read while it is away, however loaded the machine.
-        QVERIFY(mSim.loadScenario(R"({ "rebootMs": 3000, "levelIntervalMs": 20 })"));
+        QVERIFY(mSim.loadScenario(R"({ "rebootMs": 3000, "levelIntervalMs": 20, "dfu": )" + dfu + " }"));
         Link link;
         QVERIFY(link.open());
         link.send(kUpdateFirmware, 1);
@@ -413,7 +427,13 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, '\x5a'));
         file.close();
-        QVERIFY(runFirmwareDownload(image));
+        QCOMPARE(runFirmwareDownload(image), flashes);
+        if (!flashes) {
+            Link stillWaiting;
+            QVERIFY(!stillWaiting.open());
+            mSim.setPlugged(false);
+            mSim.setPlugged(true);
+        }
         Link again;
         QVERIFY(openWhenBack(again));
         again.send(kAuth, 1);

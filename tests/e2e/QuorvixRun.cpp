@@ -130,6 +130,15 @@ bool QuorvixRun::isShown(const QString& path)
     return mControl.widget(path).value_or(QStringList()).value(1) == "1";
 }
 
+bool QuorvixRun::picture(const QString& path, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("QUORVIX_SCREENSHOT_DIR");
+    if (folder.isEmpty())
+        return true;
+    const QString file = QDir(folder).filePath("e2e-" + name + ".png");
+    return QDir().mkpath(folder) && mControl.request("grab " + path.toUtf8() + ' ' + file.toUtf8()).has_value();
+}
+
 int QuorvixRun::countReports(const QString& line)
 {
     return int(receivedReports().count(line));

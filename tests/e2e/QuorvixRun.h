@@ -64,6 +64,9 @@ public:
     QStringList windows() { return mControl.windows(); }
     // Whether the widget is there and shown now (false while its path names nothing).
     bool isShown(const QString& path);
+    // With QUORVIX_SCREENSHOT_DIR set, the program saves a picture of the
+    // widget there as e2e-<name>.png; true when it did or none is wanted.
+    bool picture(const QString& path, const QString& name);
     // The reports the device received, "0x1101 1" each (identifier in four
     // lower-case hexadecimal digits, value in decimal).
     QStringList receivedReports() { return mControl.receivedReports(); }

@@ -1,5 +1,7 @@
 #include "QuorvixRun.h"
 
+#include "settings/WidgetAbout1.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -25,18 +27,138 @@ private:
         return names;
     }
 
+    static constexpr char kSettings[] = "Settings";
+    static constexpr char kAbout[] = "Settings/SettingsAbout";
+    static inline const QString kFirmware = "74.02.33.36.22"; // the simulated R74's
+
+    static int manifestRequests(QuorvixRun& run)
+    {
+        return int(run.server().requestedPaths().count(QuorvixRun::ManifestPath));
+    }
+    static QStringList windowNames(QuorvixRun& run)
+    {
+        QStringList names;
+        for (const QString& line : run.windows())
+            names.append(line.section('\t', 0, 0));
+        return names;
+    }
+
+    // The settings dialog of the Live page, on its About tab.
+    static void openAboutPage(QuorvixRun& run)
+    {
+        QVERIFY(run.click("MainWindow_R74/PageLive/FieldHead/PushButtonSettings"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown(kSettings), kLong);
+        const QString tab = QString(kSettings) + "/TabAbout";
+        QVERIFY(run.click(tab));
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(tab).value_or(QStringList()).value(4), QString("1"), kLong);
+    }
+    // Model, hardware, firmware and software, as the page shows them.
+    static QStringList aboutLines(QuorvixRun& run)
+    {
+        QStringList lines;
+        for (const char* label : { "labelModel", "labelHard", "labelFirmwareTip", "labelSoftwareTip" })
+            lines.append(run.control().widgetText(QString(kAbout) + '/' + label).value_or("?"));
+        return lines;
+    }
+    // The firmware and the software line's button text, empty when it is hidden.
+    static QStringList lineButtons(QuorvixRun& run)
+    {
+        QStringList texts;
+        for (const char* button : { "button3", "button4" }) {
+            const QStringList widget = run.widget(QString(kAbout) + '/' + button).value_or(QStringList());
+            texts.append(widget.value(1) == "1" ? widget.value(3) : QString());
+        }
+        return texts;
+    }
+    // A line's Retry asks the server once more; the page has its buttons
+    // back when the fetch has ended.
+    static void retry(QuorvixRun& run, const char* button, int requestsAfter)
+    {
+        const QString path = QString(kAbout) + '/' + button;
+        QVERIFY(run.click(path));
+        QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), requestsAfter, kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(path).value_or(QStringList()).value(2), QString("1"), kLong);
+    }
+    // The System page's language list, one step down from "English".
+    static void chooseChinese(QuorvixRun& run)
+    {
+        const QString tab = QString(kSettings) + "/TabSystem";
+        QVERIFY(run.click(tab));
+        QTRY_COMPARE_WITH_TIMEOUT(run.widget(tab).value_or(QStringList()).value(4), QString("1"), kLong);
+        QVERIFY(run.key(QString(kSettings) + "/SettingsSystem/comboBox1", "Down"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
+        QVERIFY(run.click(QString(kSettings) + "/TabAbout"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.texts(kAbout).contains("设备型号"), kLong);
+    }
+
     // Cycles of the long run: 20 by default (CI), more through the environment.
     static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
             ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 20; }
 
 private slots:
-    void replugBuildsANewWindow()
+    // The About page of the settings dialog, its lines and its Retry against
+    // the run's server: the fetch at start failed, so both lines offer
+    // Retry; a network error changes nothing, a manifest with this version
+    // settles the software line, and the firmware line, in Chinese by then,
+    // is retried while the device goes: the dialog goes with its window, and
+    // the re-plugged device gets a new window, whose About page then finds a
+    // newer firmware.
+    void replugDuringTheAboutPagesRetry()
     {
-        QuorvixRun run("replug");
+        QuorvixRun run("about");
+        TestHttpServer::Route failing;
+        failing.status = 500;
+        run.server().setRoute(QuorvixRun::ManifestPath, failing);
         QVERIFY(run.start());
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), 1, kLong);
+        openAboutPage(run);
+        const QString software = QStringLiteral(QUORVIX_VERSION) + WidgetAbout1::betaMark(QUORVIX_VERSION);
+        const QString failed = "  =>  Fetch failed";
+        QTRY_COMPARE_WITH_TIMEOUT(aboutLines(run),
+            (QStringList { "R74", "V1.05", "V" + kFirmware + failed, "V" + software + failed }), kLong);
+        QCOMPARE(lineButtons(run), (QStringList { "Retry", "Retry" }));
+        QVERIFY(run.picture(kSettings, "about-fetch-failed-en"));
+
+        retry(run, "button3", 2);
+        QCOMPARE(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + failed, "V" + software + failed }));
+        QCOMPARE(lineButtons(run), (QStringList { "Retry", "Retry" }));
+
+        const QByteArray softwareOnly = QStringLiteral("{ \"Software\": { \"Win\": { \"Version\": \"%1\" } } }")
+                                            .arg(QUORVIX_VERSION)
+                                            .toUtf8();
+        run.server().setBody(QuorvixRun::ManifestPath, softwareOnly);
+        retry(run, "button4", 3);
+        QCOMPARE(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + failed, "V" + software }));
+        QCOMPARE(lineButtons(run), (QStringList { "Retry", QString() }));
+
+        chooseChinese(run);
+        const QString failedChinese = "  =>  获取失败";
+        QTRY_COMPARE_WITH_TIMEOUT(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + failedChinese, "V" + software }),
+            kLong);
+        QCOMPARE(lineButtons(run), (QStringList { "重试", QString() }));
+        QVERIFY(run.texts(kAbout).contains("设备固件版本"));
+        QVERIFY(run.picture(kSettings, "about-fetch-failed-zh"));
+
+        // The server holds its answer past the fetch's time-out: the device
+        // goes while the page waits for it.
+        TestHttpServer::Route slow;
+        slow.body = softwareOnly;
+        slow.delayMs = QuorvixRun::LongWaitMs;
+        run.server().setRoute(QuorvixRun::ManifestPath, slow);
+        QVERIFY(run.click(QString(kAbout) + "/button3"));
+        QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), 4, kLong);
         QVERIFY(run.replugAndReconnect());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
+        QTRY_COMPARE_WITH_TIMEOUT(windowNames(run), QStringList { "MainWindow_R74" }, kLong);
+
+        const QString newer = "74.02.33.36.23";
+        run.server().setBody(QuorvixRun::ManifestPath, QuorvixRun::manifest(QUORVIX_VERSION, newer));
+        openAboutPage(run);
+        retry(run, "button3", 5);
+        QCOMPARE(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + "  =>  V" + newer, "V" + software }));
+        QCOMPARE(lineButtons(run), (QStringList { "更新", QString() }));
+        QVERIFY(run.picture(kSettings, "about-firmware-offer-zh"));
         QCOMPARE(run.stop(), 0);
         QCOMPARE(run.faultReports(), QStringList());
     }

@@ -5,10 +5,12 @@
 #include "update/RecordingInstallerLauncher.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
 #include <QTest>
+#include <QThread>
 
 #include <atomic>
 #include <thread>
@@ -56,14 +58,47 @@ private:
 
     // The DFU ran once and its outcome page shows; the page's button leads
     // back to the search, which takes the device as the active one again.
+    // The calls and reports before it are forgotten.
     static void leaveOutcomePage(QuorvixRun& run, const QString& page)
     {
         const QString ok = "DeviceConnector/" + page + "/" + page + "PushButton";
         QTRY_VERIFY_WITH_TIMEOUT(run.isShown(ok), kLong);
         QCOMPARE(run.countCalls("StartDfuDownload"), 1);
         QVERIFY(run.clearCalls());
+        QVERIFY(run.control().clearReceivedReports());
         QVERIFY(run.click(ok));
         QTRY_VERIFY_WITH_TIMEOUT(run.countCalls(kMadeActive) >= 1, kLong);
+    }
+
+    // With QUORVIX_SCREENSHOT_DIR set, a picture of the start window's
+    // progress page while a download from the run's server runs: the server
+    // answers only in this process's event loop, so the download waits for
+    // it while this looks without running the loop. (The program gives a
+    // download five seconds without data; the page shows long before.)
+    static void pictureOfTheProgressPage(QuorvixRun& run, const QString& name)
+    {
+        if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
+            return;
+        QDeadlineTimer deadline(kLong);
+        while (!run.isShown("DeviceConnector/Page8")) {
+            QVERIFY(!deadline.hasExpired());
+            QThread::msleep(20);
+        }
+        QVERIFY(run.picture("DeviceConnector", name));
+    }
+
+    // The user switches the device off and on again: off until the window's
+    // presence check has listed the devices without it, then back, and a new
+    // window authenticates.
+    static void restartTheDevice(QuorvixRun& run)
+    {
+        QVERIFY(run.control().setPlugged(false));
+        QVERIFY(run.clearCalls());
+        QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") >= 2, kLong);
+        QVERIFY(run.control().clearReceivedReports());
+        QVERIFY(run.control().setPlugged(true));
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QCOMPARE(run.receivedReports().first(), QString(kAuth));
     }
 
     // Ends the run as the session would and checks it ended cleanly.
@@ -283,10 +318,23 @@ private slots:
 
     // The offer's "Update" downloads the archive from the server, takes its
     // setup program out, hands it over (to the recorder: nothing downloaded
-    // is run) and the program ends by itself with code 0.
+    // is run) and the program ends by itself with code 0; the same in each
+    // language, the offer saying it in that language.
+    void softwareUpdateHandsOverAndExits_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("available");
+        QTest::addColumn<QString>("updateText");
+        QTest::newRow("English") << "English" << "Available version : V99.0.0" << "Update";
+        QTest::newRow("Chinese") << "Chinese" << "最新版本 : V99.0.0" << "更新";
+    }
     void softwareUpdateHandsOverAndExits()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, available);
+        QFETCH(QString, updateText);
         QuorvixRun run("software");
+        run.setSetting("Language", language);
         run.setScenario(R"({ "devices": [ { "present": false } ] })");
         const QByteArray setup = "#!/bin/sh\nexit 3\n";
         ZipWriter archive;
@@ -301,8 +349,11 @@ private slots:
         QVERIFY(run.start());
         const QString update = "DeviceConnector/Page6/Page6PushButton2";
         QTRY_COMPARE_WITH_TIMEOUT(run.widget(update).value_or(QStringList()),
-            (QStringList { "QPushButton", "1", "1", "Update", "-" }), kLong);
+            (QStringList { "QPushButton", "1", "1", updateText, "-" }), kLong);
+        QCOMPARE(run.control().widgetText("DeviceConnector/Page6/Page6Label1"), std::optional<QString>(available));
+        QVERIFY(run.picture("DeviceConnector", "update-offer-" + language));
         QVERIFY2(run.click(update), qPrintable(run.control().lastError()));
+        pictureOfTheProgressPage(run, "update-progress-" + language);
         // The download is served by this process's loop: wait in it.
         QTRY_VERIFY_WITH_TIMEOUT(!run.isRunning(), kLong);
         QCOMPARE(run.waitForExit(), 0);
@@ -363,7 +414,9 @@ private slots:
     // server's is offered the update in a modal box; its "Update" hands the
     // device over, the firmware is downloaded from the server and the
     // simulated DFU flashes it or fails, and the outcome page's button leads
-    // back to the search, which takes the device again.
+    // back to the search, which takes the device again: flashed, it restarts
+    // by itself and authenticates; after a failure it stays in its update
+    // mode until the user restarts it, and then authenticates.
     void onlineFirmwareUpdateFromTheOffer_data() { dfuOutcomes("failed"); }
     void onlineFirmwareUpdateFromTheOffer()
     {
@@ -387,6 +440,15 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(run.server().requestedPaths().contains(path));
+        if (outcomePage == "PageB") {
+            // Still in its update mode, the device has no HID side: the
+            // window shows the factory page until the user restarts it.
+            QTRY_VERIFY_WITH_TIMEOUT(run.isShown("MainWindow_R74/PageFctyPushButton1"), kLong);
+            QVERIFY(!run.receivedReports().contains(kAuthenticated));
+            restartTheDevice(run);
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        }
         stopCleanly(run);
     }
 };
