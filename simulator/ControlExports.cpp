@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <type_traits>
 
 #define SIM_EXPORT extern "C" Q_DECL_EXPORT
@@ -93,6 +94,16 @@ SIM_EXPORT int QuorvixSim_ReportParameter(unsigned deviceIndex, unsigned id, int
     });
 }
 
+SIM_EXPORT int QuorvixSim_HoldLevel(unsigned deviceIndex, unsigned id, int held, int tenths)
+{
+    return SimBus::withLock(-1, [=](SimBus& bus, Lock&) {
+        if (deviceIndex >= bus.devices().size() || id > 0xffff)
+            return -1;
+        const auto level = held ? std::optional<std::int32_t>(tenths) : std::nullopt;
+        return bus.devices()[deviceIndex]->holdLevel(std::uint16_t(id), level) ? 0 : -1;
+    });
+}
+
 SIM_EXPORT unsigned QuorvixSim_ReceivedReports(char* buffer, unsigned capacity)
 {
     return SimBus::withLock(0u, [=](SimBus& bus, Lock&) { return copyOut(bus.receivedLog(), buffer, capacity); });
@@ -128,6 +139,7 @@ SIM_SIGNATURE(QuorvixSim_ClearCallLog)
 SIM_SIGNATURE(QuorvixSim_OpenHandleCount)
 SIM_SIGNATURE(QuorvixSim_Parameter)
 SIM_SIGNATURE(QuorvixSim_ReportParameter)
+SIM_SIGNATURE(QuorvixSim_HoldLevel)
 SIM_SIGNATURE(QuorvixSim_ReceivedReports)
 SIM_SIGNATURE(QuorvixSim_ClearReceivedReports)
 SIM_SIGNATURE(QuorvixSim_SetCallDelay)

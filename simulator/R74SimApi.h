@@ -41,6 +41,10 @@ using QuorvixSim_Parameter_t = int (*)(unsigned deviceIndex, unsigned id, int* v
 // it on its open HID connection. 0 when reported, 1 when only stored (no
 // connection to the device is open), -1 for no such device or identifier.
 using QuorvixSim_ReportParameter_t = int (*)(unsigned deviceIndex, unsigned id, int value);
+// Holds a level channel of the device (0x2101 IN 1 ... 0x6401) at tenths of a
+// decibel in every later round of levels (held non-zero), or gives it its own
+// wave back (held 0): 0, or -1 for no such device or level channel.
+using QuorvixSim_HoldLevel_t = int (*)(unsigned deviceIndex, unsigned id, int held, int tenths);
 // The parameter reports the device received over HID, one line each
 // ("0x2104 33": identifier, value), like the call log.
 using QuorvixSim_ReceivedReports_t = unsigned (*)(char* buffer, unsigned capacity);

@@ -23,6 +23,7 @@ unsigned QuorvixSim_CallLog(char* buffer, unsigned capacity);
 void QuorvixSim_ClearCallLog();
 int QuorvixSim_Parameter(unsigned deviceIndex, unsigned id, int* value);
 int QuorvixSim_ReportParameter(unsigned deviceIndex, unsigned id, int value);
+int QuorvixSim_HoldLevel(unsigned deviceIndex, unsigned id, int held, int tenths);
 unsigned QuorvixSim_ReceivedReports(char* buffer, unsigned capacity);
 void QuorvixSim_ClearReceivedReports();
 }
@@ -150,6 +151,19 @@ QByteArray SimControlChannel::answer(const QByteArray& request)
         if (result < 0)
             return refuse(request, "no such device");
         return okLines({ result == 0 ? "reported" : "stored" });
+    }
+    if (command == "level") {
+        // The last word is a level in tenths of a decibel or "wave".
+        const bool wave = words.size() == 4 && words[3] == "wave";
+        const auto args = numbers(wave ? words.mid(0, 3) : words, wave ? 2 : 3);
+        if (!args || !inRange(args->at(0), 0, 0xffff) || !inRange(args->at(1), 1, 0xffff)
+            || (!wave && !inRange(args->at(2), INT32_MIN, INT32_MAX)))
+            return refuse(request, "usage: level <device> <id> <tenths>|wave");
+        if (QuorvixSim_HoldLevel(unsigned(args->at(0)), unsigned(args->at(1)), wave ? 0 : 1,
+                wave ? 0 : int(args->at(2)))
+            != 0)
+            return refuse(request, "no such level");
+        return okLines({});
     }
     if (command == "plug") {
         const auto args = numbers(words, 1);

@@ -14,6 +14,8 @@
 //
 //   parameter <device> <id>          the stored value
 //   report <device> <id> <value>     a change on the device ("reported" or "stored")
+//   level <device> <id> <tenths>     holds a level channel (0x2101 IN 1 ...) at that level
+//   level <device> <id> wave         gives it its own rising and falling level back
 //   plug 0|1                         unplugs or re-plugs every device
 //   calls | reports                  the driver call log | the HID reports received
 //   connection                       "open" while the program holds the HID connection

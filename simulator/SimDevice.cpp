@@ -4,7 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -144,9 +146,21 @@ QList<SimDevice::Report> SimDevice::levels(double seconds) const
     for (std::uint16_t id : kLevelIds) {
         // Between -50 and -10 dB, each channel in its own phase.
         const double level = -300.0 + 200.0 * std::sin(2.0 * M_PI * 0.4 * seconds + 0.7 * channel++);
-        reports.append({ id, std::int32_t(std::lround(level)) });
+        const auto held = mHeldLevels.find(id);
+        reports.append({ id, held != mHeldLevels.end() ? held->second : std::int32_t(std::lround(level)) });
     }
     return reports;
+}
+
+bool SimDevice::holdLevel(std::uint16_t id, std::optional<std::int32_t> tenths)
+{
+    if (std::find(std::begin(kLevelIds), std::end(kLevelIds), id) == std::end(kLevelIds))
+        return false;
+    if (tenths)
+        mHeldLevels[id] = *tenths;
+    else
+        mHeldLevels.erase(id);
+    return true;
 }
 
 QList<SimDevice::Report> SimDevice::batteryState() const

@@ -54,8 +54,13 @@ public:
 
     // Handles one report written by the program and appends the device's answers.
     void receive(std::uint16_t id, std::int32_t value, Clock::time_point now, QList<Report>& answers);
-    // Input and output levels in tenths of a decibel at a moment of its life.
+    // Input and output levels in tenths of a decibel at a moment of its life:
+    // each channel rises and falls on its own wave unless a level is held.
     QList<Report> levels(double seconds) const;
+    // Holds a level channel (an identifier of levels()) at tenths of a
+    // decibel, as a steady sound at the input would; no value gives the
+    // channel its wave back. False for an identifier that is no level.
+    bool holdLevel(std::uint16_t id, std::optional<std::int32_t> tenths);
     QList<Report> batteryState() const;
     std::optional<std::int32_t> parameter(std::uint16_t id) const;
     // A parameter changed on the device itself (a knob turned): stored, and
@@ -74,6 +79,7 @@ private:
     bool mAnswerHeartBeat;
     DriverState mDriver;
     std::map<std::uint16_t, std::int32_t> mParameters;
+    std::map<std::uint16_t, std::int32_t> mHeldLevels;
     int mMode;
     Clock::time_point mOffBusUntil {};
     bool mAwaitingFirmware = false;

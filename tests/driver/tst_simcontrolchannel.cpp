@@ -6,11 +6,14 @@
 #include "support/SimulatedR74.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <algorithm>
 
 // The simulated R74's control channel as a test in another process uses it;
 // here the simulator lives in this process and the channel serves it from its
@@ -29,6 +32,23 @@ private:
         const QByteArray report = DeviceType1::encodeFrame(DeviceType1::makeFrame(id, value));
         QCOMPARE(HidLink::instance().write(reinterpret_cast<const unsigned char*>(report.constData()), 16), 16);
     }
+
+    // The level reports read from the link until count rounds of levels
+    // (an IN 1 report each) have come, by channel.
+    static QHash<int, QList<int>> nextLevelRounds(int count)
+    {
+        QHash<int, QList<int>> levels;
+        QDeadlineTimer deadline(30000);
+        unsigned char data[16];
+        while (levels.value(kIn1Level).size() < count && !deadline.hasExpired()) {
+            const int length = HidLink::instance().read(data, sizeof data);
+            if (const auto frame = DeviceType1::decodeFrame(data, length))
+                levels[frame->id].append(frame->value);
+        }
+        return levels;
+    }
+    static constexpr int kIn1Level = 0x2101;
+    static constexpr int kIn2Level = 0x2201;
 
 private slots:
     void initTestCase()
@@ -93,6 +113,27 @@ private slots:
         QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
     }
 
+    // A held level replaces its channel's wave (-50 to -10 dB) in the rounds
+    // after the request; the other channels keep theirs; "wave" gives it back.
+    void heldLevelReplacesTheWave()
+    {
+        SimControlClient control(mPath);
+        QVERIFY(HidLink::instance().open(DeviceR74::VendorId, DeviceR74::ProductId));
+        const auto inWave = [](int level) { return level >= -500 && level <= -100; };
+        QVERIFY(control.holdLevel(0, kIn1Level, -800));
+        // Rounds made before the request may still be on their way.
+        QHash<int, QList<int>> levels = nextLevelRounds(8);
+        QCOMPARE(levels.value(kIn1Level).mid(5), QList<int>(3, -800));
+        QVERIFY(!levels.value(kIn2Level).isEmpty());
+        QVERIFY(std::all_of(levels.value(kIn2Level).cbegin(), levels.value(kIn2Level).cend(), inWave));
+
+        QVERIFY(control.request("level 0 0x2101 wave"));
+        levels = nextLevelRounds(8);
+        const QList<int> released = levels.value(kIn1Level).mid(5);
+        QCOMPARE(released.size(), 3);
+        QVERIFY(std::all_of(released.cbegin(), released.cend(), inWave));
+    }
+
     void malformedRequestsAreRefused_data()
     {
         QTest::addColumn<QByteArray>("request");
@@ -108,6 +149,10 @@ private slots:
         QTest::newRow("value beyond 32 bits") << QByteArray("report 0 0x2104 4294967296") << "usage: report <device> <id> <value>";
         QTest::newRow("report absent device") << QByteArray("report 1 0x2104 1") << "no such device";
         QTest::newRow("plug 2") << QByteArray("plug 2") << "usage: plug 0|1";
+        QTest::newRow("level without a value") << QByteArray("level 0 0x2101") << "usage: level <device> <id> <tenths>|wave";
+        QTest::newRow("level not a number") << QByteArray("level 0 0x2101 loud") << "usage: level <device> <id> <tenths>|wave";
+        QTest::newRow("level of a parameter") << QByteArray("level 0 0x2104 -30") << "no such level";
+        QTest::newRow("level of an absent device") << QByteArray("level 1 0x2101 wave") << "no such level";
     }
     void malformedRequestsAreRefused()
     {

@@ -80,6 +80,13 @@ bool SimControlClient::reportParameter(unsigned device, unsigned id, int value)
     return answer && *answer == QStringList { "reported" };
 }
 
+bool SimControlClient::holdLevel(unsigned device, unsigned id, std::optional<int> tenths)
+{
+    return request(QByteArray("level ") + QByteArray::number(device) + " " + QByteArray::number(id) + " "
+        + (tenths ? QByteArray::number(*tenths) : QByteArray("wave")))
+        .has_value();
+}
+
 bool SimControlClient::setPlugged(bool plugged)
 {
     return request(plugged ? "plug 1" : "plug 0").has_value();

@@ -23,6 +23,9 @@ public:
 
     std::optional<int> parameter(unsigned device, unsigned id);
     bool reportParameter(unsigned device, unsigned id, int value);
+    // Holds a level channel ("0x2101" IN 1 ...) at tenths of a decibel in
+    // the device's rounds of levels; no value gives it its own wave back.
+    bool holdLevel(unsigned device, unsigned id, std::optional<int> tenths);
     bool setPlugged(bool plugged);
     QStringList callLog();
     // "0x2104 33" each: the reports the device received.
