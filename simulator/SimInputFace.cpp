@@ -443,9 +443,16 @@ Input inputFor(const QList<QByteArray>& words, const QByteArray& request)
     const QString item = restAfter(request, 2);
     if (words.size() < 3)
         return { {}, "usage: combo <path> <item>", {} };
+    // The request's words lose their outer blanks; so may the item's text.
     const auto indexOf = [item](QWidget* w) {
         const auto* combo = qobject_cast<QComboBox*>(w);
-        return combo ? combo->findText(item) : -1;
+        if (!combo)
+            return -1;
+        for (int index = 0; index < combo->count(); ++index) {
+            if (combo->itemText(index).trimmed() == item)
+                return index;
+        }
+        return -1;
     };
     return { [indexOf](QWidget* w) {
                 const int index = indexOf(w);

@@ -14,7 +14,7 @@
 //   grab <path> <file...>       saves a picture of the widget as a PNG file
 //   click <path> [x y] | doubleclick <path> [x y]
 //   type <path> <text...> | key <path> <KeyName> | wheel <path> <steps>
-//   drag <path> <dx> <dy> | combo <path> <item text...>
+//   drag <path> <dx> <dy> | combo <path> <item text...>   (the item's text without its outer blanks)
 //
 // A path is object names joined by "/": the first a visible top-level
 // widget ("*" for the active modal widget, else the active window; a window
