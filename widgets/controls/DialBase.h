@@ -20,6 +20,8 @@ class QPainter;
 class DialBase : public QWidget
 {
     Q_OBJECT
+    // What the knob shows, for whoever reads the widget from outside.
+    Q_PROPERTY(QString valueText READ valueText)
 
 public:
     enum class Look {
