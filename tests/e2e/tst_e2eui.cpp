@@ -2,11 +2,13 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSettings>
 #include <QTest>
 
 // The real program driven as a user drives it, through the simulator's input
@@ -57,6 +59,7 @@ private:
         return answer(run, "widget " + path.toUtf8()).value(0).split('\t').value(field);
     }
     static bool isChecked(QuorvixRun& run, const QString& path) { return widgetField(run, path, 4) == "1"; }
+    static bool isShown(QuorvixRun& run, const QString& path) { return widgetField(run, path, 1) == "1"; }
     // The object names of the visible top-level widgets; the active modal one first.
     static QStringList windowNames(QuorvixRun& run)
     {
@@ -370,6 +373,86 @@ private:
 
     }
 
+    // ---- automatic gain ----
+
+    static constexpr unsigned kIn1Level = 0x2101;
+    static constexpr unsigned kIn1Gain = 0x2104;
+
+    // One AUTO press on a page's IN 1 strip: the level the simulator holds
+    // the input at for each measurement (a failed one is retried, the last
+    // one is to complete; none: the dialog is left while detecting), the
+    // button that ends the dialog, and the gain the strip then has (none:
+    // the gain from before).
+    struct AutoGainCase {
+        const char* page;
+        const char* language; // "en" or "zh", as the run shows it
+        QList<int> heldLevels;
+        const char* ending;
+        std::optional<int> gain;
+    };
+
+    // The workspace file the page has open, beside the run's program.
+    static QString workspaceFile(QuorvixRun& run, const QString& page)
+    {
+        const QString name = run.setting(QString("R74/R74_%1_Workspace").arg(page)).toString();
+        return run.filePath(QString("program/Workspace/R74/%1/R74_%1_%2.ini").arg(page, name));
+    }
+    static QVariant storedValue(const QString& file, const QString& key)
+    {
+        return QSettings(file, QSettings::IniFormat).value(key);
+    }
+
+    // The dialog as a user runs it, fed by the simulator's levels of IN 1:
+    // the strip measures at gain 0, and the gain that results reaches the
+    // device, the strip's dial and the workspace file.
+    static void checkAutoGain(QuorvixRun& run, const AutoGainCase& given)
+    {
+        const QString strip = QString("%1/Page%2/Input_IN1").arg(kWindow, given.page);
+        const std::optional<int> before = run.control().parameter(0, kIn1Gain);
+        QVERIFY(before);
+        QVERIFY(run.control().clearReceivedReports());
+        if (!given.heldLevels.isEmpty())
+            QVERIFY(run.control().holdLevel(0, kIn1Level, given.heldLevels.first()));
+        QVERIFY(click(run, strip + "/PushButtonAUTO"));
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonStart"), kLong);
+        const QString shot = QString("auto-gain-%1-%2-").arg(given.page).arg(given.language).toLower();
+        picture(run, "*", shot + "start");
+        QVERIFY(click(run, "*/pushButtonStart"));
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(kIn1Gain, 0)), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonCancel"), kLong);
+        // The strip gave the dialog its channel's name in both languages.
+        const QString detecting = QString(given.language) == "zh"
+            ? "检测输入1电平中......\\n请对麦克风演奏"
+            : "Detecting IN1 level......\\nPlease perform into \\nthe microphone.";
+        QVERIFY2(texts(run, "*").contains(detecting), qPrintable(texts(run, "*").join(" | ")));
+        picture(run, "*", shot + "detecting");
+        for (qsizetype measured = 1; measured <= given.heldLevels.size(); ++measured) {
+            const bool last = measured == given.heldLevels.size();
+            // A measurement takes the dialog's 15 seconds.
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonRetry") || isShown(run, "*/pushButtonApply"), kLong);
+            QVERIFY2(isShown(run, last ? "*/pushButtonApply" : "*/pushButtonRetry"),
+                qPrintable(QString("held at %1").arg(given.heldLevels[measured - 1])));
+            picture(run, "*", shot + (last ? "completed" : "failed"));
+            if (last)
+                break;
+            QVERIFY(run.control().holdLevel(0, kIn1Level, given.heldLevels[measured]));
+            QVERIFY(click(run, "*/pushButtonRetry"));
+            QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonCancel"), kLong);
+        }
+        QVERIFY(click(run, QString("*/") + given.ending));
+        QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
+
+        const int gain = given.gain.value_or(*before);
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kIn1Gain), std::optional<int>(gain), kLong);
+        const QStringList gains = run.receivedReports().filter(QRegularExpression("^0x2104 "));
+        QCOMPARE(gains.first(), report(kIn1Gain, 0));
+        QCOMPARE(gains.last(), report(kIn1Gain, gain));
+        QTRY_COMPARE_WITH_TIMEOUT(property(run, strip + "/widgetDial", "valueText").toFloat(), float(gain), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(workspaceFile(run, given.page), "Input_IN1/GAIN").toFloat(),
+            float(gain), kLong);
+        QVERIFY(run.control().holdLevel(0, kIn1Level, std::nullopt));
+    }
+
     static void openSettings(QuorvixRun& run, const QString& head)
     {
         QVERIFY(click(run, head + "/PushButtonSettings"));
@@ -387,27 +470,71 @@ private:
         QVERIFY(key(run, "MenuWorkspace", "Return"));
     }
 
+    // Turns the Live page's IN 1 gain dial by the wheel; the gain the device
+    // then has, or nothing when it did not change.
+    static std::optional<int> turnLiveGain(QuorvixRun& run, int notches)
+    {
+        const std::optional<int> before = run.control().parameter(0, kIn1Gain);
+        if (!before || !input(run, "wheel MainWindow_R74/PageLive/Input_IN1/widgetDial " + QByteArray::number(notches)))
+            return std::nullopt;
+        if (!waitUntil([&] { return run.control().parameter(0, kIn1Gain) != before; }))
+            return std::nullopt;
+        return run.control().parameter(0, kIn1Gain);
+    }
+
+    // The working copy of a workspace file that the program edits while
+    // auto-save is off: in a private folder under its temporary folder.
+    static QString workingCopy(QuorvixRun& run, const QString& workspaceFile)
+    {
+        QDirIterator found(run.filePath("root/tmp"), { QFileInfo(workspaceFile).fileName() }, QDir::Files,
+            QDirIterator::Subdirectories);
+        return found.hasNext() ? found.next() : QString();
+    }
+
+    // The parameters the device received, but for the system group's requests.
+    static QSet<int> sentParameters(QuorvixRun& run)
+    {
+        QSet<int> sent;
+        for (const QString& line : run.receivedReports()) {
+            const int id = line.section(' ', 0, 0).toInt(nullptr, 16);
+            if ((id & 0xFF00) != 0x1100)
+                sent.insert(id);
+        }
+        return sent;
+    }
+
     // The device's stored value of every parameter the program sent it.
     static QMap<int, int> deviceState(QuorvixRun& run)
     {
         QMap<int, int> state;
-        for (const QString& line : run.receivedReports()) {
-            const int id = line.section(' ', 0, 0).toInt(nullptr, 16);
-            if ((id & 0xFF00) == 0x1100)
-                continue; // the system group's requests
+        for (int id : sentParameters(run)) {
             if (const auto value = run.control().parameter(0, unsigned(id)))
                 state.insert(id, *value);
         }
         return state;
     }
 
+    // The parameters whose value on the device is not the one expected, as
+    // "0x2104 31, expected 26".
+    static QStringList differences(QuorvixRun& run, const QMap<int, int>& expected)
+    {
+        QStringList found;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const int value = run.control().parameter(0, unsigned(it.key())).value_or(-1);
+            if (value != it.value())
+                found.append(report(it.key(), value) + ", expected " + QString::number(it.value()));
+        }
+        return found;
+    }
+
 private slots:
     // One run on the Live page: the settings dialog's language, scale, start
     // at logon and auto-save; every choice of the Device page; the
     // compressor dialog with both compressor modules; the ducking map's
-    // masks; the factory reset; the device lost while the reset box is open,
-    // then while a microphone's AUTO dialog is; and a mode chosen on the
-    // Device page, with which the device comes back on the Pro page.
+    // masks; the factory reset; AUTO on the first microphone; the device
+    // lost while the reset box is open, then while a microphone's AUTO
+    // dialog is; and a mode chosen on the Device page, with which the device
+    // comes back on the Mobile page, whose first microphone runs AUTO too.
     void settingsPages()
     {
         QuorvixRun run("settings");
@@ -420,6 +547,8 @@ private slots:
         checkCompressorInStep(run);
         checkDuckingMasks(run);
         checkFactoryReset(run);
+        // -3 dB at gain 0 is too loud; -23.5 dB gives 18 dB of gain.
+        checkAutoGain(run, { "Live", "en", { -30, -235 }, "pushButtonApply", 18 });
         if (QTest::currentTestFailed())
             return;
 
@@ -441,25 +570,30 @@ private slots:
         QVERIFY(run.control().clearReceivedReports());
         const QString mode = QString(kSettings) + "/SettingsDevice/comboBox5";
         QCOMPARE(widgetField(run, mode, 3), QString("Live streaming mode"));
-        // The next item, "Pro audio mode"; the window goes with the device.
-        QVERIFY(key(run, mode, "Down"));
+        // The item before, "Mobile mode"; the window goes with the device.
+        QVERIFY(key(run, mode, "Up"));
         // The device takes the mode, drops off, and authenticates anew in it.
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x111D, 3)), kLong);
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().mid(run.receivedReports().indexOf(report(0x111D, 3)))
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x111D, 1)), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().mid(run.receivedReports().indexOf(report(0x111D, 1)))
                                      .contains(kAuthenticated),
             kLong);
-        QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("5"), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("2"), kLong);
         QVERIFY(windowNames(run).contains(kWindow));
-        picture(run, kWindow, "pro-page-after-mode-change-en");
+        picture(run, kWindow, "mobile-page-after-mode-change-en");
+
+        // -41.5 dB gives 36 dB of gain.
+        checkAutoGain(run, { "Mble", "en", { -415 }, "pushButtonApply", 36 });
         stopCleanly(run);
     }
 
     // The workspaces of the Live page through its selector and its menu:
     // a new one, its export into a folder whose name holds "@", its deletion,
     // its import under the exported file's name, the device lost while the
-    // import box is open, an equaliser band moved, and a restart that
-    // reopens the imported workspace and leaves the device as it was. The
-    // user reads Chinese here.
+    // import box is open, an equaliser band moved, save as, restore default,
+    // another one opened, auto-save on (an edit is in the file at once) and
+    // off (only what was saved is), and a restart that reopens the imported
+    // workspace as it was saved and leaves the device as it was. The user
+    // reads Chinese here.
     void workspacesThroughTheMenu()
     {
         QuorvixRun run("workspaces");
@@ -533,19 +667,86 @@ private slots:
         const int gain = run.receivedReports().mid(sentBefore).filter(gainReport).last().section(' ', 1).toInt();
         QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kFirstBandGain), std::optional<int>(gain), kLong);
 
-        // Started again, the page reopens Gamma with the band as it was
-        // left, and the device ends as it was.
-        const QMap<int, int> before = deviceState(run);
+        // AUTO cancelled while it detects: the gain from before comes back.
+        checkAutoGain(run, { "Live", "zh", {}, "pushButtonCancel", std::nullopt });
+        if (QTest::currentTestFailed())
+            return;
+
+        // Auto-save on: a strip's edit is in the workspace file at once.
+        const QString gain1 = "Input_IN1/GAIN";
+        const std::optional<int> gammaGain = turnLiveGain(run, 2);
+        QVERIFY(gammaGain);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(file("Gamma"), gain1).toFloat(), float(*gammaGain), kLong);
+
+        // Save as, through the menu's third entry: the copy is named in
+        // place and opened.
+        chooseFromWorkspaceMenu(run, 3);
+        QTRY_COMPARE_WITH_TIMEOUT(property(run, selector, "editable"), QString("true"), kLong);
+        QVERIFY(input(run, "type " + selector.toUtf8() + " Delta"));
+        QVERIFY(key(run, selector, "Return"));
+        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Delta"), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("R74/R74_Live_Workspace").toString(), QString("Delta"), kLong);
+        QCOMPARE(storedValue(file("Delta"), gain1).toFloat(), float(*gammaGain));
+
+        // Restore default, the selector's row: Delta starts again from the
+        // page's defaults (26 dB for IN 1), on the device too.
+        constexpr int kDefaultGain = 26;
+        QVERIFY(run.control().chooseComboItem(selector, "恢复默认"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kIn1Gain), std::optional<int>(kDefaultGain), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(file("Delta"), gain1).toFloat(), float(kDefaultGain), kLong);
+        QCOMPARE(widgetField(run, selector, 3), QString("Delta"));
+
+        // Open Gamma, chosen in the selector: its values go to the device.
+        QVERIFY(run.control().chooseComboItem(selector, "Gamma"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("R74/R74_Live_Workspace").toString(), QString("Gamma"), kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kIn1Gain), gammaGain, kLong);
+        QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kFirstBandGain), std::optional<int>(gain), kLong);
+        QCOMPARE(widgetField(run, selector, 3), QString("Gamma"));
+
+        // Auto-save off: edits go to a working copy, and to the file only
+        // through the menu's "save" (its first entry).
+        openSettings(run, kLiveHead);
+        QVERIFY(click(run, QString(kSettings) + "/SettingsSystem/button4"));
+        QTRY_COMPARE_WITH_TIMEOUT(run.setting("AutoSaveWorkspace").toBool(), false, kLong);
+        const std::optional<int> savedGain = turnLiveGain(run, 3);
+        QVERIFY(savedGain);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(workingCopy(run, file("Gamma")), gain1).toFloat(), float(*savedGain), kLong);
+        QCOMPARE(storedValue(file("Gamma"), gain1).toFloat(), float(*gammaGain));
+        chooseFromWorkspaceMenu(run, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(file("Gamma"), gain1).toFloat(), float(*savedGain), kLong);
+        const std::optional<int> unsavedGain = turnLiveGain(run, -5);
+        QVERIFY(unsavedGain);
+        QTRY_COMPARE_WITH_TIMEOUT(storedValue(workingCopy(run, file("Gamma")), gain1).toFloat(), float(*unsavedGain),
+            kLong);
+        QCOMPARE(storedValue(file("Gamma"), gain1).toFloat(), float(*savedGain));
+
+        // Started again, the page reopens Gamma as it was saved: the band as
+        // it was left, the unsaved gain gone, and the device as it was
+        // but for that gain.
+        QMap<int, int> before = deviceState(run);
         QCOMPARE(before.value(int(kFirstBandGain), -1), gain);
+        QCOMPARE(before.value(int(kIn1Gain), -1), *unsavedGain);
         stopCleanly(run);
         QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), QString("Gamma"));
+        QCOMPARE(storedValue(file("Gamma"), gain1).toFloat(), float(*savedGain));
         QVERIFY(run.start());
         QVERIFY(waitForAuthenticated(run));
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
-        QMap<int, int> after;
-        for (auto it = before.cbegin(); it != before.cend(); ++it)
-            after.insert(it.key(), run.control().parameter(0, unsigned(it.key())).value_or(-1));
-        QCOMPARE(after, before);
+        before.insert(int(kIn1Gain), *savedGain);
+        // Everything the reload sent (before the first heartbeat) is as it
+        // was. What it leaves to the device (the compressor dialog joins the
+        // page's loads only after the first) is as the simulated device,
+        // new with the program, has it.
+        QMap<int, int> reloaded;
+        for (int id : sentParameters(run)) {
+            if (before.contains(id))
+                reloaded.insert(id, before.value(id));
+        }
+        QVERIFY(reloaded.contains(int(kIn1Gain)) && reloaded.contains(int(kFirstBandGain)));
+        const QStringList differing = differences(run, reloaded);
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join("; ")));
+        QCOMPARE(property(run, QString(kWindow) + "/PageLive/Input_IN1/widgetDial", "valueText").toFloat(),
+            float(*savedGain));
         stopCleanly(run);
     }
 };
