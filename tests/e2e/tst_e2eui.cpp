@@ -59,7 +59,6 @@ private:
         return answer(run, "widget " + path.toUtf8()).value(0).split('\t').value(field);
     }
     static bool isChecked(QuorvixRun& run, const QString& path) { return widgetField(run, path, 4) == "1"; }
-    static bool isShown(QuorvixRun& run, const QString& path) { return widgetField(run, path, 1) == "1"; }
     // The object names of the visible top-level widgets; the active modal one first.
     static QStringList windowNames(QuorvixRun& run)
     {
@@ -414,12 +413,12 @@ private:
         if (!given.heldLevels.isEmpty())
             QVERIFY(run.control().holdLevel(0, kIn1Level, given.heldLevels.first()));
         QVERIFY(click(run, strip + "/PushButtonAUTO"));
-        QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonStart"), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonStart"), kLong);
         const QString shot = QString("auto-gain-%1-%2-").arg(given.page).arg(given.language).toLower();
         picture(run, "*", shot + "start");
         QVERIFY(click(run, "*/pushButtonStart"));
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(kIn1Gain, 0)), kLong);
-        QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonCancel"), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonCancel"), kLong);
         // The strip gave the dialog its channel's name in both languages.
         const QString detecting = QString(given.language) == "zh"
             ? "检测输入1电平中......\\n请对麦克风演奏"
@@ -429,15 +428,15 @@ private:
         for (qsizetype measured = 1; measured <= given.heldLevels.size(); ++measured) {
             const bool last = measured == given.heldLevels.size();
             // A measurement takes the dialog's 15 seconds.
-            QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonRetry") || isShown(run, "*/pushButtonApply"), kLong);
-            QVERIFY2(isShown(run, last ? "*/pushButtonApply" : "*/pushButtonRetry"),
+            QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonRetry") || run.isShown("*/pushButtonApply"), kLong);
+            QVERIFY2(run.isShown(last ? "*/pushButtonApply" : "*/pushButtonRetry"),
                 qPrintable(QString("held at %1").arg(given.heldLevels[measured - 1])));
             picture(run, "*", shot + (last ? "completed" : "failed"));
             if (last)
                 break;
             QVERIFY(run.control().holdLevel(0, kIn1Level, given.heldLevels[measured]));
             QVERIFY(click(run, "*/pushButtonRetry"));
-            QTRY_VERIFY_WITH_TIMEOUT(isShown(run, "*/pushButtonCancel"), kLong);
+            QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonCancel"), kLong);
         }
         QVERIFY(click(run, QString("*/") + given.ending));
         QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
@@ -627,7 +626,7 @@ private slots:
 
         // Delete, through the row's dustbin and the question.
         QVERIFY(click(run, selector));
-        QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector + "/Alpha/ButtonDelete", 1), QString("1"), kLong);
+        QTRY_VERIFY_WITH_TIMEOUT(run.isShown(selector + "/Alpha/ButtonDelete"), kLong);
         QVERIFY(click(run, selector + "/Alpha/ButtonDelete"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
         picture(run, "*", "workspace-delete-zh");
