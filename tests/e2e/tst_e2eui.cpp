@@ -118,15 +118,6 @@ private:
         return run.start() && waitForAuthenticated(run);
     }
 
-    // With QUORVIX_SCREENSHOT_DIR set, the program saves a picture of the
-    // widget there (<name>.png).
-    static void picture(QuorvixRun& run, const QString& path, const QString& name)
-    {
-        const QString folder = qEnvironmentVariable("QUORVIX_SCREENSHOT_DIR");
-        if (folder.isEmpty() || !QDir().mkpath(folder))
-            return;
-        QVERIFY(input(run, "grab " + path.toUtf8() + ' ' + QDir(folder).filePath("e2e-" + name + ".png").toUtf8()));
-    }
 
     static QString report(int id, int value) { return QString("0x%1 %2").arg(id, 4, 16, QChar('0')).arg(value); }
 
@@ -192,7 +183,7 @@ private:
         QCOMPARE(missing({ "Language", "UI Scale", "Launch at startup", "System", "Device", "About" }, englishSystem),
             QStringList());
         QVERIFY(texts(run, kWindow).contains("Workspace"));
-        picture(run, kSettings, "settings-system-en");
+        QVERIFY(run.picture(kSettings, "settings-system-en"));
         const QList<QStringList> english = shownTexts(run);
         QCOMPARE(english.size(), 5);
 
@@ -206,12 +197,12 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kWindow).contains("工作区"), kLong);
         QVERIFY(!texts(run, kWindow).contains("Workspace"));
         QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
-        picture(run, kSettings, "settings-system-zh");
-        picture(run, kWindow, "live-page-zh");
+        QVERIFY(run.picture(kSettings, "settings-system-zh"));
+        QVERIFY(run.picture(kWindow, "live-page-zh"));
         for (const Tab& tab : kTabs) {
             QVERIFY(click(run, QString(kSettings) + '/' + tab.name));
             QTRY_VERIFY2_WITH_TIMEOUT(texts(run, kSettings).contains(tab.chinese), tab.name, kLong);
-            picture(run, kSettings, QString("settings-%1-zh").arg(tab.name));
+            QVERIFY(run.picture(kSettings, QString("settings-%1-zh").arg(tab.name)));
         }
 
         QVERIFY(chooseIndex(run, language, 0));
@@ -261,7 +252,7 @@ private:
         const QString page = QString(kSettings) + "/SettingsDevice/";
         QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
         QTRY_VERIFY_WITH_TIMEOUT(isChecked(run, QString(kSettings) + "/TabDevice"), kLong);
-        picture(run, kSettings, "settings-device-en");
+        QVERIFY(run.picture(kSettings, "settings-device-en"));
 
         struct List {
             const char* box;
@@ -311,7 +302,7 @@ private:
         const QStringList bypasses { "MainWindow_R74/PageLive/compressBypass", "MainWindow_R74/PageMble/compressBypass" };
         QVERIFY(click(run, "MainWindow_R74/PageLive/buttonMore"));
         QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("Compressor"), kLong);
-        picture(run, "Compressor", "compressor-en");
+        QVERIFY(run.picture("Compressor", "compressor-en"));
         constexpr unsigned kBypass = 0x4601;
         for (const QString& switched : { dialogSwitch, bypasses.first() }) {
             const bool on = !isChecked(run, dialogSwitch);
@@ -329,7 +320,7 @@ private:
     {
         QVERIFY(input(run, "doubleclick MainWindow_R74/PageLive/PushButtonDUCKING"));
         QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("Ducking"), kLong);
-        picture(run, "Ducking", "ducking-en");
+        QVERIFY(run.picture("Ducking", "ducking-en"));
         struct Source {
             const char* button;
             unsigned maskId;
@@ -355,7 +346,7 @@ private:
         QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
         QVERIFY(texts(run, "*").contains("Reset device, keep configs 1/2"));
-        picture(run, "*", "factory-reset-en");
+        QVERIFY(run.picture("*", "factory-reset-en"));
         QVERIFY(click(run, "*/PushButton2"));
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x1121, 1)), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
@@ -415,7 +406,7 @@ private:
         QVERIFY(click(run, strip + "/PushButtonAUTO"));
         QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonStart"), kLong);
         const QString shot = QString("auto-gain-%1-%2-").arg(given.page).arg(given.language).toLower();
-        picture(run, "*", shot + "start");
+        QVERIFY(run.picture("*", shot + "start"));
         QVERIFY(click(run, "*/pushButtonStart"));
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(kIn1Gain, 0)), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonCancel"), kLong);
@@ -424,14 +415,14 @@ private:
             ? "检测输入1电平中......\\n请对麦克风演奏"
             : "Detecting IN1 level......\\nPlease perform into \\nthe microphone.";
         QVERIFY2(texts(run, "*").contains(detecting), qPrintable(texts(run, "*").join(" | ")));
-        picture(run, "*", shot + "detecting");
+        QVERIFY(run.picture("*", shot + "detecting"));
         for (qsizetype measured = 1; measured <= given.heldLevels.size(); ++measured) {
             const bool last = measured == given.heldLevels.size();
             // A measurement takes the dialog's 15 seconds.
             QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonRetry") || run.isShown("*/pushButtonApply"), kLong);
             QVERIFY2(run.isShown(last ? "*/pushButtonApply" : "*/pushButtonRetry"),
                 qPrintable(QString("held at %1").arg(given.heldLevels[measured - 1])));
-            picture(run, "*", shot + (last ? "completed" : "failed"));
+            QVERIFY(run.picture("*", shot + (last ? "completed" : "failed")));
             if (last)
                 break;
             QVERIFY(run.control().holdLevel(0, kIn1Level, given.heldLevels[measured]));
@@ -558,7 +549,7 @@ private slots:
         // The first microphone strip's AUTO dialog.
         QVERIFY(click(run, "MainWindow_R74/PageLive/PushButtonAUTO"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
-        picture(run, "*", "auto-gain-en");
+        QVERIFY(run.picture("*", "auto-gain-en"));
         checkLossWhileBoxOpen(run);
         if (QTest::currentTestFailed())
             return;
@@ -578,7 +569,7 @@ private slots:
             kLong);
         QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("2"), kLong);
         QVERIFY(windowNames(run).contains(kWindow));
-        picture(run, kWindow, "mobile-page-after-mode-change-en");
+        QVERIFY(run.picture(kWindow, "mobile-page-after-mode-change-en"));
 
         // -41.5 dB gives 36 dB of gain.
         checkAutoGain(run, { "Mble", "en", { -415 }, "pushButtonApply", 36 });
@@ -605,7 +596,7 @@ private slots:
         QCOMPARE(currentIndex(run, selector) + 1, workspaces.entryList({ "*.ini" }, QDir::Files).size());
         QVERIFY(key(run, selector, "Down"));
         QTRY_COMPARE_WITH_TIMEOUT(property(run, selector, "editable"), QString("true"), kLong);
-        picture(run, kWindow, "workspace-naming-zh");
+        QVERIFY(run.picture(kWindow, "workspace-naming-zh"));
         QVERIFY(input(run, "type " + selector.toUtf8() + " Alpha"));
         QVERIFY(key(run, selector, "Return"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Alpha")), kLong);
@@ -617,7 +608,7 @@ private slots:
         QVERIFY(QDir().mkpath(QFileInfo(exported).path()));
         chooseFromWorkspaceMenu(run, 7);
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
-        picture(run, "*", "workspace-export-zh");
+        QVERIFY(run.picture("*", "workspace-export-zh"));
         QVERIFY(key(run, "*/fileNameEdit", "Ctrl+A"));
         QVERIFY(input(run, "type */fileNameEdit " + exported.toUtf8()));
         QVERIFY(key(run, "*/fileNameEdit", "Return"));
@@ -629,7 +620,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(run.isShown(selector + "/Alpha/ButtonDelete"), kLong);
         QVERIFY(click(run, selector + "/Alpha/ButtonDelete"));
         QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
-        picture(run, "*", "workspace-delete-zh");
+        QVERIFY(run.picture("*", "workspace-delete-zh"));
         QVERIFY(click(run, "*/PushButton2"));
         QTRY_VERIFY_WITH_TIMEOUT(!QFile::exists(file("Alpha")), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(widgetField(run, selector, 3) != "Alpha", kLong);
@@ -640,7 +631,7 @@ private slots:
         QVERIFY(input(run, "type */LineEditFile " + exported.toUtf8()));
         QVERIFY(key(run, "*/LineEditFile", "Return"));
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, "*/LineEditName", 3), QString("Gamma"), kLong);
-        picture(run, "*", "workspace-import-zh");
+        QVERIFY(run.picture("*", "workspace-import-zh"));
         QVERIFY(click(run, "*/PushButtonImport"));
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(file("Gamma")), kLong);
         QTRY_VERIFY_WITH_TIMEOUT(!modalShown(run), kLong);
@@ -657,7 +648,7 @@ private slots:
         // double click on the strip's EQ button, moved by the wheel.
         QVERIFY(input(run, "doubleclick MainWindow_R74/PageLive/PushButtonEQ"));
         QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains("EQ_IN1"), kLong);
-        picture(run, "EQ_IN1", "equalizer-in1-zh");
+        QVERIFY(run.picture("EQ_IN1", "equalizer-in1-zh"));
         constexpr unsigned kFirstBandGain = 0x9103;
         const QRegularExpression gainReport("^0x9103 ");
         const qsizetype sentBefore = run.receivedReports().size();
