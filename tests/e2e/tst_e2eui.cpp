@@ -115,7 +115,10 @@ private:
     {
         run.setScenario(R"({ "devices": [ { "mode": 2 } ] })");
         run.setSetting("Language", language);
-        return run.start() && waitForAuthenticated(run);
+        // The window still builds its pages after the first heartbeat; an
+        // input the busy window cannot take in time is refused, a query
+        // can be asked again.
+        return run.start() && waitForAuthenticated(run) && waitUntil([&run] { return run.isShown(kLiveHead); });
     }
 
 
