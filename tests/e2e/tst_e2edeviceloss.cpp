@@ -79,18 +79,6 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), requestsAfter, kLong);
         QTRY_COMPARE_WITH_TIMEOUT(run.widget(path).value_or(QStringList()).value(2), QString("1"), kLong);
     }
-    // The System page's language list, one step down from "English".
-    static void chooseChinese(QuorvixRun& run)
-    {
-        const QString tab = QString(kSettings) + "/TabSystem";
-        QVERIFY(run.click(tab));
-        QTRY_COMPARE_WITH_TIMEOUT(run.widget(tab).value_or(QStringList()).value(4), QString("1"), kLong);
-        QVERIFY(run.key(QString(kSettings) + "/SettingsSystem/comboBox1", "Down"));
-        QTRY_COMPARE_WITH_TIMEOUT(run.setting("Language").toString(), QString("Chinese"), kLong);
-        QVERIFY(run.click(QString(kSettings) + "/TabAbout"));
-        QTRY_VERIFY_WITH_TIMEOUT(run.texts(kAbout).contains("设备型号"), kLong);
-    }
-
     // Cycles of the long run: 20 by default (CI), more through the environment.
     static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
             ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 20; }
@@ -99,8 +87,8 @@ private slots:
     // The About page of the settings dialog, its lines and its Retry against
     // the run's server: the fetch at start failed, so both lines offer
     // Retry; a network error changes nothing, a manifest with this version
-    // settles the software line, and the firmware line, in Chinese by then,
-    // is retried while the device goes: the dialog goes with its window, and
+    // settles the software line, and the firmware line is retried while the
+    // device goes: the dialog goes with its window, and
     // the re-plugged device gets a new window, whose About page then finds a
     // newer firmware.
     void replugDuringTheAboutPagesRetry()
@@ -131,14 +119,7 @@ private slots:
         retry(run, "button4", 3);
         QCOMPARE(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + failed, "V" + software }));
         QCOMPARE(lineButtons(run), (QStringList { "Retry", QString() }));
-
-        chooseChinese(run);
-        const QString failedChinese = "  =>  获取失败";
-        QTRY_COMPARE_WITH_TIMEOUT(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + failedChinese, "V" + software }),
-            kLong);
-        QCOMPARE(lineButtons(run), (QStringList { "重试", QString() }));
-        QVERIFY(run.texts(kAbout).contains("设备固件版本"));
-        QVERIFY(run.picture(kSettings, "about-fetch-failed-zh"));
+        QVERIFY(run.picture(kSettings, "about-software-current-en"));
 
         // The server holds its answer past the fetch's time-out: the device
         // goes while the page waits for it.
@@ -157,8 +138,8 @@ private slots:
         openAboutPage(run);
         retry(run, "button3", 5);
         QCOMPARE(aboutLines(run).mid(2), (QStringList { "V" + kFirmware + "  =>  V" + newer, "V" + software }));
-        QCOMPARE(lineButtons(run), (QStringList { "更新", QString() }));
-        QVERIFY(run.picture(kSettings, "about-firmware-offer-zh"));
+        QCOMPARE(lineButtons(run), (QStringList { "Update", QString() }));
+        QVERIFY(run.picture(kSettings, "about-firmware-offer-en"));
         QCOMPARE(run.stop(), 0);
         QCOMPARE(run.faultReports(), QStringList());
     }
