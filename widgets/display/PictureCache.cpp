@@ -4,6 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
+#include <QTimer>
 
 namespace {
 
@@ -12,7 +13,27 @@ qint64 bytesOf(const QPixmap& picture)
     return qint64(picture.width()) * picture.height() * picture.depth() / 8;
 }
 
+QString sizeKey(const QSize& size)
+{
+    return QString::number(size.width()) + u'x' + QString::number(size.height());
+}
+
+QString requestKey(const PictureCache::Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    return source.key() + u'|' + sizeKey(size) + u'|' + QString::number(int(mode)) + u'|'
+        + QString::number(int(state));
+}
+
+// Sizes asked while a window is resized pile up; past this many they go.
+constexpr qsizetype kMaxAnswers = 4096;
+
 } // namespace
+
+void PictureCache::Source::add(const QString& path, QIcon::Mode mode, QIcon::State state)
+{
+    mFiles.append({ path, mode, state });
+    mKey += path + u'|' + QString::number(int(mode)) + u'|' + QString::number(int(state)) + u';';
+}
 
 PictureCache& PictureCache::instance()
 {
@@ -29,34 +50,111 @@ void PictureCache::install()
     Q_UNUSED(installed);
 }
 
+QString PictureCache::pathOf(const QString& fileName)
+{
+    return fileName.startsWith(u':') ? fileName : QFileInfo(fileName).absoluteFilePath();
+}
+
+bool PictureCache::readable(const QString& fileName)
+{
+    const QString path = pathOf(fileName);
+    const auto found = mReadable.constFind(path);
+    if (found != mReadable.cend())
+        return *found;
+    const bool isPicture = !picture(path).isNull();
+    mReadable.insert(path, isPicture);
+    return isPicture;
+}
+
 QPixmap PictureCache::picture(const QString& fileName)
 {
-    const QString path = fileName.startsWith(u':') ? fileName : QFileInfo(fileName).absoluteFilePath();
-    const auto found = mPictures.constFind(path);
-    if (found != mPictures.cend())
-        return *found;
+    const QString path = pathOf(fileName);
+    const auto kept = mWholePictures.constFind(path);
+    if (kept != mWholePictures.cend())
+        return *kept;
     QImageReader reader(path);
     const QImage image = reader.read();
     if (image.isNull())
         return QPixmap();
     QPixmap picture = QPixmap::fromImage(image);
     picture.setDevicePixelRatio(1.0);
-    if (mBytes > mBudgetBytes)
-        dropUnused();
-    mPictures.insert(path, picture);
-    mBytes += bytesOf(picture);
+    mWholePictures.insert(path, picture);
+    forgetWholeLater();
     return picture;
 }
 
-// Pictures that only the cache still holds.
-void PictureCache::dropUnused()
+// Made as an icon of the files would make it, so that a picture from here is
+// the one such an icon draws.
+QIcon PictureCache::wholeIcon(const Source& source)
 {
-    for (auto it = mPictures.begin(); it != mPictures.end();) {
-        if (it->isDetached()) {
-            mBytes -= bytesOf(*it);
-            it = mPictures.erase(it);
-        } else {
-            ++it;
-        }
+    const auto kept = mWholeIcons.constFind(source.key());
+    if (kept != mWholeIcons.cend())
+        return *kept;
+    QIcon icon;
+    for (const Source::File& file : source.files()) {
+        const QPixmap whole = picture(file.path);
+        if (!whole.isNull())
+            icon.addPixmap(whole, file.mode, file.state);
     }
+    mWholeIcons.insert(source.key(), icon);
+    forgetWholeLater();
+    return icon;
+}
+
+void PictureCache::forgetWholeLater()
+{
+    if (mForgetQueued)
+        return;
+    mForgetQueued = true;
+    QTimer::singleShot(0, [this] {
+        mForgetQueued = false;
+        mWholePictures.clear();
+        mWholeIcons.clear();
+    });
+}
+
+QPixmap PictureCache::pixmap(const Source& source, const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state)
+{
+    const QString key = requestKey(source, size, mode, state) + u'@' + QString::number(scale);
+    const auto found = mPixmaps.constFind(key);
+    if (found != mPixmaps.cend())
+        return *found;
+    const QPixmap made = wholeIcon(source).pixmap(size, scale, mode, state);
+    store(key, made);
+    return made;
+}
+
+// Sized pictures are cheap to make again; over the budget they all go.
+void PictureCache::store(const QString& key, const QPixmap& pixmap)
+{
+    if (mBytes + bytesOf(pixmap) > mBudgetBytes) {
+        mPixmaps.clear();
+        mBytes = 0;
+    }
+    mPixmaps.insert(key, pixmap);
+    mBytes += bytesOf(pixmap);
+}
+
+QSize PictureCache::actualSize(const Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state)
+{
+    const QString key = requestKey(source, size, mode, state);
+    const auto found = mActualSizes.constFind(key);
+    if (found != mActualSizes.cend())
+        return *found;
+    const QSize actual = wholeIcon(source).actualSize(size, mode, state);
+    if (mActualSizes.size() >= kMaxAnswers)
+        mActualSizes.clear();
+    mActualSizes.insert(key, actual);
+    return actual;
+}
+
+QList<QSize> PictureCache::availableSizes(const Source& source, QIcon::Mode mode, QIcon::State state)
+{
+    const QString key = requestKey(source, QSize(), mode, state);
+    const auto found = mAvailableSizes.constFind(key);
+    if (found != mAvailableSizes.cend())
+        return *found;
+    const QList<QSize> sizes = wholeIcon(source).availableSizes(mode, state);
+    mAvailableSizes.insert(key, sizes);
+    return sizes;
 }

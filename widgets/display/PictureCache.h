@@ -1,35 +1,83 @@
 #pragma once
 
 #include <QHash>
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
+#include <QSize>
 #include <QString>
 
-// Decoded pictures by file name, shared by every icon made from the same
-// file. Pictures no icon holds any more are dropped once the cache outgrows
-// its budget. GUI thread only.
+// Pictures of files as icons draw them, kept at the sizes they are drawn and
+// shared by every icon made from the same files. A whole decoded file (a
+// toggle group's picture is 480 x 800 pixels and is drawn at a tenth of that)
+// lives only while the sizes are made from it. GUI thread only.
 class PictureCache
 {
 public:
-    static constexpr qint64 DefaultBudgetBytes = 32 * 1024 * 1024;
+    static constexpr qint64 DefaultBudgetBytes = 8 * 1024 * 1024;
+
+    // The files of one icon, each for a mode and state, in the order added.
+    class Source
+    {
+    public:
+        void add(const QString& path, QIcon::Mode mode, QIcon::State state);
+        bool isEmpty() const { return mFiles.isEmpty(); }
+        const QString& key() const { return mKey; }
+
+        struct File
+        {
+            QString path;
+            QIcon::Mode mode;
+            QIcon::State state;
+        };
+        const QList<File>& files() const { return mFiles; }
+
+    private:
+        QList<File> mFiles;
+        QString mKey;
+    };
 
     static PictureCache& instance();
-
-    // The picture of the file; a null pixmap when it cannot be read.
-    QPixmap picture(const QString& fileName);
 
     // Makes icons of PNG files through the cache (idempotent). Until then,
     // and for other formats, icons decode their files themselves.
     static void install();
 
-    int size() const { return int(mPictures.size()); }
-    bool holds(const QString& fileName) const { return mPictures.contains(fileName); }
+    // The file's full path as the cache knows it.
+    static QString pathOf(const QString& fileName);
+
+    // Whether the file holds a picture (decoded once to find out).
+    bool readable(const QString& fileName);
+
+    // The whole decoded picture of the file, kept until the event loop runs
+    // again; null when unreadable.
+    QPixmap picture(const QString& fileName);
+
+    // What an icon made of the source's files answers.
+    QPixmap pixmap(const Source& source, const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state);
+    QSize actualSize(const Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state);
+    QList<QSize> availableSizes(const Source& source, QIcon::Mode mode, QIcon::State state);
+
+    // The sized pictures kept, and their bytes.
+    int size() const { return int(mPixmaps.size()); }
+    qint64 bytes() const { return mBytes; }
     void setBudgetBytes(qint64 bytes) { mBudgetBytes = bytes; }
 
 private:
     PictureCache() = default;
-    void dropUnused();
+    QIcon wholeIcon(const Source& source);
+    void forgetWholeLater();
+    void store(const QString& key, const QPixmap& pixmap);
 
-    QHash<QString, QPixmap> mPictures;
+    QHash<QString, bool> mReadable;
+    QHash<QString, QPixmap> mPixmaps;
+    QHash<QString, QSize> mActualSizes;
+    QHash<QString, QList<QSize>> mAvailableSizes;
+    // Pictures decoded whole and the icons made of them, until the event
+    // loop runs again: a window's first paint asks for many sizes at once.
+    QHash<QString, QPixmap> mWholePictures;
+    QHash<QString, QIcon> mWholeIcons;
+    bool mForgetQueued = false;
     qint64 mBytes = 0;
     qint64 mBudgetBytes = DefaultBudgetBytes;
 };

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "widgets/display/PictureCache.h"
+
 #include <QIcon>
 #include <QIconEngine>
 
-// The icon of a picture file, made from the decoded picture that every icon
-// of the same file shares (PictureCache). A style sheet's "image: url(...)"
+// The icon of picture files, drawn from the sized pictures that every icon of
+// the same files shares (PictureCache). A style sheet's "image: url(...)"
 // makes a new icon each time a widget's sheet is parsed again; without the
-// sharing each of them decoded the whole file anew. Everything else is left
-// to an ordinary icon of the picture.
+// sharing each of them decoded the whole file anew and kept it. Pictures
+// added otherwise, or files asked for at a size, are left to an ordinary
+// icon, which then gets the whole pictures of the files as well.
 class PictureIconEngine : public QIconEngine
 {
 public:
@@ -26,6 +29,8 @@ public:
 
 private:
     PictureIconEngine(const PictureIconEngine& other) = default;
+    void moveFilesToIcon();
 
+    PictureCache::Source mFiles;
     QIcon mIcon;
 };

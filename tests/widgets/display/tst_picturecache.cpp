@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// Icons of picture files share one decoded picture per file, and give what an
-// icon that decoded the file itself gives.
+// Icons of picture files share one picture per file and size, keep no whole
+// decoded file, and give what an icon that decoded the file itself gives.
 class TestPictureCache : public QObject
 {
     Q_OBJECT
@@ -20,9 +20,10 @@ private:
         return icon.pixmap(size, mode, state).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 
-    static QImage painted(const QIcon& icon, const QSize& size, QIcon::Mode mode)
+    static QImage painted(const QIcon& icon, const QSize& size, QIcon::Mode mode, qreal ratio = 1.0)
     {
-        QImage canvas(size, QImage::Format_ARGB32_Premultiplied);
+        QImage canvas(size * ratio, QImage::Format_ARGB32_Premultiplied);
+        canvas.setDevicePixelRatio(ratio);
         canvas.fill(Qt::darkGray);
         QPainter painter(&canvas);
         icon.paint(&painter, canvas.rect(), Qt::AlignCenter, mode);
@@ -63,25 +64,46 @@ private slots:
         QCOMPARE(imageOf(shared, size, iconMode, QIcon::Off), imageOf(own, size, iconMode, QIcon::Off));
         QCOMPARE(imageOf(shared, size, iconMode, QIcon::On), imageOf(own, size, iconMode, QIcon::On));
         QCOMPARE(painted(shared, size, iconMode), painted(own, size, iconMode));
+        QCOMPARE(painted(shared, size, iconMode, 2.0), painted(own, size, iconMode, 2.0));
+        QCOMPARE(painted(shared, size, iconMode, 1.5), painted(own, size, iconMode, 1.5));
     }
 
-    void styleSheetsOfManyWidgetsDecodeTheirPictureOnce()
+    // Widgets that draw the same picture at one size share one picture of
+    // that size; a large file drawn small is kept small.
+    void styleSheetsOfManyWidgetsShareOnePictureOfTheSizeDrawn_data()
     {
-        const int before = PictureCache::instance().size();
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("labelSize");
+        QTest::addColumn<QSize>("drawn");
+        QTest::newRow("square file, wide label") << ":/Icon/Settings.png" << QSize(40, 20) << QSize(20, 20);
+        QTest::newRow("wide file, small label") << ":/Icon/CVLogo.png" << QSize(160, 40) << QSize(160, 20);
+    }
+    void styleSheetsOfManyWidgetsShareOnePictureOfTheSizeDrawn()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, labelSize);
+        QFETCH(QSize, drawn);
+        PictureCache& cache = PictureCache::instance();
+        const int before = cache.size();
+        const qint64 bytesBefore = cache.bytes();
         QWidget window;
         QList<QLabel*> labels;
         for (int i = 0; i < 5; ++i) {
             auto* label = new QLabel(&window);
-            label->setStyleSheet("QLabel { image: url(:/Icon/Settings.png); }");
-            label->setGeometry(0, 20 * i, 40, 20);
+            label->setStyleSheet(QString("QLabel { image: url(%1); border: none; padding: 0px; }").arg(file));
+            label->setGeometry(QRect(QPoint(0, labelSize.height() * i), labelSize));
             labels << label;
         }
         window.ensurePolished();
-        for (QLabel* label : labels)
-            label->grab();
-        QCOMPARE(PictureCache::instance().size(), before + 1);
-        const QPixmap first = PictureCache::instance().picture(":/Icon/Settings.png");
-        QCOMPARE(first.cacheKey(), PictureCache::instance().picture(":/Icon/Settings.png").cacheKey());
+        QImage first;
+        for (QLabel* label : labels) {
+            const QImage image = label->grab().toImage();
+            if (first.isNull())
+                first = image;
+            QCOMPARE(image, first);
+        }
+        QCOMPARE(cache.size(), before + 1);
+        QCOMPARE(cache.bytes() - bytesBefore, qint64(drawn.width()) * drawn.height() * 4);
     }
 
     // A file that cannot be read gives a null icon, as before; so does a
@@ -114,19 +136,20 @@ private slots:
             QImage(":/Icon/CheckBox_Uncheck.png").convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
-    // Beyond its budget the cache lets go of the pictures no icon holds.
-    void overBudgetUnusedPicturesAreDropped()
+    // Beyond its budget the cache lets go of its sized pictures and makes
+    // them again when they are asked for.
+    void overBudgetPicturesAreMadeAgain()
     {
         PictureCache& cache = PictureCache::instance();
-        cache.setBudgetBytes(0);
-        const QIcon held(":/Icon/more.png");
-        QVERIFY(!held.isNull());
-        { const QIcon released(":/Icon/pullUp.png"); }
-        QVERIFY(cache.holds(":/Icon/pullUp.png"));
+        const QIcon more(":/Icon/more.png");
         const QIcon next(":/Icon/WKSPSave.png");
-        QVERIFY(!cache.holds(":/Icon/pullUp.png"));
-        QVERIFY(cache.holds(":/Icon/more.png"));
-        QVERIFY(cache.holds(":/Icon/WKSPSave.png"));
+        const QImage moreBefore = imageOf(more, QSize(32, 32), QIcon::Normal, QIcon::Off);
+        cache.setBudgetBytes(32 * 32 * 4);
+        QCOMPARE(imageOf(next, QSize(32, 32), QIcon::Normal, QIcon::Off).size(), QSize(32, 32));
+        QCOMPARE(cache.size(), 1);
+        QCOMPARE(cache.bytes(), qint64(32 * 32 * 4));
+        QCOMPARE(imageOf(more, QSize(32, 32), QIcon::Normal, QIcon::Off), moreBefore);
+        QCOMPARE(cache.size(), 1);
         cache.setBudgetBytes(PictureCache::DefaultBudgetBytes);
     }
 };
