@@ -2,10 +2,15 @@
 // the device, and destroyed with it. This case builds one, lets its posted
 // events run, and destroys it again.
 // BM_R74WindowHeap reports the heap (malloc's bytes in use) a built and shown
-// window holds: most of the program's resident memory once connected.
+// window holds: most of the program's resident memory once connected; with
+// it the widgets that carry a style sheet of their own (each costs memory
+// and a polish of its own) and the bytes of the pictures kept for icons.
 // Run with its own settings folder:  XDG_CONFIG_HOME=$(mktemp -d) ./quorvix_bench --benchmark_filter=R74
 
 #include "mainwindow/MainWindow_R74.h"
+#include "widgets/display/PictureCache.h"
+
+#include <QApplication>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -13,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -34,15 +41,21 @@ static void BM_R74WindowHeap(benchmark::State& state)
     QSettings().setValue("Language", "English");
     QSettings().setValue("ScaleFactor", 1.5);
     double held = 0;
+    int ownSheets = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         auto window = std::make_unique<MainWindow_R74>();
         window->show();
         QCoreApplication::processEvents();
         held = double(mallinfo2().uordblks) - double(before);
+        const QList<QWidget*> widgets = QApplication::allWidgets();
+        ownSheets = int(std::count_if(widgets.begin(), widgets.end(),
+            [](const QWidget* widget) { return !widget->styleSheet().isEmpty(); }));
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     state.counters["heap_MB"] = held / 1e6;
+    state.counters["own_sheets"] = ownSheets;
+    state.counters["pictures_MB"] = double(PictureCache::instance().bytes()) / 1e6;
 }
 BENCHMARK(BM_R74WindowHeap)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,10 @@ ButtonBoxS1M1::ButtonBoxS1M1(QWidget* parent)
     mFrame->setFrameShadow(QFrame::Raised);
     mFrame->setStyleSheet("QFrame {   background-color: #161616;   border-radius: 8px;}");
     grid->addWidget(mFrame, 0, 0);
+    // The entries' look, once for all of them; the "+" button's own sheet
+    // comes before it.
+    setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
+                  "QPushButton:hover {   color: rgb(67, 207, 124);}");
     mButtonAddition->setFocusPolicy(Qt::NoFocus);
     mButtonAddition->setText("+");
     mButtonAddition->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
@@ -61,8 +65,6 @@ ButtonBoxS1M1& ButtonBoxS1M1::setItems(const QStringList& names)
         button->setObjectName(name);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
-        button->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
-                              "QPushButton:hover {   color: rgb(67, 207, 124);}");
         connect(button, &QPushButton::clicked, this, &ButtonBoxS1M1::in_mButtonListAll_clicked);
         mEntries.append({ false, button });
         mLongestName = GlobalFont::instance().getLongerText(mLongestName, name);

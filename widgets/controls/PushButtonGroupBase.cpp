@@ -15,6 +15,10 @@ namespace {
 
 // The picture carries every look; the buttons only take the clicks.
 const char* const kTransparentButtons = "QPushButton { background-color: transparent; border: none; }";
+// Set on the group before its buttons exist, not on each button: a sheet of
+// its own costs every button memory and a new polish at each toggle.
+const char* const kToggleColours
+    = "QPushButton { color: rgb(161, 161, 161); }QPushButton:checked { color: rgb(222, 222, 222); }";
 
 const PushButtonGroupPictureSet& lookUp(int number)
 {
@@ -67,13 +71,13 @@ void fillColumn(QGridLayout* grid, const QList<int>& rows, const QList<QPushButt
 
 } // namespace
 
-PushButtonGroupBase::PushButtonGroupBase(QWidget* parent, int pictureSet, const FontReference& font)
+PushButtonGroupBase::PushButtonGroupBase(QWidget* parent, int pictureSet, const FontReference& font, Buttons buttons)
     : QWidget(parent)
     , mSet(lookUp(pictureSet))
     , mFontReference(font)
     , mFont(GlobalFont::instance().getFont())
 {
-    buildForm();
+    buildForm(buttons);
     for (const PushButtonGroupPictureSet::Picture& picture : mSet.pictures) {
         mFrameStyles.insert(picture.mask,
             QString("QFrame { image: url(%1); }")
@@ -81,12 +85,12 @@ PushButtonGroupBase::PushButtonGroupBase(QWidget* parent, int pictureSet, const 
     }
 }
 
-void PushButtonGroupBase::buildForm()
+void PushButtonGroupBase::buildForm(Buttons buttons)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     resize(mSet.designSize);
     setMinimumSize(mSet.minimumSize);
-    setStyleSheet(kTransparentButtons);
+    setStyleSheet(QString(kTransparentButtons) + (buttons == Buttons::Toggles ? kToggleColours : ""));
 
     mFrame = new QFrame(this);
     mFrame->setObjectName("frame");

@@ -37,7 +37,10 @@ signals:
     void stateChanged(QString button, QString state);
 
 protected:
-    PushButtonGroupBase(QWidget* parent, int pictureSet, const FontReference& font);
+    // Toggles colour their buttons' text by the checked state.
+    enum class Buttons { Plain, Toggles };
+
+    PushButtonGroupBase(QWidget* parent, int pictureSet, const FontReference& font, Buttons buttons = Buttons::Plain);
 
     // Names the group after its class unless it has a name, and connects the
     // buttons' clicked(bool) to the derived class's on_PushButton<name>_clicked
@@ -58,7 +61,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void buildForm();
+    void buildForm(Buttons buttons);
     void fitFont();
 
     const PushButtonGroupPictureSet& mSet;

@@ -1,15 +1,11 @@
 #include "widgets/controls/PushButtonGroupToggleBase.h"
 
 #include "widgets/controls/PushButtonGroupPictureSet.h"
-#include "widgets/display/StyleSheet.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
 
 namespace {
-
-const char* const kCheckedStyle = "QPushButton { color: rgb(222, 222, 222); }";
-const char* const kUncheckedStyle = "QPushButton { color: rgb(161, 161, 161); }";
 
 // "LeftButtonSingle" ... "MiddleButtonDouble"; empty for other mouse buttons.
 QString gestureWord(int mouseButton, const QString& clicks)
@@ -30,7 +26,7 @@ QString gestureWord(int mouseButton, const QString& clicks)
 
 PushButtonGroupToggleBase::PushButtonGroupToggleBase(
     QWidget* parent, int pictureSetNumber, const FontReference& font, const QStringList& gestureButtons)
-    : PushButtonGroupBase(parent, pictureSetNumber, font)
+    : PushButtonGroupBase(parent, pictureSetNumber, font, Buttons::Toggles)
 {
     mTimer.setSingleShot(true);
     mTimer.setInterval(kGestureInterval);
@@ -54,7 +50,6 @@ PushButtonGroupToggleBase* PushButtonGroupToggleBase::setState(QString button, Q
     mState = on ? mState | bit : mState & ~bit;
     showPicture(mState);
     buttonAt(index)->setChecked(on);
-    StyleSheet::set(buttonAt(index), on ? kCheckedStyle : kUncheckedStyle);
     if (emitSignal)
         emit stateChanged(button, state);
     return this;

@@ -18,6 +18,15 @@ void sendPointer(QWidget* box, QEvent::Type type)
     QApplication::sendEvent(box, &event);
 }
 
+// A button drawn with the pointer over it or not.
+QImage look(QPushButton* button, bool hovered)
+{
+    button->setAttribute(Qt::WA_UnderMouse, hovered);
+    const QImage image = button->grab().toImage();
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    return image;
+}
+
 } // namespace
 
 class TestButtonBox : public QObject
@@ -174,6 +183,30 @@ private slots:
         const QFont font = mBox->entryButton("A")->font();
         QCOMPARE(font.pointSize(), GlobalFont::instance().getSuitablePointSizeInRect(
                                        GlobalFont::instance().getFont(), "A much longer name", QRect(0, 0, 108, 27)));
+    }
+
+    // The box's sheet colours the entries and the "+" keeps its own colours,
+    // as when every entry had the entries' sheet of its own.
+    void buttonsLookAsWithSheetsOfTheirOwn()
+    {
+        QWidget alone;
+        auto* plus = new QPushButton("+", &alone);
+        plus->setStyleSheet(mBox->additionButton()->styleSheet());
+        auto* entry = new QPushButton("IN1", &alone);
+        entry->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
+                             "QPushButton:hover {   color: rgb(67, 207, 124);}");
+        const auto compare = [](QPushButton* inBox, QPushButton* own) {
+            QVERIFY(inBox->isVisible());
+            own->setFont(inBox->font());
+            own->resize(inBox->size());
+            for (bool hovered : { false, true })
+                QCOMPARE(look(inBox, hovered), look(own, hovered));
+        };
+        compare(mBox->additionButton(), plus);
+        mBox->addAvailableItem("IN1").addAvailableItem("PB");
+        QTest::mouseClick(mBox->additionButton(), Qt::LeftButton);
+        compare(mBox->entryButton("IN1"), entry);
+        QVERIFY(mBox->entryButton("IN1")->styleSheet().isEmpty());
     }
 
     void screenshot()

@@ -29,6 +29,7 @@
 
 namespace {
 
+// The colours the buttons had in sheets of their own.
 const QString kChecked = "QPushButton { color: rgb(222, 222, 222); }";
 const QString kUnchecked = "QPushButton { color: rgb(161, 161, 161); }";
 
@@ -93,6 +94,36 @@ QString frameStyleOf(QWidget* group)
 QPushButton* buttonOf(QWidget* group, const QString& name)
 {
     return group->findChild<QPushButton*>("PushButton" + name);
+}
+
+// A button drawn with a word on it and the pointer over it or not, so that
+// its text colour shows.
+QImage lookWithText(QPushButton* button, bool hovered)
+{
+    const QString before = button->text();
+    button->setText("MUTE");
+    button->setAttribute(Qt::WA_UnderMouse, hovered);
+    button->ensurePolished();
+    const QImage look = button->grab().toImage();
+    button->setAttribute(Qt::WA_UnderMouse, false);
+    button->setText(before);
+    return look;
+}
+
+// The same button as it was drawn with the colour of its state in a sheet of
+// its own, under the group's transparent buttons.
+QImage lookWithOwnSheet(const QPushButton* like, bool on, bool hovered)
+{
+    QWidget group;
+    group.setStyleSheet("QPushButton { background-color: transparent; border: none; }");
+    auto* button = new QPushButton(&group);
+    button->setCheckable(true);
+    button->setChecked(on);
+    button->setFont(like->font());
+    button->setStyleSheet(on ? kChecked : kUnchecked);
+    button->resize(like->size());
+    group.ensurePolished();
+    return lookWithText(button, hovered);
 }
 
 // Sets the whole mask through setState without signal, top to bottom.
@@ -199,7 +230,8 @@ private slots:
             QVERIFY(!widget->isChecked());
             QVERIFY(widget->testAttribute(Qt::WA_LayoutUsesWidgetRect));
             QVERIFY(widget->text().isEmpty());
-            QCOMPARE(widget->styleSheet(), kUnchecked);
+            // The group's sheet colours the buttons: none has a sheet of its own.
+            QVERIFY(widget->styleSheet().isEmpty());
             QCOMPARE(group->getState(button), QString("0"));
         }
         // A named group keeps its name.
@@ -224,6 +256,7 @@ private slots:
         QFETCH(int, mask);
         const Group model = groups().value(name);
         std::unique_ptr<PushButtonGroupToggleBase> group(model.make());
+        group->resize(model.design * 2);
         QSignalSpy changed(group.get(), &PushButtonGroupBase::stateChanged);
         // Start from the complement so that every bit really changes.
         setMask(group.get(), model.buttons, ~mask);
@@ -235,7 +268,12 @@ private slots:
         for (int i = 0; i < model.buttons.size(); ++i) {
             const bool on = mask & (1 << i);
             QCOMPARE(buttonOf(group.get(), model.buttons.at(i))->isChecked(), on);
-            QCOMPARE(buttonOf(group.get(), model.buttons.at(i))->styleSheet(), on ? kChecked : kUnchecked);
+            QPushButton* button = buttonOf(group.get(), model.buttons.at(i));
+            for (bool hovered : { false, true }) {
+                const QImage look = lookWithText(button, hovered);
+                QVERIFY(look.width() > 10 && look.height() > 5);
+                QCOMPARE(look, lookWithOwnSheet(button, on, hovered));
+            }
             QCOMPARE(group->getState(model.buttons.at(i)), QString(on ? "1" : "0"));
         }
         QVERIFY(changed.isEmpty());
