@@ -1,5 +1,6 @@
 #include "mainwindow/MainWindow_Base.h"
 
+#include "app/AppSettingsObserver.h"
 #include "app/AppSettingsSubject.h"
 #include "app/SingleInstanceManager.h"
 #include "device/DeviceBase.h"
@@ -40,10 +41,27 @@ MainWindow_Base::MainWindow_Base(QWidget* parent)
 MainWindow_Base::~MainWindow_Base()
 {
     AppSettingsSubject& subject = AppSettingsSubject::instance();
-    subject.clearObservers();
+    removeOwnObservers(subject);
     if (subject.mMainWindow == this)
         subject.mMainWindow = nullptr;
     USBAudioManager::instance().stop();
+}
+
+// Only this window's observers leave with it. Its deletion may wait for a
+// nested event loop of one of its pages (the About page's Retry) while the
+// device is lost and found again: the window built meanwhile has registered
+// its own observers, and they must stay.
+void MainWindow_Base::removeOwnObservers(AppSettingsSubject& subject) const
+{
+    const QList<AppSettingsObserver*> observers = subject.observers();
+    for (AppSettingsObserver* observer : observers) {
+        for (const QObject* object = dynamic_cast<const QObject*>(observer); object; object = object->parent()) {
+            if (object == this) {
+                subject.removeObserver(observer);
+                break;
+            }
+        }
+    }
 }
 
 void MainWindow_Base::setDevice(DeviceBase* device, const QString& modelName)

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTimer>
 
+class AppSettingsSubject;
 class DeviceBase;
 
 // The main window of one connected device, as far as it does not depend on
@@ -80,6 +81,7 @@ protected slots:
     void in_mDevice_deviceDisconnected();
 
 private:
+    void removeOwnObservers(AppSettingsSubject& subject) const;
     void tryOpen();
     void opened();
     void applyStoredSettings();

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -368,8 +369,27 @@ private slots:
         }
         QVERIFY(!guard);
         QVERIFY(AppSettingsSubject::instance().mMainWindow.isNull());
-        QVERIFY(AppSettingsSubject::instance().observers().isEmpty());
+        // The window's observers left with it; one of others stays.
+        QCOMPARE(AppSettingsSubject::instance().observers(), QList<AppSettingsObserver*> { &observer });
         QSettings().setValue("Language", "English");
+    }
+
+    // A window whose deletion waited (for a nested event loop of its About
+    // page) leaves the window built after it its observers: that window's
+    // pages still follow the settings.
+    void aWindowDeletedLateLeavesItsSuccessorItsObservers()
+    {
+        auto earlier = std::make_unique<MainWindow_R74>();
+        MainWindow_R74 later;
+        earlier.reset();
+        const QWidget* about = later.findChild<QWidget*>("SettingsAbout");
+        QVERIFY(about);
+        const QLabel* model = about->findChild<QLabel*>("label1");
+        QVERIFY(model);
+        AppSettingsSubject::instance().setLanguage("Chinese");
+        QCOMPARE(model->text(), QString("设备型号"));
+        AppSettingsSubject::instance().setLanguage("English");
+        QCOMPARE(model->text(), QString("Model"));
     }
 
     // A frame the reader handed on before the window stopped taking frames,
