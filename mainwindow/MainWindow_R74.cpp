@@ -342,7 +342,7 @@ void MainWindow_R74::in_EqualizerIN1_attributeChanged(const QString& objectName,
 {
     if (objectName != mEqualizerIN1.objectName() || attribute != "Switch")
         return;
-    showInputEq(1, isOn(value));
+    showInputEq(mMbleInputIN1, mLiveInputIN1, mProfInputIN1, isOn(value));
 }
 
 void MainWindow_R74::in_EqualizerIN2_attributeChanged(const QString& objectName, const QString& attribute,
@@ -350,20 +350,7 @@ void MainWindow_R74::in_EqualizerIN2_attributeChanged(const QString& objectName,
 {
     if (objectName != mEqualizerIN2.objectName() || attribute != "Switch")
         return;
-    showInputEq(2, isOn(value));
-}
-
-void MainWindow_R74::showInputEq(int input, bool on)
-{
-    const auto show = [on](auto& mobile, auto& live, auto& pro) {
-        mobile.setEq(on);
-        live.setEQ(on);
-        pro.setEQ(on);
-    };
-    if (input == 1)
-        show(mMbleInputIN1, mLiveInputIN1, mProfInputIN1);
-    else
-        show(mMbleInputIN2, mLiveInputIN2, mProfInputIN2);
+    showInputEq(mMbleInputIN2, mLiveInputIN2, mProfInputIN2, isOn(value));
 }
 
 void MainWindow_R74::in_EqualizerHP_attributeChanged(const QString& objectName, const QString& attribute,
@@ -382,16 +369,17 @@ void MainWindow_R74::in_EqualizerHP_attributeChanged(const QString& objectName, 
 // reaches the device once, from the dialog.
 void MainWindow_R74::in_Compressor_attributeChanged(const QString&, const QString& attribute, const QString& value)
 {
+    const float decibels = value.toFloat();
     if (attribute == "Switch") {
         const bool bypassed = value.toInt() == 0;
         mMbleEffectCompressor.setBypass(bypassed, false);
         mLiveEffectIntegration.setBypass(bypassed, false);
     } else if (attribute == "Threshold") {
-        mMbleEffectCompressor.setThreshold(value.toFloat(), false);
-        mLiveEffectIntegration.setThreshold(value.toFloat(), false);
+        mMbleEffectCompressor.setThreshold(decibels, false);
+        mLiveEffectIntegration.setThreshold(decibels, false);
     } else if (attribute == "Gain") {
-        mMbleEffectCompressor.setGain(value.toFloat(), false);
-        mLiveEffectIntegration.setGain(value.toFloat(), false);
+        mMbleEffectCompressor.setGain(decibels, false);
+        mLiveEffectIntegration.setGain(decibels, false);
     }
 }
 

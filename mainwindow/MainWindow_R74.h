@@ -167,9 +167,14 @@ private:
     void in_EqualizerIN1_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerIN2_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_EqualizerHP_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
-    // The EQ buttons of input 1's or input 2's strips on the Mobile, Live and
-    // Pro pages.
-    void showInputEq(int input, bool on);
+    // The EQ buttons of one input's strips on the Mobile, Live and Pro pages.
+    template <typename Mobile, typename Live, typename Pro>
+    static void showInputEq(Mobile& mobile, Live& live, Pro& pro, bool on)
+    {
+        mobile.setEq(on);
+        live.setEQ(on);
+        pro.setEQ(on);
+    }
     void in_Compressor_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_FieldHead_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);

@@ -293,10 +293,9 @@ void MainWindow_R74::handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame)
     // IN 1 reports each item on its number, IN 2 on the next one.
     struct InputEqualizer {
         EqualizerS1M2& equalizer;
-        int input;
         bool leftOnMixer;
     };
-    const InputEqualizer inputs[] = { { mEqualizerIN1, 1, true }, { mEqualizerIN2, 2, false } };
+    const InputEqualizer inputs[] = { { mEqualizerIN1, true }, { mEqualizerIN2, false } };
     switch (item) {
     case 0x0B:
     case 0x0C: {
@@ -307,12 +306,13 @@ void MainWindow_R74::handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame)
         break;
     }
     case 0x0F:
-    case 0x10: {
-        const InputEqualizer& input = inputs[item - 0x0F];
-        input.equalizer.setSwitch(on(value), false);
-        showInputEq(input.input, on(value));
+        mEqualizerIN1.setSwitch(on(value), false);
+        showInputEq(mMbleInputIN1, mLiveInputIN1, mProfInputIN1, on(value));
         break;
-    }
+    case 0x10:
+        mEqualizerIN2.setSwitch(on(value), false);
+        showInputEq(mMbleInputIN2, mLiveInputIN2, mProfInputIN2, on(value));
+        break;
     case 0x12:
     case 0x13:
         inputs[item - 0x12].equalizer.setGainOutputLeft(float(value));
