@@ -1,6 +1,7 @@
 #include "app/WorkspaceSubject.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/StoredSetting.h"
 #include "app/WorkspaceChecksum.h"
 #include "app/WorkspaceFiles.h"
 #include "app/WorkspaceName.h"
@@ -203,7 +204,7 @@ WorkspaceSubject& WorkspaceSubject::modifyWorkspace(const QString& name, int mod
     }
     if (QFileInfo::exists(file))
         warnProblem("modifyWorkspace", file);
-    QSettings().setValue(rememberedWorkspaceKey(), name);
+    StoredSetting::write(rememberedWorkspaceKey(), name);
     // Creates a workspace that does not exist yet, holding only this key.
     if (!stampDeviceName(file))
         warn("modifyWorkspace", "failed to write file");

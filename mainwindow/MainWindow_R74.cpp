@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/StoredSetting.h"
 #include "app/StoredScaleFactor.h"
 #include "app/WorkspaceSubject.h"
 #include "driver/USBAudioAPI.h"
@@ -439,7 +440,7 @@ void MainWindow_R74::setPage(int mode)
         mDucking.setPlaybackRowsVisible(false);
         break;
     case PageLive:
-        QSettings().setValue(kPageIdKey, int(PageLive));
+        StoredSetting::write(kPageIdKey, int(PageLive));
         showModePage(live, mObserverListLive);
         joinCompressor(mObserverListLive);
         mLiveEffectIntegration.setStateFlag(true);
@@ -484,7 +485,7 @@ void MainWindow_R74::joinCompressor(QList<WorkspaceObserver*>& observers)
 
 void MainWindow_R74::showEasyPage()
 {
-    QSettings().setValue(kPageIdKey, int(PageTyro));
+    StoredSetting::write(kPageIdKey, int(PageTyro));
     sendEasyRouting();
     WorkspaceSubject& subject = WorkspaceSubject::instance();
     subject.addObservers(mObserverListTyro);
@@ -681,9 +682,8 @@ void MainWindow_R74::rememberShownWidth()
     default:
         return;
     }
-    QSettings settings;
-    if (settings.contains(key))
-        settings.setValue(key, width());
+    if (QSettings().contains(key))
+        StoredSetting::write(key, width());
 }
 
 void MainWindow_R74::in_AppSettings_attributeChanged(const QString&, const QString& attribute, const QString& value)

@@ -235,6 +235,29 @@ private slots:
         QCOMPARE(subject().workingFile(), path);
     }
 
+    // Pages reopen their remembered workspace at every switch; the settings
+    // store rewrites and syncs its whole file for each value it is given.
+    void reopeningLeavesTheSettingsFileAlone_data()
+    {
+        QTest::addColumn<QByteArray>("remembered");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("the same workspace") << QByteArray("Show") << false;
+        QTest::newRow("another workspace") << QByteArray("Other") << true;
+        QTest::newRow("none") << QByteArray() << true;
+    }
+    void reopeningLeavesTheSettingsFileAlone()
+    {
+        QFETCH(QByteArray, remembered);
+        QFETCH(bool, rewritten);
+        const QString settingsFile = QSettings().fileName();
+        const QByteArray byHand = "; written by hand\n";
+        writeFile(settingsFile, remembered.isEmpty() ? byHand : byHand + "[R74]\nR74_Mble_Workspace=" + remembered + "\n");
+        open("Show", "[Input_IN1]\nGain=3\n", 0);
+        QCOMPARE(mObserver.loadedGain.toInt(), 3);
+        QCOMPARE(QSettings().value("R74/R74_Mble_Workspace").toString(), QString("Show"));
+        QCOMPARE(!readFile(settingsFile).startsWith(byHand), rewritten);
+    }
+
     void openingLoadsStoredValues()
     {
         open("Show", "[Input_IN1]\nGain=12\n", 1);
