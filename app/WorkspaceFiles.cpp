@@ -46,6 +46,24 @@ bool replaceAtomically(const QString& target, const QByteArray& bytes)
     return file.commit();
 }
 
+// For a file of the private folder: no other program reads it and it is gone
+// after a crash anyway, so the checked staging file becomes it without a sync
+// to disk.
+bool moveInto(QTemporaryFile& staged, const QString& target)
+{
+    const QFileInfo old(target);
+    if (old.exists()) {
+        QFile file(staged.fileName());
+        const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
+            return false;
+    }
+    if (std::rename(QFile::encodeName(staged.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
+        return false;
+    staged.setAutoRemove(false);
+    return true;
+}
+
 } // namespace
 
 WorkspaceFiles::WorkspaceFiles() = default;
@@ -188,7 +206,14 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     if (!writeWhole(readBackFile, bytes))
         return false;
     readBackFile.close();
-    return contents(QSettings(readBack.fileName(), QSettings::IniFormat)) == expected && replaceAtomically(target, bytes);
+    if (contents(QSettings(readBack.fileName(), QSettings::IniFormat)) != expected)
+        return false;
+    return isPrivate(target) ? moveInto(readBack, target) : replaceAtomically(target, bytes);
+}
+
+bool WorkspaceFiles::isPrivate(const QString& file) const
+{
+    return mPrivateFolder && mPrivateFolder->isValid() && QFileInfo(file).absolutePath() == mPrivateFolder->path();
 }
 
 bool WorkspaceFiles::copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit)

@@ -16,8 +16,9 @@ class QTemporaryDir;
 // there is none); the content is read back from its bytes and must equal what
 // was composed (the INI store does not notice a short write, so a full disk
 // could otherwise cut a file short); the bytes then replace the target
-// atomically (QSaveFile: a temporary file beside it, then a rename). After any
-// failure the old target is intact.
+// atomically (QSaveFile: a temporary file beside it, synced, then a rename; a
+// working copy or mirror in the private folder is replaced by the checked
+// staging file itself, unsynced). After any failure the old target is intact.
 //
 // The INI store keeps parsed files cached and takes a file for unchanged while
 // its size and millisecond time stamp are; so a replaced file is given a time
@@ -70,6 +71,7 @@ public:
 
 private:
     QString privateFolder();
+    bool isPrivate(const QString& file) const;
 
     std::unique_ptr<QTemporaryDir> mPrivateFolder;
 };
