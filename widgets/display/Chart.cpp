@@ -225,7 +225,10 @@ void Chart::addSplineSeries(const QString& name, const QColor& colour, double wi
 
 void Chart::setLineSeriesPoints(const QString& name, const QList<QPointF>& points)
 {
-    if (QLineSeries* series = mLineSeries.value(name)) {
+    QLineSeries* series = mLineSeries.value(name);
+    // A workspace load hands every curve over again, mostly unchanged; Qt
+    // Charts would stroke each one anew.
+    if (series && series->points() != points) {
         series->replace(points);
         viewport()->update();
     }
@@ -233,7 +236,8 @@ void Chart::setLineSeriesPoints(const QString& name, const QList<QPointF>& point
 
 void Chart::setSplineSeriesPoints(const QString& name, const QList<QPointF>& points)
 {
-    if (QSplineSeries* series = mSplineSeries.value(name)) {
+    QSplineSeries* series = mSplineSeries.value(name);
+    if (series && series->points() != points) {
         series->replace(points);
         viewport()->update();
     }
