@@ -153,6 +153,7 @@ StripBandCore& StripBandCore::setWidgetList(const QList<QWidget*>& strips)
         mWidgetListAll.append(new StripRecord { false, strip });
     }
     mWidgetAddition->setItems(names);
+    mVisibleListApplied = false;
     return *this;
 }
 
@@ -162,19 +163,28 @@ void StripBandCore::addOwnStrip(QWidget* strip)
     connect(strip, kStripReport, this, SLOT(in_mWidgetListAll_attributeChanged(QString, QString, QString)),
             Qt::UniqueConnection);
     mWidgetListAll.append(new StripRecord { true, strip });
+    mVisibleListApplied = false;
 }
 
 StripBandCore& StripBandCore::setVisibleList(const QStringList& names)
 {
     QStringList hidden;
+    // Every workspace load hands the list over again, mostly unchanged: the
+    // band is laid out only for a change.
+    bool changed = !mVisibleListApplied;
     for (StripRecord* record : std::as_const(mWidgetListAll)) {
         const QString name = mOps.name(record->strip);
-        record->visible = names.contains(name);
-        record->strip->setVisible(record->visible);
-        if (!record->visible)
+        const bool visible = names.contains(name);
+        changed = changed || visible != record->visible;
+        record->visible = visible;
+        record->strip->setVisible(visible);
+        if (!visible)
             hidden.append(name);
-        mOps.setEnableState(record->strip, record->visible);
+        mOps.setEnableState(record->strip, visible);
     }
+    mVisibleListApplied = true;
+    if (!changed)
+        return *this;
     mWidgetAddition->setAvailableItems(hidden);
     relayout();
     return *this;

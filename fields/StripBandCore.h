@@ -144,6 +144,8 @@ private:
     ButtonBoxS1M1* mWidgetAddition = nullptr;
     bool mBorderVisible = true;
     bool mAdditionVisible = true;
+    // False until setVisibleList has laid out the records as they stand.
+    bool mVisibleListApplied = false;
     QList<QWidget*> mStripList;
     QStringList mVisibleDefault;
 };

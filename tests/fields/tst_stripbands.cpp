@@ -161,6 +161,8 @@ private slots:
     void connectionBySignatureHearsOnlyTheBand();
     void rowGeometryFollowsTheBand();
     void resizeReportRelaysOut();
+    void visibleListsInTurn_data();
+    void visibleListsInTurn();
     void easyBandFillsItsHeight();
     void scrollingMovesTheBorder();
     void titles_data();
@@ -339,6 +341,46 @@ void TestStripBands::resizeReportRelaysOut()
     kit.report("Strip 1", "Resize", "");
     QCOMPARE(kit.strips[0]->geometry(), QRect(5, 1, 165, 276));
     QCOMPARE(kit.strips[1]->x(), 5 + 165 + 3);
+}
+
+// Workspace loads hand the same list over again; the band must still follow
+// every change, and a new widget list starts over.
+void TestStripBands::visibleListsInTurn_data()
+{
+    QTest::addColumn<QList<QStringList>>("lists");
+    QTest::addColumn<bool>("newWidgetListBeforeLast");
+    QTest::addColumn<QList<int>>("stripX");
+    QTest::addColumn<int>("offered");
+    const QStringList all = kNames;
+    const QStringList second { "Strip 2" };
+    QTest::newRow("same list twice") << QList<QStringList> { all, all } << false << QList<int> { 5, 90, 175 } << 0;
+    QTest::newRow("one strip, then all") << QList<QStringList> { second, all } << false << QList<int> { 5, 90, 175 }
+                                         << 0;
+    QTest::newRow("all, then one strip") << QList<QStringList> { all, second } << false << QList<int> { -1, 5, -1 }
+                                         << 2;
+    QTest::newRow("none after new widgets") << QList<QStringList> { all, {} } << true << QList<int> { -1, -1, -1 }
+                                            << 3;
+    QTest::newRow("same list after new widgets") << QList<QStringList> { all, all } << true
+                                                 << QList<int> { 5, 90, 175 } << 0;
+}
+
+void TestStripBands::visibleListsInTurn()
+{
+    QFETCH(QList<QStringList>, lists);
+    QFETCH(bool, newWidgetListBeforeLast);
+    QFETCH(QList<int>, stripX);
+    QFETCH(int, offered);
+    Kit kit = makeKit("effect", true);
+    for (int turn = 0; turn < lists.size(); ++turn) {
+        if (newWidgetListBeforeLast && turn == lists.size() - 1)
+            kit.core->setWidgetList(kit.strips);
+        kit.core->setVisibleList(lists.at(turn));
+    }
+    QList<int> shownX;
+    for (QWidget* strip : std::as_const(kit.strips))
+        shownX.append(strip->isVisibleTo(kit.band.get()) ? strip->x() : -1);
+    QCOMPARE(shownX, stripX);
+    QCOMPARE(kit.core->buttonBox()->availableCount(), offered);
 }
 
 void TestStripBands::easyBandFillsItsHeight()
