@@ -174,6 +174,9 @@ QRect LevelMeter::changedArea(const MeterChannel& bar, int before) const
     const int margin = rect.width() / 3 + 2;
     const int oldTop = mScale->fillRect(rect, before).top();
     const int newTop = mScale->fillRect(rect, bar.displayed()).top();
+    // On a short bar a decibel can be less than a row: the same fill.
+    if (oldTop == newTop)
+        return QRect();
     // A fill shorter than its corners gets smaller corners all round.
     if (rect.bottom() - std::max(oldTop, newTop) < 2 * margin)
         return rect;

@@ -234,6 +234,31 @@ private slots:
         QCOMPARE(recorder.painted.subtracted(bars), QRegion());
     }
 
+    // On a short bar a decibel can be less than a pixel row: a rise that
+    // changes no pixel paints nothing, and every other rise still paints.
+    void risesWithinARowDoNotPaint()
+    {
+        VolumeMeterS1M7 meter;
+        meter.resize(70, 50);
+        showAndSettle(meter);
+        meter.setVolumeLeft(-700);
+        paintEverythingPending(meter);
+        int unchanged = 0;
+        for (int level = -600; level <= 0; level += 10) {
+            const QImage before = meter.grab().toImage();
+            PaintRecorder recorder(&meter);
+            meter.setVolumeLeft(level);
+            meter.in_mTimerMeter_timeout();
+            QCoreApplication::processEvents();
+            const int paints = recorder.paints;
+            meter.removeEventFilter(&recorder);
+            const bool same = meter.grab().toImage() == before;
+            unchanged += int(same);
+            QVERIFY2(same == (paints == 0), qPrintable(QString("level %1: %2 paints").arg(level).arg(paints)));
+        }
+        QVERIFY(unchanged > 0);
+    }
+
     void peakNumberRepaintsItsArea()
     {
         VolumeMeterS1M2 meter;
