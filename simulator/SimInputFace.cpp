@@ -149,6 +149,10 @@ QByteArray onGuiThread(const QByteArray& request, std::function<Outcome()> work)
     QMetaObject::invokeMethod(
         application,
         [pending, abandoned = std::make_shared<AbandonedAnswer>(pending), work = std::move(work)] {
+            // Qt's event queue orders the posting before this call, but its
+            // lock is out of a thread checker's sight: taking ours once makes
+            // what the caller built visibly ordered before the work reads it.
+            { const std::lock_guard<std::recursive_mutex> seen(guiSync().mutex); }
             const Outcome outcome = work();
             if (finish(*pending, outcome.answer) && outcome.input)
                 QMetaObject::invokeMethod(QCoreApplication::instance(), outcome.input, Qt::QueuedConnection);
