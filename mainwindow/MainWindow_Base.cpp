@@ -14,6 +14,16 @@
 #include <QDebug>
 #include <QSettings>
 
+namespace {
+
+// The window whose authentication started the driver poll last. Only it
+// stops the poll when it goes: a window deleted late (its deletion waited for
+// a nested event loop of one of its pages) must not stop the poll the window
+// built after it has started.
+const MainWindow_Base* pollingWindow = nullptr;
+
+} // namespace
+
 MainWindow_Base::MainWindow_Base(QWidget* parent)
     : QMainWindow(parent)
 {
@@ -44,7 +54,10 @@ MainWindow_Base::~MainWindow_Base()
     removeOwnObservers(subject);
     if (subject.mMainWindow == this)
         subject.mMainWindow = nullptr;
-    USBAudioManager::instance().stop();
+    if (pollingWindow == this) {
+        pollingWindow = nullptr;
+        USBAudioManager::instance().stop();
+    }
 }
 
 // Only this window's observers leave with it. Its deletion may wait for a
@@ -138,6 +151,7 @@ void MainWindow_Base::setAuthResult(int result)
     AppSettingsSubject::instance().mMainWindow = this;
     USBAudioAPI::instance().setDeviceToActiveByName(mModelName);
     if (result != ResultNoDevice) {
+        pollingWindow = this;
         USBAudioManager::instance().start();
         if (mHeartBeatEnabled) {
             sendHeartBeat();

@@ -431,19 +431,22 @@ void MainWindow_R74::setPage(int mode)
         setFixedSize(int(scaleFactor() * kPageWidth), int(scaleFactor() * kPageHeight));
         break;
     case PageMble:
-        showModePage(mobile, mObserverListMble);
+        // The page's first load already sends everything a later load
+        // sends, the effects and the compressor dialog included; the
+        // device's whole state, asked for below, then matches the workspace.
         joinCompressor(mObserverListMble);
         mMbleEffectNC.setStateFlag(true);
         mMbleEffectReverb.setStateFlag(true);
+        showModePage(mobile, mObserverListMble);
         layoutPageMble();
         mSettingsDevice.setDisplayMode(mobile.displayMode);
         mDucking.setPlaybackRowsVisible(false);
         break;
     case PageLive:
         StoredSetting::write(kPageIdKey, int(PageLive));
-        showModePage(live, mObserverListLive);
         joinCompressor(mObserverListLive);
         mLiveEffectIntegration.setStateFlag(true);
+        showModePage(live, mObserverListLive);
         layoutPageLive();
         mSettingsDevice.setDisplayMode(live.displayMode);
         break;
@@ -472,15 +475,11 @@ void MainWindow_R74::showModePage(const PageWorkspace& page, QList<WorkspaceObse
     (ui.get()->*page.head)->setWorkspaceList(subject.getWorkspaceList(), QSettings().value(page.rememberedKey).toString());
 }
 
-// The compressor dialog belongs to the page once, and later workspace loads
-// of the page include it.
+// The compressor dialog belongs to the page once, last of its observers.
 void MainWindow_R74::joinCompressor(QList<WorkspaceObserver*>& observers)
 {
     if (!observers.contains(&mCompressor))
         observers.append(&mCompressor);
-    WorkspaceSubject& subject = WorkspaceSubject::instance();
-    subject.clearObservers();
-    subject.addObservers(observers);
 }
 
 void MainWindow_R74::showEasyPage()

@@ -57,20 +57,32 @@ bool SimBus::loadScenario(const QByteArray& json, QString* error)
 
 void SimBus::setPlugged(bool plugged)
 {
-    if (!plugged) {
-        for (const auto& device : mDevices)
-            device->unplugged();
-    }
+    if (!plugged)
+        pullDevices();
     mPlugged = plugged;
     mChanged.notify_all();
 }
 
-bool SimBus::plugged() const
+// The unplug file is looked at whenever someone asks; the first look that
+// finds it is an unplug, as setPlugged(false) is.
+bool SimBus::plugged()
 {
-    return mPlugged && (mScenario.unplugFile.isEmpty() || !QFileInfo::exists(mScenario.unplugFile));
+    const bool fileUnplugged = !mScenario.unplugFile.isEmpty() && QFileInfo::exists(mScenario.unplugFile);
+    if (fileUnplugged && !mFileUnplugged) {
+        pullDevices();
+        mChanged.notify_all();
+    }
+    mFileUnplugged = fileUnplugged;
+    return mPlugged && !fileUnplugged;
 }
 
-bool SimBus::present(const SimDevice& device, Clock::time_point now) const
+void SimBus::pullDevices()
+{
+    for (const auto& device : mDevices)
+        device->unplugged();
+}
+
+bool SimBus::present(const SimDevice& device, Clock::time_point now)
 {
     return plugged() && device.onBus(now);
 }
@@ -112,6 +124,7 @@ void SimBus::reset(const SimScenario& scenario)
     for (int i = 0; i < scenario.devices.size(); ++i)
         mDevices.push_back(std::make_unique<SimDevice>(scenario, i));
     mPlugged = true;
+    mFileUnplugged = false;
     mCallLog.clear();
     mReceivedLog.clear();
     mChanged.notify_all();

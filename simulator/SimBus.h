@@ -48,9 +48,11 @@ public:
     // HID connection, an empty call log.
     bool loadScenario(const QByteArray& json, QString* error);
 
+    // Unplugged by the control request or by the scenario's unplug file:
+    // either way every device is pulled from the bus (SimDevice::unplugged).
     void setPlugged(bool plugged);
-    bool plugged() const;
-    bool present(const SimDevice& device, Clock::time_point now) const;
+    bool plugged();
+    bool present(const SimDevice& device, Clock::time_point now);
     std::vector<std::unique_ptr<SimDevice>>& devices() { return mDevices; }
 
     SimDriverFace& driver() { return mDriver; }
@@ -70,12 +72,14 @@ public:
 private:
     SimBus();
     void reset(const SimScenario& scenario);
+    void pullDevices();
 
     std::mutex mMutex;
     std::condition_variable mChanged;
     SimScenario mScenario;
     std::vector<std::unique_ptr<SimDevice>> mDevices;
     bool mPlugged = true;
+    bool mFileUnplugged = false;
     QStringList mCallLog;
     QStringList mReceivedLog;
     SimDriverFace mDriver;

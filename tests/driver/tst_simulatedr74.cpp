@@ -359,6 +359,8 @@ private slots:
         QVERIFY(again.open());
     }
 
+    // The file is an unplug like the control request: a connection does not
+    // outlive it, even when the file is gone again at once.
     void unplugFileUnplugsWhileItExists()
     {
         const QString marker = tempFile("unplugged");
@@ -368,9 +370,9 @@ private slots:
         QFile file(marker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
-        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
         QCOMPARE(deviceNames(), QStringList());
         QVERIFY(QFile::remove(marker));
+        QTRY_COMPARE_WITH_TIMEOUT(link.disconnections, 1, 10000);
         QCOMPARE(deviceNames(), QStringList { "R74" });
         Link again;
         QVERIFY(again.open());
@@ -397,21 +399,28 @@ private slots:
 
     // After "UpdateFirmware" the device's HID side comes back with the new
     // firmware; a failed download leaves it in its update mode until the user
-    // restarts it (unplugs it and plugs it in again).
+    // restarts it (unplugs it and plugs it in again, by the control request
+    // or by the unplug file).
     void updateFirmwareWaitsForADownload_data()
     {
         QTest::addColumn<QByteArray>("dfu");
         QTest::addColumn<bool>("flashes");
-        QTest::newRow("flashed") << QByteArray(R"({ "steps": 4 })") << true;
-        QTest::newRow("failed, then restarted") << QByteArray(R"({ "steps": 4, "failAtStep": 2 })") << false;
+        QTest::addColumn<bool>("byFile");
+        QTest::newRow("flashed") << QByteArray(R"({ "steps": 4 })") << true << false;
+        QTest::newRow("failed, then restarted") << QByteArray(R"({ "steps": 4, "failAtStep": 2 })") << false << false;
+        QTest::newRow("failed, then restarted by the unplug file")
+            << QByteArray(R"({ "steps": 4, "failAtStep": 2 })") << false << true;
     }
     void updateFirmwareWaitsForADownload()
     {
         QFETCH(QByteArray, dfu);
         QFETCH(bool, flashes);
+        QFETCH(bool, byFile);
+        const QString unplugFile = tempFile("unplugged");
         // The device stays off the bus long enough for the loss to reach this
         // thread and the list to be read while it is away, however loaded the machine.
-        QVERIFY(mSim.loadScenario(R"({ "rebootMs": 3000, "levelIntervalMs": 20, "dfu": )" + dfu + " }"));
+        QVERIFY(mSim.loadScenario(R"({ "rebootMs": 3000, "levelIntervalMs": 20, "unplugFile": ")"
+            + unplugFile.toUtf8() + R"(", "dfu": )" + dfu + " }"));
         Link link;
         QVERIFY(link.open());
         link.send(kUpdateFirmware, 1);
@@ -431,8 +440,16 @@ private slots:
         if (!flashes) {
             Link stillWaiting;
             QVERIFY(!stillWaiting.open());
-            mSim.setPlugged(false);
-            mSim.setPlugged(true);
+            if (byFile) {
+                QFile marker(unplugFile);
+                QVERIFY(marker.open(QIODevice::WriteOnly));
+                marker.close();
+                QCOMPARE(deviceNames(), QStringList());
+                QVERIFY(QFile::remove(unplugFile));
+            } else {
+                mSim.setPlugged(false);
+                mSim.setPlugged(true);
+            }
         }
         Link again;
         QVERIFY(openWhenBack(again));

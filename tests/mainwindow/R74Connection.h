@@ -9,6 +9,7 @@
 #include "support/SimulatedLink.h"
 #include "support/SimulatedR74.h"
 
+#include <QLabel>
 #include <QSettings>
 #include <QTest>
 
@@ -70,6 +71,19 @@ public:
         return QTest::qWaitFor([this, count] { return mLink->writes(NeedSync) >= count; }, kLong);
     }
 
+    // Waits until the window has handled every report the device sent so
+    // far: a hardware version reported now arrives behind them and shows on
+    // the About page.
+    bool reportsHandled(MainWindow_R74& window)
+    {
+        const int marker = 9800 + ++mMarkers;
+        if (mSim.reportParameter(0, 0x1201, marker) != SimulatedR74::Report::Sent)
+            return false;
+        auto* hardware = window.findChild<QLabel*>("labelHard");
+        const QString shown = QStringLiteral("V%1.%2").arg(marker / 100).arg(marker % 100, 2, 10, QLatin1Char('0'));
+        return hardware && QTest::qWaitFor([&] { return hardware->text() == shown; }, kLong);
+    }
+
     // Between tests: no connector, no open HID device.
     bool tearDown()
     {
@@ -96,4 +110,5 @@ private:
     SimulatedR74 mSim;
     CountingTransport* mLink = nullptr;
     std::unique_ptr<DeviceConnector> mConnector;
+    int mMarkers = 0;
 };

@@ -5,6 +5,7 @@
 #include "support/ChildProcess.h"
 #include "support/FakeHidTransport.h"
 #include "support/LinkOnlyR74Window.h"
+#include "driver/USBAudioManager.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
 #include <QApplication>
@@ -110,6 +111,21 @@ int writesOf(const FakeHidTransport& fake, int parameter)
         count += writtenParameter(report) == parameter ? 1 : 0;
     return count;
 }
+
+// The R74's link alone, its driver values watched and no heartbeat sent.
+class PollWatchingWindow : public LinkOnlyR74Window
+{
+public:
+    QStringList audioAttributes;
+
+    PollWatchingWindow() { mHeartBeatEnabled = false; }
+
+protected:
+    void handleUSBAudioAttribute(QString attribute, QString value) override
+    {
+        audioAttributes << attribute + "=" + value;
+    }
+};
 
 class CountingObserver : public AppSettingsObserver
 {
@@ -390,6 +406,30 @@ private slots:
         QCOMPARE(model->text(), QString("设备型号"));
         AppSettingsSubject::instance().setLanguage("English");
         QCOMPARE(model->text(), QString("Model"));
+    }
+
+    // The same for the driver poll: the late window leaves running the poll
+    // its successor started, and the successor stops it when it goes.
+    void aWindowDeletedLateLeavesItsSuccessorTheDriverPoll()
+    {
+        USBAudioAPI& api = USBAudioAPI::instance();
+        const unsigned rateBefore = api.getSampleRateOfActiveDevice();
+        const unsigned otherRate = rateBefore == 96000 ? 48000 : 96000;
+        {
+            auto earlier = std::make_unique<PollWatchingWindow>();
+            earlier->setAuthResult(3);
+            PollWatchingWindow later;
+            later.setAuthResult(3);
+            earlier.reset();
+            QVERIFY(api.setSampleRateOfActiveDevice(otherRate));
+            QTRY_VERIFY_WITH_TIMEOUT(later.audioAttributes.contains("SampleRate=" + QString::number(otherRate)), 10000);
+        }
+        // Stopped: the poll has forgotten what it reported and reports it all again.
+        QSignalSpy reported(&USBAudioManager::instance(), &USBAudioManager::attributeChanged);
+        USBAudioManager::instance().start();
+        USBAudioManager::instance().stop();
+        QCOMPARE(reported.size(), 3);
+        QVERIFY(api.setSampleRateOfActiveDevice(rateBefore));
     }
 
     // A frame the reader handed on before the window stopped taking frames,

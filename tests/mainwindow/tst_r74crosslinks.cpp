@@ -168,7 +168,6 @@ class TestR74CrossLinks : public QObject
 private:
     R74Connection mR74;
     MainWindow_R74* mWindow = nullptr;
-    int mMarkers = 0;
 
     CountingTransport& link() { return mR74.link(); }
 
@@ -190,18 +189,7 @@ private:
         return all.mid(0, idsOf(all).lastIndexOf("0x2103"));
     }
 
-    // Waits until the window has handled every report the device sent so
-    // far: a hardware version reported now arrives behind them and shows on
-    // the About page.
-    bool waitForReportsHandled()
-    {
-        const int marker = 9800 + ++mMarkers;
-        if (mR74.sim().reportParameter(0, 0x1201, marker) != SimulatedR74::Report::Sent)
-            return false;
-        auto* hardware = mWindow->findChild<QLabel*>("labelHard");
-        const QString shown = QStringLiteral("V%1.%2").arg(marker / 100).arg(marker % 100, 2, 10, QLatin1Char('0'));
-        return hardware && QTest::qWaitFor([&] { return hardware->text() == shown; }, R74Connection::kLong);
-    }
+    bool waitForReportsHandled() { return mR74.reportsHandled(*mWindow); }
 
     // The same once the device's whole state, its answer to the page's
     // "NeedSync", is in (the link reset before the page was shown).

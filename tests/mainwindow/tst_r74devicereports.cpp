@@ -44,6 +44,28 @@ void offerVersion(const QString& version)
     UpdateManifest::replace(QJsonObject { { "Device", QJsonObject { { "R74", QJsonObject { { "Version", version } } } } } });
 }
 
+// A value a new workspace holds where the simulated device's factory state
+// differs (threshold -20, FX sends 0).
+struct WorkspaceValue {
+    QString name;
+    QString key;
+    int id;
+    int value;
+};
+
+QList<WorkspaceValue> valuesTheDeviceKeeps(int page)
+{
+    const QList<WorkspaceValue> compressor { { "Compressor", "Threshold", 0x4602, -30 } };
+    if (page == MainWindow_R74::PageMble)
+        return compressor;
+    if (page == MainWindow_R74::PageLive)
+        return compressor
+            + QList<WorkspaceValue> { { "Effect_Integration", "AuxLevel", 0x4403, -90 },
+                  { "Effect_Integration", "BluetoothLevel", 0x4404, -90 },
+                  { "Effect_Integration", "OtgLevel", 0x4405, -90 } };
+    return {};
+}
+
 } // namespace
 
 class TestR74DeviceReports : public QObject
@@ -105,18 +127,34 @@ private slots:
         const QStringList reported { "0x2104 25", "0x2102 3", "0x2105 1", "0x2204 31", "0x6204 1", "0x5103 -7" };
         const int pages[] = { MainWindow_R74::PageLive, MainWindow_R74::PageMble, MainWindow_R74::PageTyro,
             MainWindow_R74::PageProf };
+        int stateRequests = 1;
         for (int page : pages) {
-            if (window->mode() != page)
+            if (window->mode() != page) {
                 window->setPage(page);
+                ++stateRequests;
+            }
             // The page's first load sends its workspace before asking for
             // the state, so the device's answer is what the page then shows.
-            QVERIFY(mR74.needSyncWritten());
+            QVERIFY(mR74.needSyncWritten(stateRequests));
             const auto device = [this](int id) { return mR74.sim().parameter(0, id).value_or(INT_MIN); };
             QTRY_COMPARE_WITH_TIMEOUT(stored(*window, page, "Input_IN1", "GAIN").toInt(), device(0x2104), kLong);
             QTRY_COMPARE_WITH_TIMEOUT(stored(*window, page, "Input_IN2", "GAIN").toInt(), device(0x2204), kLong);
             QCOMPARE(stored(*window, page, "Input_IN1", "MUTE").toBool(), device(0x2105) != 0);
             QCOMPARE(stored(*window, page, "Output_OTGOUT", "MUTE").toBool(), device(0x6204) != 0);
             QCOMPARE(echoes(reported), QStringList());
+            // What the device keeps of its own (its compressor, the Live FX
+            // sends) went from the workspace too, on the page's first visit:
+            // its answer leaves the workspace as it was.
+            QVERIFY(mR74.reportsHandled(*window));
+            for (const WorkspaceValue& value : valuesTheDeviceKeeps(page)) {
+                const int kept = stored(*window, page, value.name, value.key).toInt();
+                QVERIFY2(kept == value.value && device(value.id) == value.value,
+                    qPrintable(QStringLiteral("%1/%2: %3 stored, %4 on the device, %5 expected")
+                                   .arg(value.name, value.key)
+                                   .arg(kept)
+                                   .arg(device(value.id))
+                                   .arg(value.value)));
+            }
         }
 
         // A change on the device reaches the widget and the workspace, once.
