@@ -5,6 +5,7 @@
 #include "device/DeviceR74.h"
 #include "driver/USBAudioAPI.h"
 #include "support/ChildProcess.h"
+#include "support/ProgramEnvironment.h"
 #include "update/UpdaterFirmwareM1.h"
 #include "update/UpdaterSoftware.h"
 
@@ -319,7 +320,7 @@ private slots:
         Program next;
         QProcessEnvironment environment = programEnvironment(QString());
         environment.remove("QUORVIX_TEST_CHILD_MODE");
-        next.start(Program::copyOfQuorvix(), environment);
+        next.start(Program::copyOfQuorvix(), withProgramSanitizerOptions(environment));
         QVERIFY(dying->finish(20000));
         QCOMPARE(dying->exitCode(), 0);
         QVERIFY2(QTest::qWaitFor([&] { return instanceAnswers() || !next.running(); }, 60000) && next.running(),

@@ -1,3 +1,4 @@
+#include "support/ProgramEnvironment.h"
 #include "support/TestHttpServer.h"
 
 #include <QCoreApplication>
@@ -46,11 +47,12 @@ public:
         const QString elsewhere = QDir::temp().filePath("elsewhere");
         QDir().mkpath(elsewhere);
         mProcess.setWorkingDirectory(elsewhere);
+        mProcess.setProcessEnvironment(withProgramSanitizerOptions(mEnvironment));
         mProcess.start(QDir(installFolder()).filePath("Quorvix"), {});
         mProcess.waitForStarted();
     }
 
-    void setEnvironment(const QProcessEnvironment& environment) { mProcess.setProcessEnvironment(environment); }
+    void setEnvironment(const QProcessEnvironment& environment) { mEnvironment = environment; }
     bool finish(int timeoutMs) { return mProcess.waitForFinished(timeoutMs); }
     void signal(int number) { ::kill(pid_t(mProcess.processId()), number); }
     qint64 pid() const { return mProcess.processId(); }
@@ -61,6 +63,7 @@ public:
 
 private:
     QProcess mProcess;
+    QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
 QString serverName()

@@ -1,6 +1,7 @@
 #include "QuorvixRun.h"
 
 #include "app/AppSettingsSubject.h"
+#include "support/ProgramEnvironment.h"
 #include "support/SimulatedR74.h"
 
 #include <QDeadlineTimer>
@@ -102,12 +103,10 @@ bool QuorvixRun::start()
     environment.insert("QUORVIX_R74SIM_CONTROL", filePath("control"));
     environment.insert("QT_QPA_PLATFORM", qEnvironmentVariable("QUORVIX_E2E_PLATFORM", "offscreen"));
     environment.insert("QUORVIX_UPDATE_SERVER", mServer.url(QString()));
-    if (qEnvironmentVariableIsSet("QUORVIX_PROGRAM_TSAN_OPTIONS"))
-        environment.insert("TSAN_OPTIONS", qEnvironmentVariable("QUORVIX_PROGRAM_TSAN_OPTIONS"));
     for (auto it = mEnvironment.cbegin(); it != mEnvironment.cend(); ++it)
         environment.insert(it.key(), it.value());
 
-    mProcess.setProcessEnvironment(environment);
+    mProcess.setProcessEnvironment(withProgramSanitizerOptions(environment));
     mProcess.setStandardOutputFile(filePath("stdout.log"));
     mProcess.setStandardErrorFile(filePath("stderr.log"));
     mProcess.setStandardInputFile(QProcess::nullDevice());
