@@ -150,18 +150,19 @@ int QuorvixRun::countCalls(const QString& name)
         [&name](const QString& call) { return call.section(' ', 0, 0) == name; }));
 }
 
+bool QuorvixRun::waitForAuthenticated()
+{
+    return waitSlowly([this] { return receivedReports().contains(AuthenticatedReport); });
+}
+
 bool QuorvixRun::replugAndReconnect()
 {
     if (!mControl.setPlugged(false) || !mControl.clearReceivedReports() || !mControl.setPlugged(true))
         return false;
-    QDeadlineTimer deadline(LongWaitMs);
-    while (!deadline.hasExpired()) {
+    return waitSlowly([this] {
         const QStringList reports = receivedReports();
-        if (reports.contains(AuthReport) && reports.contains(AuthenticatedReport))
-            return true;
-        QTest::qWait(50);
-    }
-    return false;
+        return reports.contains(AuthReport) && reports.contains(AuthenticatedReport);
+    });
 }
 
 int QuorvixRun::exitResult()

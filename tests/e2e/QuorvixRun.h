@@ -4,10 +4,12 @@
 #include "support/TestHttpServer.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 #include <QVariant>
 
 // One run of the real Quorvix executable against the simulated R74, as a
@@ -23,6 +25,26 @@ public:
     // Generous bounds for what a loaded machine under the sanitizers takes:
     // a start that takes seconds at rest has been seen to take 140 s there.
     static constexpr int LongWaitMs = 300000;
+
+    // How often a wait for what takes seconds (a start, an authentication,
+    // an automatic-gain measurement) asks the program. Every request costs
+    // the program some work, and QTRY_* asks twenty times a second.
+    static constexpr int SlowPollMs = 500;
+
+    // Waits until the condition holds, asking it every SlowPollMs while the
+    // test's event loop runs (the run's server answers meanwhile); false
+    // when it did not hold within the bound.
+    template <typename Condition>
+    static bool waitSlowly(Condition condition, int timeoutMs = LongWaitMs)
+    {
+        const QDeadlineTimer deadline(timeoutMs);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(SlowPollMs);
+        }
+        return true;
+    }
 
     explicit QuorvixRun(const QString& name);
     ~QuorvixRun();
@@ -79,6 +101,8 @@ public:
     // heartbeat, which follows a successful one.
     static constexpr char AuthReport[] = "0x1101 1";
     static constexpr char AuthenticatedReport[] = "0x1124 1";
+    // Waits (slowly) until the device has received that first heartbeat.
+    bool waitForAuthenticated();
     // Unplugs the device and plugs it in again at once, then waits for a
     // new window to authenticate (the unplug ends the old connection, so
     // whatever reaches the device afterwards came through a new one).

@@ -98,7 +98,7 @@ private slots:
         failing.status = 500;
         run.server().setRoute(QuorvixRun::ManifestPath, failing);
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), 1, kLong);
         openAboutPage(run);
         const QString software = QStringLiteral(QUORVIX_VERSION) + WidgetAbout1::betaMark(QUORVIX_VERSION);
@@ -165,7 +165,7 @@ private slots:
         const QString marker = run.filePath("unplugged");
         run.setScenario(QStringLiteral("{ \"unplugFile\": \"%1\" }").arg(marker).toUtf8());
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QFile file(marker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -174,7 +174,7 @@ private slots:
             QStringList { "closed" }, kLong);
         QVERIFY(run.control().clearReceivedReports());
         QVERIFY(QFile::remove(marker));
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
         QCOMPARE(run.stop(), 0);
         QCOMPARE(run.faultReports(), QStringList());
@@ -184,7 +184,7 @@ private slots:
     {
         QuorvixRun run("cycles");
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QVERIFY(run.replugAndReconnect());
         const QStringList before = run.threadNames();
         const int cycles = cycleCount();

@@ -97,7 +97,7 @@ private:
         QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") >= 2, kLong);
         QVERIFY(run.control().clearReceivedReports());
         QVERIFY(run.control().setPlugged(true));
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
     }
 
@@ -136,7 +136,7 @@ private slots:
         if (storedPage.isValid())
             run.setSetting("R74/PageID", storedPage);
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
         QCOMPARE(run.countReports(kNeedSync), 1);
         const QDir workspaces(run.filePath("program/Workspace/R74/" + workspaceFolder));
@@ -157,7 +157,7 @@ private slots:
         QuorvixRun run("reopen");
         run.setScenario(scenarioInMode(2));
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         const QMap<int, int> sent = stateValues(run.receivedReports());
         QVERIFY(!sent.isEmpty());
         stopCleanly(run);
@@ -172,7 +172,7 @@ private slots:
                             .arg(otherValues.join(", "))
                             .toUtf8());
         QVERIFY(run.start());
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+        QVERIFY(run.waitForAuthenticated());
         QCOMPARE(stateValues(run.receivedReports()), sent);
         for (auto it = sent.cbegin(); it != sent.cend(); ++it)
             QCOMPARE(run.control().parameter(0, unsigned(it.key())), std::optional<int>(it.value()));
@@ -191,7 +191,8 @@ private slots:
         run.setScenario(R"({ "answerAuth": false })");
         QVERIFY(run.start());
         const int askedByOneWindow = MainWindow_Base::AuthTicksToFail;
-        QTRY_VERIFY_WITH_TIMEOUT(run.countReports(kAuth) > askedByOneWindow, kLong);
+        // Each window asks for seconds before it gives up.
+        QVERIFY(QuorvixRun::waitSlowly([&] { return run.countReports(kAuth) > askedByOneWindow; }));
         QVERIFY(!run.receivedReports().contains(kAuthenticated));
         stopCleanly(run);
     }
@@ -447,7 +448,7 @@ private slots:
             QVERIFY(!run.receivedReports().contains(kAuthenticated));
             restartTheDevice(run);
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuthenticated), kLong);
+            QVERIFY(run.waitForAuthenticated());
         }
         stopCleanly(run);
     }

@@ -26,6 +26,8 @@ private:
     static constexpr char kWindow[] = "MainWindow_R74";
     static constexpr char kSettings[] = "Settings";
     static constexpr char kLiveHead[] = "MainWindow_R74/PageLive/FieldHead";
+    static constexpr char kProHead[] = "MainWindow_R74/PageProf/FieldHead";
+    static constexpr char kModeList[] = "Settings/SettingsDevice/comboBox5";
 
     // ---- input and queries through the face ----
 
@@ -68,6 +70,14 @@ private:
         return names;
     }
     static bool modalShown(QuorvixRun& run) { return answer(run, "windows").value(0).endsWith("\tmodal"); }
+    // Closes a dialog of the window by Escape, as a user does once done
+    // with it. An open editor redraws its drop shadow with every frame of
+    // its meters, which keeps a sanitized program busy.
+    static void closeWindow(QuorvixRun& run, const QString& name)
+    {
+        QVERIFY(key(run, name, "Escape"));
+        QTRY_VERIFY_WITH_TIMEOUT(!windowNames(run).contains(name), kLong);
+    }
     static int currentIndex(QuorvixRun& run, const QString& path)
     {
         bool ok = false;
@@ -105,11 +115,6 @@ private:
         return true;
     }
 
-    static bool waitForAuthenticated(QuorvixRun& run)
-    {
-        return waitUntil([&run] { return run.receivedReports().contains(kAuthenticated); });
-    }
-
     // Starts the program with the device in mode 2, which opens the Live page.
     static bool startOnLivePage(QuorvixRun& run, const char* language)
     {
@@ -118,7 +123,8 @@ private:
         // The window still builds its pages after the first heartbeat; an
         // input the busy window cannot take in time is refused, a query
         // can be asked again.
-        return run.start() && waitForAuthenticated(run) && waitUntil([&run] { return run.isShown(kLiveHead); });
+        return run.start() && run.waitForAuthenticated()
+            && QuorvixRun::waitSlowly([&run] { return run.isShown(kLiveHead); });
     }
 
 
@@ -315,6 +321,7 @@ private:
                 QTRY_COMPARE_WITH_TIMEOUT(isChecked(run, bypass), !on, kLong);
             QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kBypass), std::optional<int>(on ? 0 : 1), kLong);
         }
+        closeWindow(run, "Compressor");
     }
 
     // The ducking dialog's map: each input's mask has a bit per source
@@ -340,6 +347,7 @@ private:
             mask &= ~source.bit;
             QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, source.maskId), std::optional<int>(mask), kLong);
         }
+        closeWindow(run, "Ducking");
     }
 
     // The factory reset asks first; its Ok (keep the configurations) reaches
@@ -422,7 +430,8 @@ private:
         for (qsizetype measured = 1; measured <= given.heldLevels.size(); ++measured) {
             const bool last = measured == given.heldLevels.size();
             // A measurement takes the dialog's 15 seconds.
-            QTRY_VERIFY_WITH_TIMEOUT(run.isShown("*/pushButtonRetry") || run.isShown("*/pushButtonApply"), kLong);
+            QVERIFY(QuorvixRun::waitSlowly(
+                [&run] { return run.isShown("*/pushButtonRetry") || run.isShown("*/pushButtonApply"); }));
             QVERIFY2(run.isShown(last ? "*/pushButtonApply" : "*/pushButtonRetry"),
                 qPrintable(QString("held at %1").arg(given.heldLevels[measured - 1])));
             QVERIFY(run.picture("*", shot + (last ? "completed" : "failed")));
@@ -450,6 +459,28 @@ private:
     {
         QVERIFY(click(run, head + "/PushButtonSettings"));
         QTRY_VERIFY_WITH_TIMEOUT(windowNames(run).contains(kSettings), kLong);
+    }
+
+    // A mode chosen on the Device page of the page's settings (the list's
+    // item as the user reads it): the device takes it, drops off and
+    // authenticates anew in it, and the new window shows the mode's page.
+    static void changeMode(QuorvixRun& run, const QString& head, const QString& item, int mode, const QString& page)
+    {
+        openSettings(run, head);
+        const QString tab = QString(kSettings) + "/TabDevice";
+        QVERIFY(click(run, tab));
+        QTRY_VERIFY_WITH_TIMEOUT(isChecked(run, tab), kLong);
+        QVERIFY(run.control().clearReceivedReports());
+        // One choice, the list opened and the item taken: each item passed
+        // by the arrow keys would be a choice of its own.
+        QVERIFY(run.control().chooseComboItem(kModeList, item));
+        const QString chosen = report(0x111D, mode);
+        QVERIFY(QuorvixRun::waitSlowly([&] {
+            const QStringList reports = run.receivedReports();
+            return reports.contains(chosen) && reports.mid(reports.indexOf(chosen)).contains(kAuthenticated);
+        }));
+        QVERIFY(QuorvixRun::waitSlowly([&] { return run.isShown(QString(kWindow) + '/' + page + "/FieldHead"); }));
+        QCOMPARE(windowNames(run), QStringList { kWindow });
     }
 
     // Opens the page's workspace menu and takes its n-th entry (from 1) with
@@ -524,10 +555,12 @@ private slots:
     // One run on the Live page: the settings dialog's language, scale, start
     // at logon and auto-save; every choice of the Device page; the
     // compressor dialog with both compressor modules; the ducking map's
-    // masks; the factory reset; AUTO on the first microphone; the device
-    // lost while the reset box is open, then while a microphone's AUTO
-    // dialog is; and a mode chosen on the Device page, with which the device
-    // comes back on the Mobile page, whose first microphone runs AUTO too.
+    // masks; the factory reset; the device lost while the reset box is
+    // open, then while a microphone's AUTO dialog is. Then modes chosen on
+    // the Device page, with which the device comes back on the Pro page,
+    // whose first microphone runs AUTO (too quiet, retried, applied; in
+    // Chinese, cancelled), and then on the Mobile page, whose first
+    // microphone runs AUTO too.
     void settingsPages()
     {
         QuorvixRun run("settings");
@@ -540,10 +573,6 @@ private slots:
         checkCompressorInStep(run);
         checkDuckingMasks(run);
         checkFactoryReset(run);
-        // -3 dB at gain 0 is too loud; -23.5 dB gives 18 dB of gain.
-        checkAutoGain(run, { "Live", "en", { -30, -235 }, "pushButtonApply", 18 });
-        if (QTest::currentTestFailed())
-            return;
 
         QVERIFY(click(run, QString(kSettings) + "/SettingsDevice/button7"));
         checkLossWhileBoxOpen(run);
@@ -557,25 +586,30 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
+        // The Pro page, its first microphone's AUTO: -75 dB at gain 0 is too
+        // quiet; -23.5 dB gives 18 dB of gain.
         openSettings(run, kLiveHead);
-        QVERIFY(click(run, QString(kSettings) + "/TabDevice"));
-        QTRY_VERIFY_WITH_TIMEOUT(isChecked(run, QString(kSettings) + "/TabDevice"), kLong);
-        QVERIFY(run.control().clearReceivedReports());
-        const QString mode = QString(kSettings) + "/SettingsDevice/comboBox5";
-        QCOMPARE(widgetField(run, mode, 3), QString("Live streaming mode"));
-        // The item before, "Mobile mode"; the window goes with the device.
-        QVERIFY(key(run, mode, "Up"));
-        // The device takes the mode, drops off, and authenticates anew in it.
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(report(0x111D, 1)), kLong);
-        QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().mid(run.receivedReports().indexOf(report(0x111D, 1)))
-                                     .contains(kAuthenticated),
-            kLong);
-        QTRY_COMPARE_WITH_TIMEOUT(property(run, QString(kWindow) + "/stackedWidget", "currentIndex"), QString("2"), kLong);
-        QVERIFY(windowNames(run).contains(kWindow));
-        QVERIFY(run.picture(kWindow, "mobile-page-after-mode-change-en"));
+        QCOMPARE(widgetField(run, kModeList, 3), QString("Live streaming mode"));
+        changeMode(run, kLiveHead, "Pro audio mode", 3, "PageProf");
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(run.picture(kWindow, "pro-page-after-mode-change-en"));
+        checkAutoGain(run, { "Prof", "en", { -750, -235 }, "pushButtonApply", 18 });
+        if (QTest::currentTestFailed())
+            return;
 
-        // -41.5 dB gives 36 dB of gain.
-        checkAutoGain(run, { "Mble", "en", { -415 }, "pushButtonApply", 36 });
+        // In Chinese, AUTO left while it detects; then the Mobile page, whose
+        // first microphone runs AUTO too: -41.5 dB gives 36 dB of gain.
+        openSettings(run, kProHead);
+        QVERIFY(chooseIndex(run, QString(kSettings) + "/SettingsSystem/comboBox1", 1));
+        QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("语言选择"), kLong);
+        checkAutoGain(run, { "Prof", "zh", {}, "pushButtonCancel", std::nullopt });
+        if (QTest::currentTestFailed())
+            return;
+        changeMode(run, kProHead, "移动端模式", 1, "PageMble");
+        if (QTest::currentTestFailed())
+            return;
+        checkAutoGain(run, { "Mble", "zh", { -415 }, "pushButtonApply", 36 });
         stopCleanly(run);
     }
 
@@ -659,6 +693,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!run.receivedReports().mid(sentBefore).filter(gainReport).isEmpty(), kLong);
         const int gain = run.receivedReports().mid(sentBefore).filter(gainReport).last().section(' ', 1).toInt();
         QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kFirstBandGain), std::optional<int>(gain), kLong);
+        closeWindow(run, "EQ_IN1");
 
         // AUTO cancelled while it detects: the gain from before comes back.
         checkAutoGain(run, { "Live", "zh", {}, "pushButtonCancel", std::nullopt });
@@ -723,7 +758,7 @@ private slots:
         QCOMPARE(run.setting("R74/R74_Live_Workspace").toString(), QString("Gamma"));
         QCOMPARE(storedValue(file("Gamma"), gain1).toFloat(), float(*savedGain));
         QVERIFY(run.start());
-        QVERIFY(waitForAuthenticated(run));
+        QVERIFY(run.waitForAuthenticated());
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
         before.insert(int(kIn1Gain), *savedGain);
         // Everything the reload sent (before the first heartbeat) is as it
