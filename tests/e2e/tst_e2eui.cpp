@@ -382,8 +382,9 @@ private:
     // One AUTO press on a page's IN 1 strip: the level the simulator holds
     // the input at for each measurement (a failed one is retried, the last
     // one is to complete; none: the dialog is left while detecting), the
-    // button that ends the dialog, and the gain the strip then has (none:
-    // the gain from before).
+    // button that ends the dialog (none: the device goes while it detects,
+    // and a new window comes), and the gain the strip then has (none: the
+    // gain from before).
     struct AutoGainCase {
         const char* page;
         const char* language; // "en" or "zh", as the run shows it
@@ -427,6 +428,12 @@ private:
             : "Detecting IN1 level......\\nPlease perform into \\nthe microphone.";
         QVERIFY2(texts(run, "*").contains(detecting), qPrintable(texts(run, "*").join(" | ")));
         QVERIFY(run.picture("*", shot + "detecting"));
+        if (!given.ending) {
+            checkLossWhileBoxOpen(run);
+            // The workspace kept the gain from before, and the new window sends it.
+            QTRY_COMPARE_WITH_TIMEOUT(run.control().parameter(0, kIn1Gain), before, kLong);
+            return;
+        }
         for (qsizetype measured = 1; measured <= given.heldLevels.size(); ++measured) {
             const bool last = measured == given.heldLevels.size();
             // A measurement takes the dialog's 15 seconds.
@@ -556,11 +563,11 @@ private slots:
     // at logon and auto-save; every choice of the Device page; the
     // compressor dialog with both compressor modules; the ducking map's
     // masks; the factory reset; the device lost while the reset box is
-    // open, then while a microphone's AUTO dialog is. Then modes chosen on
-    // the Device page, with which the device comes back on the Pro page,
-    // whose first microphone runs AUTO (too quiet, retried, applied; in
-    // Chinese, cancelled), and then on the Mobile page, whose first
-    // microphone runs AUTO too.
+    // open. Then modes chosen on the Device page, with which the device
+    // comes back on the Pro page, whose first microphone runs AUTO (too
+    // quiet, retried, applied; in Chinese, the device lost while it
+    // detects), and then on the Mobile page, whose first microphone runs
+    // AUTO too.
     void settingsPages()
     {
         QuorvixRun run("settings");
@@ -578,13 +585,6 @@ private slots:
         checkLossWhileBoxOpen(run);
         if (QTest::currentTestFailed())
             return;
-        // The first microphone strip's AUTO dialog.
-        QVERIFY(click(run, "MainWindow_R74/PageLive/PushButtonAUTO"));
-        QTRY_VERIFY_WITH_TIMEOUT(modalShown(run), kLong);
-        QVERIFY(run.picture("*", "auto-gain-en"));
-        checkLossWhileBoxOpen(run);
-        if (QTest::currentTestFailed())
-            return;
 
         // The Pro page, its first microphone's AUTO: -75 dB at gain 0 is too
         // quiet; -23.5 dB gives 18 dB of gain.
@@ -598,14 +598,16 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
-        // In Chinese, AUTO left while it detects; then the Mobile page, whose
+        // In Chinese, the device lost while AUTO detects: the device back
+        // gets a new window on the Pro page. Then the Mobile page, whose
         // first microphone runs AUTO too: -41.5 dB gives 36 dB of gain.
         openSettings(run, kProHead);
         QVERIFY(chooseIndex(run, QString(kSettings) + "/SettingsSystem/comboBox1", 1));
         QTRY_VERIFY_WITH_TIMEOUT(texts(run, kSettings).contains("语言选择"), kLong);
-        checkAutoGain(run, { "Prof", "zh", {}, "pushButtonCancel", std::nullopt });
+        checkAutoGain(run, { "Prof", "zh", {}, nullptr, std::nullopt });
         if (QTest::currentTestFailed())
             return;
+        QVERIFY(QuorvixRun::waitSlowly([&run] { return run.isShown(kProHead); }));
         changeMode(run, kProHead, "移动端模式", 1, "PageMble");
         if (QTest::currentTestFailed())
             return;
