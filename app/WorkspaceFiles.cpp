@@ -145,10 +145,7 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
         return false;
     readBack.close();
     // rename(2) replaces the target in one step.
-    if (std::rename(QFile::encodeName(staged.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    staged.setAutoRemove(false);
-    return true;
+    return moveInto(staged, target);
 }
 
 QString WorkspaceFiles::privateFolder()
@@ -220,6 +217,9 @@ bool WorkspaceFiles::copy(const QString& source, const QString& target, const st
 {
     if (!QFileInfo(source).isFile() || isTooLarge(source))
         return false;
+    // A private copy as it stands: the INI store reads its bytes as it reads the file's.
+    if (!edit && isPrivate(target))
+        return replaceWithCopy(source, target);
     return write(target, [&](QSettings& settings) {
         copyKeys(source, settings);
         if (edit)

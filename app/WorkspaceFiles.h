@@ -52,8 +52,8 @@ public:
     static void copyKeys(const QSettings& source, QSettings& target);
     static void remove(const QString& file);
     // Replaces target with the bytes of source: staged beside the target,
-    // read back and compared, then renamed over it. After any failure the old
-    // target is intact.
+    // read back and compared, then renamed over it with a later time stamp.
+    // After any failure the old target is intact.
     static bool replaceWithCopy(const QString& source, const QString& target);
 
     // Where the working copy of file goes: the private folder, owner-only and
@@ -65,7 +65,8 @@ public:
 
     // Writes target anew with what compose puts into an empty settings object.
     bool write(const QString& target, const std::function<void(QSettings&)>& compose);
-    // Writes target anew with the keys of source, changed by edit. False when
+    // Writes target anew with the keys of source, changed by edit (a working
+    // copy or mirror without edit takes the bytes of source). False when
     // source is missing or too large.
     bool copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit = {});
 
