@@ -147,9 +147,41 @@ EqualizerTool::BandCoefficients EqualizerTool::usableDesign(const FilterParamete
     return designBand(band.type, band.fc, band.gain, band.q);
 }
 
+namespace {
+
+bool isSameBand(const EqualizerTool::FilterParameter& first, const EqualizerTool::FilterParameter& second)
+{
+    return first.name == second.name && first.enabled == second.enabled && first.type == second.type
+        && first.fc == second.fc && first.gain == second.gain && first.q == second.q;
+}
+
+} // namespace
+
+// True when the curves already show these bands (a whole list: these bands
+// only, in this order) with the preamp now set: every workspace load hands
+// the same bands over again.
+bool EqualizerTool::showsAlready(const QList<FilterParameter>& bands) const
+{
+    if (bands.isEmpty() || !(mCombinedPreamp == mPreamp))
+        return false;
+    if (bands.size() > 1 && mBandNames.size() != bands.size())
+        return false;
+    for (qsizetype index = 0; index < bands.size(); ++index) {
+        const FilterParameter& band = bands.at(index);
+        if (bands.size() > 1 && mBandNames.at(index) != band.name)
+            return false;
+        const auto shown = mBands.constFind(band.name);
+        if (shown == mBands.constEnd() || !isSameBand(*shown, band))
+            return false;
+    }
+    return true;
+}
+
 void EqualizerTool::setBandData(const QList<FilterParameter>& bands, double sampleRate)
 {
     Q_UNUSED(sampleRate) // the analog designs do not depend on it
+    if (showsAlready(bands))
+        return;
     if (bands.size() > 1)
         resetBands(bands);
     for (const FilterParameter& band : bands) {
@@ -266,6 +298,7 @@ void EqualizerTool::updateCombinedCurve()
 {
     // The level of the product of the band responses is the sum of their levels.
     placeOnGrid(mCombined);
+    mCombinedPreamp = mPreamp;
     QPointF* combined = mCombined.data();
     for (int i = 0; i < mGrid.size(); ++i)
         combined[i].setY(mPreamp);

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <complex>
+#include <limits>
 #include <vector>
 
 class QTextStream;
@@ -95,6 +96,7 @@ private:
     bool pathFromDialog(FileOperation operation, QString& path);
     void buildGrid(unsigned fmin, unsigned fmax, unsigned count);
     void resetBands(const QList<FilterParameter>& bands);
+    bool showsAlready(const QList<FilterParameter>& bands) const;
     BandCoefficients usableDesign(const FilterParameter& band) const;
     double bandLevelAt(const BandCoefficients& coefficients, int index) const;
     void placeOnGrid(Curve& curve) const;
@@ -102,6 +104,8 @@ private:
     static bool readBandRecords(QTextStream& stream, double& preamp, QHash<QString, FilterParameter>& records);
 
     double mPreamp = 0.0;
+    // The preamp the combined curve holds now (none before the first).
+    double mCombinedPreamp = std::numeric_limits<double>::quiet_NaN();
     QString mLanguage = "English";
     unsigned mFmin = 0;
     unsigned mFmax = 0;

@@ -5,6 +5,7 @@
 #include "editors/EqualizerControllerS1M1.h"
 #include "editors/EqualizerPanelS1M1Form.h"
 #include "widgets/display/Chart.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QAction>
 #include <QChart>
@@ -491,7 +492,8 @@ void EqualizerPanelS1M1::onToggleClicked(QPushButton* toggle, bool checked)
 void EqualizerPanelS1M1::showExpanded(bool expanded)
 {
     mForm->widgetButtons->setVisible(expanded);
-    mForm->pushButtonHead->setStyleSheet(headStyle(expanded));
+    // Every workspace load shows the state again.
+    StyleSheet::set(mForm->pushButtonHead, headStyle(expanded));
 }
 
 void EqualizerPanelS1M1::setExpanded(bool expanded)

@@ -90,6 +90,14 @@ private:
 
     QString path(const QString& name) const { return mDir.filePath(name); }
 
+    // The tool given the bands and preamp, its filter file written there.
+    static QString exportedBands(DialogFreeTool& tool, const QList<Band>& bands, double preamp, const QString& file)
+    {
+        tool.setBandData(bands, 48000);
+        tool.setPreamp(preamp);
+        return tool.exportBandData(file);
+    }
+
     QString write(const QString& name, const QByteArray& content) const
     {
         QFile file(path(name));
@@ -263,10 +271,8 @@ private slots:
     void filterRoundTrip()
     {
         DialogFreeTool tool;
-        tool.setBandData(fiveBands(), 48000);
-        tool.setPreamp(-6.54321987);
         const QString file = path("roundtrip.txt");
-        QCOMPARE(tool.exportBandData(file), file);
+        QCOMPARE(exportedBands(tool, fiveBands(), -6.54321987, file), file);
 
         DialogFreeTool other;
         QList<Band> scrambled;
@@ -280,6 +286,23 @@ private slots:
         QCOMPARE(other.bandNames(), tool.bandNames());
         for (int i = 0; i < 600; ++i)
             QVERIFY(std::abs(other.getCurve("Combined")->at(i).y() - tool.getCurve("Combined")->at(i).y()) < 1e-3);
+    }
+
+    // The file's bands are those shown already: only its preamp is new.
+    void reimportedPreampMovesTheCombinedCurve()
+    {
+        DialogFreeTool tool;
+        const QString file = path("preamp.txt");
+        QCOMPARE(exportedBands(tool, threeBands(), -3, file), file);
+        tool.setPreamp(2);
+        QCOMPARE(tool.importBandData(file), file);
+        QCOMPARE(tool.preamp(), -3.0);
+        for (int i = 0; i < tool.grid().size(); ++i) {
+            double sum = -3.0;
+            for (const Band& band : threeBands())
+                sum += tool.getCurve(band.name)->at(i).y();
+            QVERIFY(std::abs(tool.getCurve("Combined")->at(i).y() - sum) < 1e-9);
+        }
     }
 
     void bandNameWithASpaceIsResetOnReimport()

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <complex>
+#include <functional>
 
 using Band = EqualizerTool::FilterParameter;
 
@@ -85,6 +86,19 @@ void verifyAllFinite(const EqualizerTool& tool, const QStringList& names)
 const QStringList kCurveNames = { "Target", "TargetRaw", "TargetCompensated", "Source", "SourceRaw",
     "SourceCompensated", "Combined", "FilteredRaw", "FilteredRawAlignment", "FilteredCompensated",
     "FilteredCompensatedAlignment" };
+
+QList<Band> firstBands()
+{
+    return { Band { "0", true, 0, 100, 3, 1 }, Band { "1", true, 3, 1000, -3, 0.7 }, Band { "2", true, 0, 4000, 2, 1.5 } };
+}
+
+QList<double> yOf(const EqualizerTool::Curve& curve)
+{
+    QList<double> levels;
+    for (const QPointF& point : curve)
+        levels.append(point.y());
+    return levels;
+}
 
 } // namespace
 
@@ -280,6 +294,49 @@ private slots:
         for (int i = 0; i < 600; ++i)
             QVERIFY(std::abs(tool.getCurve("Combined")->at(i).y()
                         - (tool.getCurve("2")->at(i).y() + tool.getCurve("5")->at(i).y())) < 1e-9);
+    }
+
+    // Bands handed over after others show what a tool given the result at
+    // once shows (one band alone replaces only itself).
+    void bandsHandedOverAgainAreShownAsHanded_data()
+    {
+        QTest::addColumn<QList<Band>>("second");
+        QTest::addColumn<QList<Band>>("shown");
+        const QList<Band> first = firstBands();
+        auto changedLast = [&first](const std::function<void(Band&)>& change) {
+            QList<Band> bands = first;
+            change(bands.last());
+            return bands;
+        };
+        auto row = [](const char* name, const QList<Band>& bands) { QTest::newRow(name) << bands << bands; };
+        row("the same", first);
+        row("another gain", changedLast([](Band& band) { band.gain = -2; }));
+        row("another frequency", changedLast([](Band& band) { band.fc = 1200; }));
+        row("another q", changedLast([](Band& band) { band.q = 2; }));
+        row("another type", changedLast([](Band& band) { band.type = 4; }));
+        row("switched off", changedLast([](Band& band) { band.enabled = false; }));
+        row("another name", changedLast([](Band& band) { band.name = "7"; }));
+        row("in another order", { first.at(2), first.at(0), first.at(1) });
+        row("one band fewer", first.mid(0, 2));
+        row("one band more", first + QList<Band> { Band { "3", true, 4, 8000, 5, 0.9 } });
+        const QList<Band> oneChanged = changedLast([](Band& band) { band.gain = 9; });
+        QTest::newRow("one band alone, changed") << oneChanged.mid(2) << oneChanged;
+        QTest::newRow("one band alone, the same") << first.mid(1, 1) << first;
+    }
+    void bandsHandedOverAgainAreShownAsHanded()
+    {
+        QFETCH(QList<Band>, second);
+        QFETCH(QList<Band>, shown);
+        EqualizerTool tool(20, 22000, 676, false);
+        tool.setPreamp(-1);
+        tool.setBandData(firstBands(), 48000);
+        tool.setBandData(second, 48000);
+        EqualizerTool direct(20, 22000, 676, false);
+        direct.setPreamp(-1);
+        direct.setBandData(shown, 48000);
+        QCOMPARE(tool.bandNames(), direct.bandNames());
+        for (const QString& name : kCurveNames + direct.bandNames())
+            verifyLevels(*tool.getCurve(name), yOf(*direct.getCurve(name)), tool.grid(), name);
     }
 
     void combinedIsTheProductOfTheBandsPlusPreamp()
