@@ -470,6 +470,11 @@ bool WorkspaceSubject::openCurrentFile(const char* method, int mode)
     mMirrored = mode == 0 && copied;
     mUnwritten = false;
     mSettings = new QSettings(copied ? copy : mCurrentFile, QSettings::IniFormat);
+    // A private copy is never the file kept: saves and mode 0's writes compose
+    // the workspace file from the values in memory. Its own writes (one after
+    // every load, which stores each new group's defaults) need no staging and sync.
+    if (copied)
+        mSettings->setAtomicSyncRequired(false);
     return true;
 }
 
