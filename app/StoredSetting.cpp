@@ -4,9 +4,8 @@
 #include <QString>
 #include <QVariant>
 
-bool StoredSetting::holds(const QString& key, const QVariant& value)
+bool StoredSetting::holds(const QSettings& settings, const QString& key, const QVariant& value)
 {
-    const QSettings settings;
     if (!settings.contains(key))
         return false;
     const QVariant stored = settings.value(key);
@@ -15,6 +14,7 @@ bool StoredSetting::holds(const QString& key, const QVariant& value)
 
 void StoredSetting::write(const QString& key, const QVariant& value)
 {
-    if (!holds(key, value))
-        QSettings().setValue(key, value);
+    QSettings settings;
+    if (!holds(settings, key, value))
+        settings.setValue(key, value);
 }

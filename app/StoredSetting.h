@@ -1,5 +1,6 @@
 #pragma once
 
+class QSettings;
 class QString;
 class QVariant;
 
@@ -15,5 +16,5 @@ public:
     static void write(const QString& key, const QVariant& value);
 
 private:
-    static bool holds(const QString& key, const QVariant& value);
+    static bool holds(const QSettings& settings, const QString& key, const QVariant& value);
 };

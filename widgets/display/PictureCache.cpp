@@ -13,17 +13,6 @@ qint64 bytesOf(const QPixmap& picture)
     return qint64(picture.width()) * picture.height() * picture.depth() / 8;
 }
 
-QString sizeKey(const QSize& size)
-{
-    return QString::number(size.width()) + u'x' + QString::number(size.height());
-}
-
-QString requestKey(const PictureCache::Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state)
-{
-    return source.key() + u'|' + sizeKey(size) + u'|' + QString::number(int(mode)) + u'|'
-        + QString::number(int(state));
-}
-
 // Sizes asked while a window is resized pile up; past this many they go.
 constexpr qsizetype kMaxAnswers = 4096;
 
@@ -115,46 +104,46 @@ void PictureCache::forgetWholeLater()
 
 QPixmap PictureCache::pixmap(const Source& source, const QSize& size, qreal scale, QIcon::Mode mode, QIcon::State state)
 {
-    const QString key = requestKey(source, size, mode, state) + u'@' + QString::number(scale);
-    const auto found = mPixmaps.constFind(key);
+    const Request request { source.key(), size, mode, state, scale };
+    const auto found = mPixmaps.constFind(request);
     if (found != mPixmaps.cend())
         return *found;
     const QPixmap made = wholeIcon(source).pixmap(size, scale, mode, state);
-    store(key, made);
+    store(request, made);
     return made;
 }
 
 // Sized pictures are cheap to make again; over the budget they all go.
-void PictureCache::store(const QString& key, const QPixmap& pixmap)
+void PictureCache::store(const Request& request, const QPixmap& pixmap)
 {
     if (mBytes + bytesOf(pixmap) > mBudgetBytes) {
         mPixmaps.clear();
         mBytes = 0;
     }
-    mPixmaps.insert(key, pixmap);
+    mPixmaps.insert(request, pixmap);
     mBytes += bytesOf(pixmap);
 }
 
 QSize PictureCache::actualSize(const Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state)
 {
-    const QString key = requestKey(source, size, mode, state);
-    const auto found = mActualSizes.constFind(key);
+    const Request request { source.key(), size, mode, state, 1.0 };
+    const auto found = mActualSizes.constFind(request);
     if (found != mActualSizes.cend())
         return *found;
     const QSize actual = wholeIcon(source).actualSize(size, mode, state);
     if (mActualSizes.size() >= kMaxAnswers)
         mActualSizes.clear();
-    mActualSizes.insert(key, actual);
+    mActualSizes.insert(request, actual);
     return actual;
 }
 
 QList<QSize> PictureCache::availableSizes(const Source& source, QIcon::Mode mode, QIcon::State state)
 {
-    const QString key = requestKey(source, QSize(), mode, state);
-    const auto found = mAvailableSizes.constFind(key);
+    const Request request { source.key(), QSize(), mode, state, 1.0 };
+    const auto found = mAvailableSizes.constFind(request);
     if (found != mAvailableSizes.cend())
         return *found;
     const QList<QSize> sizes = wholeIcon(source).availableSizes(mode, state);
-    mAvailableSizes.insert(key, sizes);
+    mAvailableSizes.insert(request, sizes);
     return sizes;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QHashFunctions>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -64,15 +65,36 @@ public:
     void setBudgetBytes(qint64 bytes) { mBudgetBytes = bytes; }
 
 private:
+    // One question asked of an icon's files.
+    struct Request
+    {
+        QString source;
+        QSize size;
+        QIcon::Mode mode;
+        QIcon::State state;
+        qreal scale;
+
+        bool operator==(const Request& other) const
+        {
+            return source == other.source && size == other.size && mode == other.mode && state == other.state
+                && scale == other.scale;
+        }
+        friend size_t qHash(const Request& request, size_t seed = 0)
+        {
+            return qHashMulti(seed, request.source, request.size.width(), request.size.height(), int(request.mode),
+                              int(request.state), request.scale);
+        }
+    };
+
     PictureCache() = default;
     QIcon wholeIcon(const Source& source);
     void forgetWholeLater();
-    void store(const QString& key, const QPixmap& pixmap);
+    void store(const Request& request, const QPixmap& pixmap);
 
     QHash<QString, bool> mReadable;
-    QHash<QString, QPixmap> mPixmaps;
-    QHash<QString, QSize> mActualSizes;
-    QHash<QString, QList<QSize>> mAvailableSizes;
+    QHash<Request, QPixmap> mPixmaps;
+    QHash<Request, QSize> mActualSizes;
+    QHash<Request, QList<QSize>> mAvailableSizes;
     // Pictures decoded whole and the icons made of them, until the event
     // loop runs again: a window's first paint asks for many sizes at once.
     QHash<QString, QPixmap> mWholePictures;

@@ -59,6 +59,16 @@ void paintEverythingPending(LevelMeter& meter)
     meter.repaint();
 }
 
+// A meter of that size shown, at the level it is given, with nothing left to paint.
+void showAtRest(LevelMeter& meter, QSize size, const std::function<void()>& setLevel = {})
+{
+    meter.resize(size);
+    showAndSettle(meter);
+    if (setLevel)
+        setLevel();
+    paintEverythingPending(meter);
+}
+
 QColor pixel(QWidget& widget, QPoint at)
 {
     return widget.grab().toImage().pixelColor(at);
@@ -189,10 +199,7 @@ private slots:
     void ignoredAndRestingMetersDoNotPaint()
     {
         VolumeMeterS1M1 meter;
-        meter.resize(60, 300);
-        showAndSettle(meter);
-        meter.setVolume(-300);
-        paintEverythingPending(meter);
+        showAtRest(meter, QSize(60, 300), [&] { meter.setVolume(-300); });
         PaintRecorder recorder(&meter);
         meter.setVolume(2);
         meter.setVolume(-300);
@@ -224,9 +231,7 @@ private slots:
     void aLevelRepaintsOnlyItsBar()
     {
         VolumeMeterS1M4 meter;
-        meter.resize(100, 300);
-        showAndSettle(meter);
-        paintEverythingPending(meter);
+        showAtRest(meter, QSize(100, 300));
         PaintRecorder recorder(&meter);
         meter.setVolume(-300, 0);
         QTRY_VERIFY(recorder.paints > 0);
@@ -239,10 +244,7 @@ private slots:
     void risesWithinARowDoNotPaint()
     {
         VolumeMeterS1M7 meter;
-        meter.resize(70, 50);
-        showAndSettle(meter);
-        meter.setVolumeLeft(-700);
-        paintEverythingPending(meter);
+        showAtRest(meter, QSize(70, 50), [&] { meter.setVolumeLeft(-700); });
         int unchanged = 0;
         for (int level = -600; level <= 0; level += 10) {
             const QImage before = meter.grab().toImage();
@@ -262,9 +264,7 @@ private slots:
     void peakNumberRepaintsItsArea()
     {
         VolumeMeterS1M2 meter;
-        meter.resize(80, 300);
-        showAndSettle(meter);
-        paintEverythingPending(meter);
+        showAtRest(meter, QSize(80, 300));
         PaintRecorder recorder(&meter);
         meter.setVolumeRight(-100);
         QTRY_VERIFY(recorder.paints > 0);
