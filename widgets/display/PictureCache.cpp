@@ -6,6 +6,10 @@
 #include <QImageReader>
 #include <QTimer>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 qint64 bytesOf(const QPixmap& picture)
@@ -15,6 +19,21 @@ qint64 bytesOf(const QPixmap& picture)
 
 // Sizes asked while a window is resized pile up; past this many they go.
 constexpr qsizetype kMaxAnswers = 4096;
+
+// Whole pictures of at least this many bytes, dropped at once, are worth
+// handing back to the system.
+constexpr qint64 kReturnedBytes = 1024 * 1024;
+
+// A window's first paint decodes megabytes of whole pictures and frees them
+// one turn later. glibc keeps freed memory of that size in the heap (its
+// threshold for separately mapped blocks grows after such frees), so it
+// stays resident unless handed back.
+void returnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -97,8 +116,13 @@ void PictureCache::forgetWholeLater()
     mForgetQueued = true;
     QTimer::singleShot(0, [this] {
         mForgetQueued = false;
+        qint64 wholeBytes = 0;
+        for (const QPixmap& whole : std::as_const(mWholePictures))
+            wholeBytes += bytesOf(whole);
         mWholePictures.clear();
         mWholeIcons.clear();
+        if (wholeBytes >= kReturnedBytes)
+            returnFreedMemory();
     });
 }
 
