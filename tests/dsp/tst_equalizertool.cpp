@@ -68,8 +68,9 @@ void verifyLevels(const EqualizerTool::Curve& curve, const QList<double>& expect
     QCOMPARE(curve.size(), expected.size());
     for (int i = 0; i < curve.size(); ++i) {
         QCOMPARE(curve.at(i).x(), double(grid.at(i)));
-        QVERIFY2(std::abs(curve.at(i).y() - expected.at(i)) < 1e-9,
-            qPrintable(QString("%1 at %2 Hz: %3, expected %4").arg(name).arg(grid.at(i)).arg(curve.at(i).y(), 0, 'g', 17).arg(expected.at(i), 0, 'g', 17)));
+        // The message only for a failure: made for every point, it was most of the program's time.
+        if (!(std::abs(curve.at(i).y() - expected.at(i)) < 1e-9))
+            QFAIL(qPrintable(QString("%1 at %2 Hz: %3, expected %4").arg(name).arg(grid.at(i)).arg(curve.at(i).y(), 0, 'g', 17).arg(expected.at(i), 0, 'g', 17)));
     }
 }
 
