@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -83,8 +84,16 @@ void QuorvixRun::setSetting(const QString& key, const QVariant& value)
 
 QVariant QuorvixRun::setting(const QString& key) const
 {
-    const QSettings settings(settingsFile(), QSettings::IniFormat);
-    return settings.value(key);
+    return iniValue(settingsFile(), key);
+}
+
+QVariant QuorvixRun::iniValue(const QString& file, const QString& key)
+{
+    const QTemporaryDir folder;
+    const QString copy = folder.filePath("read.ini");
+    if (!folder.isValid() || !QFile::copy(file, copy))
+        return QVariant();
+    return QSettings(copy, QSettings::IniFormat).value(key);
 }
 
 bool QuorvixRun::start()

@@ -122,6 +122,11 @@ public:
     // when there are none.
     QStringList faultReports() const;
     QVariant setting(const QString& key) const;
+    // The value of an INI file as it is on disk now ("Group/key"). Read
+    // through a private copy: QSettings keeps the files a process has read
+    // and takes one the program rewrote at the same size within the same
+    // tick of the file system's clock for the one it read before.
+    static QVariant iniValue(const QString& file, const QString& key);
 
 private:
     QString settingsFile() const;

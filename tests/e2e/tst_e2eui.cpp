@@ -8,7 +8,6 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSettings>
 #include <QTest>
 
 // The real program driven as a user drives it, through the simulator's input
@@ -401,7 +400,7 @@ private:
     }
     static QVariant storedValue(const QString& file, const QString& key)
     {
-        return QSettings(file, QSettings::IniFormat).value(key);
+        return QuorvixRun::iniValue(file, key);
     }
 
     // The dialog as a user runs it, fed by the simulator's levels of IN 1:
