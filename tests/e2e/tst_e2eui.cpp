@@ -750,8 +750,9 @@ private slots:
         QCOMPARE(storedValue(file("Gamma"), gain1).toFloat(), float(*savedGain));
 
         // Started again, the page reopens Gamma as it was saved: the band as
-        // it was left, the unsaved gain gone, and the device as it was
-        // but for that gain.
+        // it was left, the unsaved gain gone. The reload sends the page's
+        // whole workspace, so the device, new with the program, holds again
+        // every value the program gave it before, but for that gain.
         QMap<int, int> before = deviceState(run);
         QCOMPARE(before.value(int(kFirstBandGain), -1), gain);
         QCOMPARE(before.value(int(kIn1Gain), -1), *unsavedGain);
@@ -762,17 +763,7 @@ private slots:
         QVERIFY(run.waitForAuthenticated());
         QTRY_COMPARE_WITH_TIMEOUT(widgetField(run, selector, 3), QString("Gamma"), kLong);
         before.insert(int(kIn1Gain), *savedGain);
-        // Everything the reload sent (before the first heartbeat) is as it
-        // was. What it leaves to the device (the compressor dialog joins the
-        // page's loads only after the first) is as the simulated device,
-        // new with the program, has it.
-        QMap<int, int> reloaded;
-        for (int id : sentParameters(run)) {
-            if (before.contains(id))
-                reloaded.insert(id, before.value(id));
-        }
-        QVERIFY(reloaded.contains(int(kIn1Gain)) && reloaded.contains(int(kFirstBandGain)));
-        const QStringList differing = differences(run, reloaded);
+        const QStringList differing = differences(run, before);
         QVERIFY2(differing.isEmpty(), qPrintable(differing.join("; ")));
         QCOMPARE(property(run, QString(kWindow) + "/PageLive/Input_IN1/widgetDial", "valueText").toFloat(),
             float(*savedGain));
