@@ -617,7 +617,8 @@ private slots:
     // The workspaces of the Live page through its selector and its menu:
     // a new one, its export into a folder whose name holds "@", its deletion,
     // its import under the exported file's name, the device lost while the
-    // import box is open, an equaliser band moved, save as, restore default,
+    // import box is open, an equaliser band moved, AUTO on the first
+    // microphone cancelled and then applied, save as, restore default,
     // another one opened, auto-save on (an edit is in the file at once) and
     // off (only what was saved is), and a restart that reopens the imported
     // workspace as it was saved and leaves the device as it was. The user
@@ -698,6 +699,11 @@ private slots:
 
         // AUTO cancelled while it detects: the gain from before comes back.
         checkAutoGain(run, { "Live", "zh", {}, "pushButtonCancel", std::nullopt });
+        if (QTest::currentTestFailed())
+            return;
+        // AUTO run to its end on the Live page's microphone: -23.5 dB gives
+        // 18 dB, applied.
+        checkAutoGain(run, { "Live", "zh", { -235 }, "pushButtonApply", 18 });
         if (QTest::currentTestFailed())
             return;
 
