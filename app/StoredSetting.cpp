@@ -18,3 +18,10 @@ void StoredSetting::write(const QString& key, const QVariant& value)
     if (!holds(settings, key, value))
         settings.setValue(key, value);
 }
+
+void StoredSetting::update(const QString& key, const QVariant& value)
+{
+    QSettings settings;
+    if (settings.contains(key) && !holds(settings, key, value))
+        settings.setValue(key, value);
+}

@@ -14,6 +14,8 @@ public:
     // Stores value under key unless the key holds the same value already
     // (compared as text, the way the store reads values back after a restart).
     static void write(const QString& key, const QVariant& value);
+    // The same, but only for a key the store holds already.
+    static void update(const QString& key, const QVariant& value);
 
 private:
     static bool holds(const QSettings& settings, const QString& key, const QVariant& value);

@@ -681,8 +681,7 @@ void MainWindow_R74::rememberShownWidth()
     default:
         return;
     }
-    if (QSettings().contains(key))
-        StoredSetting::write(key, width());
+    StoredSetting::update(key, width());
 }
 
 void MainWindow_R74::in_AppSettings_attributeChanged(const QString&, const QString& attribute, const QString& value)

@@ -70,8 +70,7 @@ private:
     }
     static bool modalShown(QuorvixRun& run) { return answer(run, "windows").value(0).endsWith("\tmodal"); }
     // Closes a dialog of the window by Escape, as a user does once done
-    // with it. An open editor redraws its drop shadow with every frame of
-    // its meters, which keeps a sanitized program busy.
+    // with it.
     static void closeWindow(QuorvixRun& run, const QString& name)
     {
         QVERIFY(key(run, name, "Escape"));

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHash>
 #include <QHoverEvent>
 #include <QLabel>
@@ -85,8 +84,6 @@ void FramelessWindow::buildTree()
     mContentLayout = new QVBoxLayout;
     mContentLayout->setContentsMargins(0, 0, 0, 0);
     mContentLayout->setSpacing(0);
-    mShadow = new QGraphicsDropShadowEffect(this);
-    mContentFrame->setGraphicsEffect(mShadow);
     mTitleBar = new QWidget(mContentFrame);
     mTitleLabel = new QLabel(mTitleBar);
     mTitleLabel->setAlignment(Qt::AlignCenter);
@@ -128,7 +125,7 @@ void FramelessWindow::setShadowWidth(int width)
     mShadowWidth = width;
     mResizeZone = width + 10;
     mOuterLayout->setContentsMargins(width, width, width, width);
-    mShadow->setBlurRadius(width);
+    update();
 }
 
 void FramelessWindow::setTitleBarColor(const QColor& color)
@@ -189,6 +186,7 @@ void FramelessWindow::paintBackground(const QString& svgPath)
     if (!renderer->isValid())
         return;
     QPainter painter(this);
+    paintShadow(painter);
     const int inset = shadowWidth();
     renderer->render(&painter, QRectF(rect().adjusted(inset, inset, -inset, -inset)));
 }
@@ -238,6 +236,26 @@ void FramelessWindow::resizeEvent(QResizeEvent*)
 void FramelessWindow::showEvent(QShowEvent*)
 {
     updateTitleBar();
+}
+
+void FramelessWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    paintShadow(painter);
+}
+
+// The shadow is a picture drawn around the content frame, not an effect on
+// it: an effect would render and blur the whole frame again for every
+// repaint of any of its children (each frame of a meter).
+void FramelessWindow::paintShadow(QPainter& painter)
+{
+    if (!mShadowEnabled || mShadowWidth <= 0)
+        return;
+    // The window's sheet rounds the frame's corners while the title bar shows.
+    const int cornerRadius = mTitleBarMode == 0 ? mCornerRadius : 0;
+    const DropShadowPicture::Look look { mShadowWidth, mShadowColor, QPoint(mShadowOffsetX, mShadowOffsetY),
+                                         cornerRadius };
+    mShadowPicture.paint(painter, rect(), mContentFrame->geometry(), look);
 }
 
 int FramelessWindow::edgesAt(const QPointF& pos) const
@@ -341,9 +359,5 @@ void FramelessWindow::updateStyle()
         QString("background: %1; color: %2;").arg(mTitleBarColor.name(), mTitleColor.name()));
     mTitleLabel->setFont(mTitleFont);
     mTitleLabel->setStyleSheet(QString("background:transparent; color: %1;").arg(mTitleColor.name()));
-    mShadow->setBlurRadius(mShadowWidth);
-    mShadow->setColor(mShadowColor);
-    mShadow->setOffset(mShadowOffsetX, mShadowOffsetY);
-    mShadow->setEnabled(mShadowEnabled);
     mOuterLayout->setContentsMargins(mShadowWidth, mShadowWidth, mShadowWidth, mShadowWidth);
 }

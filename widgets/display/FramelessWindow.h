@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/display/DropShadowPicture.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QFont>
@@ -8,8 +10,8 @@
 #include <QRect>
 
 class QFrame;
-class QGraphicsDropShadowEffect;
 class QLabel;
+class QPainter;
 class QPushButton;
 class QVBoxLayout;
 
@@ -71,12 +73,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
     void updateTitleBar();
     void updateStyle();
-    // Paints the SVG picture at svgPath over the window inside its shadow;
-    // nothing when the picture is not valid. Each picture is read once and
-    // kept for the life of the application.
+    // Paints the shadow and the SVG picture at svgPath over the window inside
+    // it; no picture when it is not valid. Each picture is read once and kept
+    // for the life of the application.
     void paintBackground(const QString& svgPath);
 
     QWidget* titleBar() const { return mTitleBar; }
@@ -92,6 +95,7 @@ private:
     void updateCursorShape(const QPointF& pos);
     void resizeWindow(const QPointF& delta);
     int edgesAt(const QPointF& pos) const;
+    void paintShadow(QPainter& painter);
 
     int mTitleBarMode = 0;
     QColor mTitleColor { 161, 161, 161 };
@@ -117,7 +121,7 @@ private:
     QVBoxLayout* mFrameLayout = nullptr;
     QWidget* mContentWidget = nullptr;
     QVBoxLayout* mContentLayout = nullptr;
-    QGraphicsDropShadowEffect* mShadow = nullptr;
+    DropShadowPicture mShadowPicture;
     QWidget* mTitleBar = nullptr;
     QLabel* mTitleLabel = nullptr;
     QPushButton* mMinimizeButton = nullptr;

@@ -1,6 +1,7 @@
 #include "app/ApplicationFonts.h"
 #include "app/GlobalFont.h"
 #include "support/ModalAnswers.h"
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "support/WindowPointer.h"
 #include "widgets/display/FramelessWindow.h"
@@ -8,6 +9,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QHoverEvent>
 #include <QLabel>
 #include <QPointer>
@@ -15,6 +17,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWindow>
+
+#include <cstdlib>
 
 namespace {
 
@@ -32,6 +36,16 @@ void showAt(FramelessWindow& window, const QRect& geometry)
 QPushButton* titleButton(const FramelessWindow& window, const char* name)
 {
     return window.findChild<QPushButton*>(name);
+}
+
+QRect frameOf(const FramelessWindow& window)
+{
+    return window.findChild<QFrame*>("contentWidget")->geometry();
+}
+
+int alphaAt(const QImage& picture, int x, int y)
+{
+    return qAlpha(picture.pixel(x, y));
 }
 
 } // namespace
@@ -329,6 +343,79 @@ private slots:
         window.show();
         QVERIFY(window.windowHandle()->isVisible());
         QCOMPARE(shown.size(), 1);
+    }
+
+    // A dialog's meters repaint fifty times a second: each repaint must stay
+    // with the widget that asked for it, not render and blur the whole frame.
+    void aChildsRepaintLeavesItsSiblingsAlone()
+    {
+        FramelessWindow window;
+        auto* content = new QWidget;
+        auto* row = new QHBoxLayout(content);
+        auto* changing = new QLabel("changing");
+        auto* still = new QLabel("still");
+        row->addWidget(changing);
+        row->addWidget(still);
+        window.setContentWidget(content);
+        showAt(window, kStart);
+        QCoreApplication::processEvents();
+        PaintRecorder changingPaints(changing);
+        PaintRecorder stillPaints(still);
+
+        changing->update();
+
+        QTRY_VERIFY(changingPaints.paints > 0);
+        QCOMPARE(stillPaints.paints, 0);
+    }
+
+    // The shadow lies outside the frame, darkest at its edge and fading
+    // outwards, the same on every side (to the blur's rounding) and following a resize; inside the
+    // frame the window shows only what its widgets paint.
+    void theShadowLiesAroundTheFrame_data()
+    {
+        QTest::addColumn<int>("titleBarMode");
+        QTest::addColumn<int>("width");
+        QTest::newRow("title bar, default width") << 0 << 20;
+        QTest::newRow("no title bar, editors' width") << 1 << 5;
+    }
+
+    void theShadowLiesAroundTheFrame()
+    {
+        QFETCH(int, titleBarMode);
+        QFETCH(int, width);
+        FramelessWindow window;
+        window.setTitleBarMode(titleBarMode);
+        window.setShadowWidth(width);
+        auto* content = new QLabel("content");
+        content->setAlignment(Qt::AlignCenter);
+        window.setContentWidget(content);
+        showAt(window, kStart);
+        for (const QSize& size : { kStart.size(), QSize(520, 330) }) {
+            window.resize(size);
+            QTRY_COMPARE(frameOf(window), window.rect().adjusted(width, width, -width, -width));
+            const QImage picture = window.grab().toImage();
+            const QRect frame = frameOf(window);
+            const int y = frame.center().y();
+            const int x = frame.center().x();
+            const int edge = alphaAt(picture, frame.left() - 1, y);
+            QVERIFY2(edge > alphaAt(picture, frame.left() - width / 2 - 1, y), qPrintable(QString::number(edge)));
+            QVERIFY(alphaAt(picture, frame.left() - width / 2 - 1, y) >= alphaAt(picture, 0, y));
+            QVERIFY(std::abs(alphaAt(picture, frame.right() + 1, y) - edge) <= 2);
+            QVERIFY(std::abs(alphaAt(picture, x, frame.top() - 1) - edge) <= 2);
+            QVERIFY(std::abs(alphaAt(picture, x, frame.bottom() + 1) - edge) <= 2);
+            QCOMPARE(alphaAt(picture, 0, 0), 0);
+            if (titleBarMode == 1) {
+                // Nothing in this frame is opaque but the label's text, and
+                // no shadow falls around it.
+                const QRect text = content->fontMetrics().boundingRect("content");
+                const QPoint centre = content->mapTo(&window, content->rect().center());
+                const QRect around = QRect(QPoint(), text.size() + QSize(16, 16)).translated(centre - QPoint(text.width() / 2 + 8, text.height() / 2 + 8));
+                for (int row = around.top(); row <= around.bottom(); ++row) {
+                    QCOMPARE(alphaAt(picture, around.left(), row), 0);
+                    QCOMPARE(alphaAt(picture, around.right(), row), 0);
+                }
+            }
+        }
     }
 
     void screenshot()

@@ -1,5 +1,6 @@
 #include "app/ApplicationFonts.h"
 #include "app/GlobalFont.h"
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "widgets/display/BatteryS1M1.h"
 #include "widgets/display/CircleS1M1.h"
@@ -15,25 +16,6 @@
 #include <cmath>
 
 namespace {
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject
-{
-public:
-    explicit PaintCounter(QWidget* widget)
-    {
-        widget->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 QImage render(QWidget& widget)
 {
@@ -199,16 +181,16 @@ private slots:
         CircleS1M1 circle;
         circle.resize(60, 60);
         showExposed(circle);
-        PaintCounter paints(&circle);
+        PaintRecorder paints(&circle);
         circle.setState(0).setValue(0);
         QCoreApplication::processEvents();
-        QCOMPARE(paints.count, 0);
+        QCOMPARE(paints.paints, 0);
         circle.setState(1);
-        QTRY_COMPARE(paints.count, 1);
+        QTRY_COMPARE(paints.paints, 1);
         circle.setValue(std::nanf(""));
-        QTRY_COMPARE(paints.count, 2);
+        QTRY_COMPARE(paints.paints, 2);
         circle.setValue(std::nanf(""));
-        QTRY_COMPARE(paints.count, 3);
+        QTRY_COMPARE(paints.paints, 3);
     }
 
     // ---- battery gauge ----
@@ -228,12 +210,12 @@ private slots:
     {
         BatteryS1M1 battery;
         showExposed(battery);
-        PaintCounter paints(&battery);
+        PaintRecorder paints(&battery);
         battery.setLevel(100).setCharging(false);
         QCoreApplication::processEvents();
-        QCOMPARE(paints.count, 0);
+        QCOMPARE(paints.paints, 0);
         battery.setLevel(50);
-        QTRY_COMPARE(paints.count, 1);
+        QTRY_COMPARE(paints.paints, 1);
     }
 
     void batteryOutline_data()
@@ -379,9 +361,9 @@ private slots:
         showExposed(battery);
         battery.setCharging(true);
         QCoreApplication::processEvents();
-        PaintCounter paints(&battery);
+        PaintRecorder paints(&battery);
         battery.drawStrategy()->in_mTimer_timeout();
-        QTRY_VERIFY(paints.count >= 1);
+        QTRY_VERIFY(paints.paints >= 1);
     }
 
     void replacingTheStrategyWhileCharging()
