@@ -4,6 +4,7 @@
 // report the process's CPU time as a share of one core.
 // Offscreen by default; under Xvfb: xvfb-run ./quorvix_bench -platform xcb
 
+#include "editors/EqualizerWindowCore.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M4.h"
@@ -200,17 +201,21 @@ BENCHMARK_TEMPLATE(BM_MeterStep, VolumeMeterS1M4)->Unit(benchmark::kMicrosecond)
 namespace {
 
 enum class Levels { Moving, Resting, None };
+enum class Dialogs { Closed, OneEqualizerOpen };
 
 // Every level the device reports, as reports to a shown main window on the
 // mode page of range 0, a round every range(1) ms: moving as the simulated
 // R74's levels do (a slow sine, each channel in its own phase) or resting at
 // one level. Paints are those of every widget of the window.
-void runWindowMeters(benchmark::State& state, Levels levels)
+void runWindowMeters(benchmark::State& state, Levels levels, Dialogs dialogs = Dialogs::Closed)
 {
     QSettings().setValue("AutoCheckForUpdates", false);
     MainWindow_R74 window;
     window.setPage(int(state.range(0)));
     window.show();
+    const QList<EqualizerWindowCore*> equalizers = window.findChildren<EqualizerWindowCore*>();
+    if (dialogs == Dialogs::OneEqualizerOpen && !equalizers.isEmpty())
+        equalizers.first()->show();
     PaintCounter counter;
     for (QWidget* widget : window.findChildren<QWidget*>())
         widget->installEventFilter(&counter);
@@ -239,6 +244,13 @@ void BM_WindowMetersResting(benchmark::State& state)
     runWindowMeters(state, Levels::Resting);
 }
 
+// The same with the window's first equaliser window open over the page, its
+// own meters moving with the levels: what an open dialog adds.
+void BM_WindowMetersMovingEqualizerOpen(benchmark::State& state)
+{
+    runWindowMeters(state, Levels::Moving, Dialogs::OneEqualizerOpen);
+}
+
 // The shown window without level reports: the part of the figures above that
 // is not the meters'.
 void BM_WindowWithoutLevels(benchmark::State& state)
@@ -261,6 +273,7 @@ void pagesAndRates(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(BM_WindowMetersMoving)->Apply(pagesAndRates);
 BENCHMARK(BM_WindowMetersResting)->Apply(pagesAndRates);
+BENCHMARK(BM_WindowMetersMovingEqualizerOpen)->Apply(pagesAndRates);
 BENCHMARK(BM_WindowWithoutLevels)
     ->ArgNames({ "page", "ms" })
     ->ArgsProduct({ benchmark::CreateDenseRange(2, 5, 1), { 0 } })
