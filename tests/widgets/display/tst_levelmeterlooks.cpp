@@ -1,3 +1,4 @@
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M2.h"
@@ -24,25 +25,6 @@ namespace {
 
 const QColor kDark(60, 60, 60);
 const QColor kLit(246, 72, 71);
-
-// Collects the areas a widget paints.
-class PaintRecorder : public QObject
-{
-public:
-    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
-    QRegion painted;
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint) {
-            ++paints;
-            painted += static_cast<QPaintEvent*>(event)->region();
-        }
-        return false;
-    }
-};
 
 void showAndSettle(QWidget& widget)
 {
