@@ -693,9 +693,17 @@ private slots:
     // In its band the FX meter paints the band's colour as its background:
     // a level change repaints the meter alone, not the band and the panel
     // behind it, and the band looks as it does with a see-through meter.
+    void theFxMeterInItsBandRepaintsAlone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
     void theFxMeterInItsBandRepaintsAlone()
     {
+        QFETCH(QString, language);
         build();
+        mPanel->settingsChanged("", "Language", language);
         FieldEffectS1M1 band(nullptr, "FieldEffect");
         mPanel->setParent(&band);
         const auto giveBack = qScopeGuard([this] { mPanel->setParent(nullptr); });
@@ -719,6 +727,7 @@ private slots:
         const QImage shown = band.grab().toImage();
         meter->setBackgroundColor(Qt::transparent);
         QCOMPARE(band.grab().toImage(), shown);
+        saveScreenshot(&band, "fx_meter_in_band_" + language);
     }
 
     void contactSheet()
