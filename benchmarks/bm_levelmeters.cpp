@@ -4,6 +4,7 @@
 // report the process's CPU time as a share of one core.
 // Offscreen by default; under Xvfb: xvfb-run ./quorvix_bench -platform xcb
 
+#include "editors/CompressorS1M1.h"
 #include "editors/EqualizerWindowCore.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "widgets/display/VolumeMeterS1M1.h"
@@ -258,6 +259,28 @@ void BM_WindowWithoutLevels(benchmark::State& state)
     runWindowMeters(state, Levels::None);
 }
 
+// The compressor dialog open, its two meters moving as the window's do (the
+// level reports that also redraw its chart left out): what the meters of an
+// open dialog cost. Paints are those of every widget of the dialog.
+void BM_CompressorDialogMetersMoving(benchmark::State& state)
+{
+    CompressorS1M1 dialog(QStringLiteral("Compressor"));
+    dialog.setScaleFactor(1.0);
+    dialog.show();
+    PaintCounter counter;
+    for (QWidget* widget : dialog.findChildren<QWidget*>())
+        widget->installEventFilter(&counter);
+    const int intervalMs = int(state.range(0));
+    long round = 0;
+    const auto feedRound = [&]() -> long {
+        const double phase = 2.0 * M_PI * 0.4 * double(++round) * intervalMs / 1000.0;
+        dialog.setVolumeLeftSecond(int(std::lround(-300.0 + 200.0 * std::sin(phase))));
+        dialog.setVolumeRightSecond(int(std::lround(-300.0 + 200.0 * std::sin(phase + 0.7))));
+        return 2;
+    };
+    measureWhileFeeding(state, counter, intervalMs, true, feedRound, "levels_per_s");
+}
+
 // Mode pages 2 Mobile, 3 Live, 4 Easy, 5 Pro; a round every 100 ms (the
 // simulated R74's rate) and every 20 ms. One second each: run them with
 // --benchmark_repetitions=5 and read the medians.
@@ -274,6 +297,12 @@ void pagesAndRates(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_WindowMetersMoving)->Apply(pagesAndRates);
 BENCHMARK(BM_WindowMetersResting)->Apply(pagesAndRates);
 BENCHMARK(BM_WindowMetersMovingEqualizerOpen)->Apply(pagesAndRates);
+BENCHMARK(BM_CompressorDialogMetersMoving)
+    ->ArgName("ms")
+    ->Arg(100)
+    ->Arg(20)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowWithoutLevels)
     ->ArgNames({ "page", "ms" })
     ->ArgsProduct({ benchmark::CreateDenseRange(2, 5, 1), { 0 } })

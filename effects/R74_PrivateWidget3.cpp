@@ -6,6 +6,7 @@
 #include "effects/EffectTypeFrame.h"
 #include "effects/NoiseReductionSection.h"
 #include "effects/ReverbSection.h"
+#include "fields/StripBandCore.h"
 #include "strips/StripFont.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialBase.h"
@@ -569,7 +570,22 @@ bool R74_PrivateWidget3::eventFilter(QObject* watched, QEvent* event)
 void R74_PrivateWidget3::showEvent(QShowEvent* event)
 {
     EffectBase::showEvent(event);
+    matchMeterToBand();
     resizeEvent(nullptr);
+}
+
+// Nothing between the band and the meter paints, so the meter painted in the
+// band's colour looks as a transparent one does; being opaque, its level
+// changes stop at it instead of repainting the band and the page behind it.
+void R74_PrivateWidget3::matchMeterToBand()
+{
+    for (QWidget* ancestor = parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
+        if (const auto* band = qobject_cast<const StripBandCore*>(ancestor)) {
+            ui->widgetVolumeMeter->setBackgroundColor(band->backgroundColor());
+            return;
+        }
+    }
+    ui->widgetVolumeMeter->setBackgroundColor(Qt::transparent);
 }
 
 void R74_PrivateWidget3::resizeEvent(QResizeEvent* event)

@@ -124,6 +124,7 @@ private:
 
     void placeSends();
     void placeMeter();
+    void matchMeterToBand();
     void placeCompressor();
     static QString valueText(float value);
     void updateStyle();

@@ -1,15 +1,18 @@
 #include "effects/R74_PrivateWidget3.h"
 
 #include "editors/CompressorS1M1.h"
+#include "fields/FieldEffectS1M1.h"
 
 #include "support/DeviceFixture.h"
 #include "support/DialInput.h"
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
 #include "widgets/display/Chart.h"
+#include "widgets/display/VolumeMeterS1M7.h"
 
 #include <QLabel>
 #include <QLineSeries>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 
@@ -684,6 +688,46 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(device.parameter(0x4405), std::optional<int>(-90), 10000);
         for (const auto& [id, value] : expected)
             QCOMPARE(device.parameter(id), std::optional<int>(value));
+    }
+
+    // In its band the FX meter paints the band's colour as its background:
+    // a level change repaints the meter alone, not the band and the panel
+    // behind it, and the band looks as it does with a see-through meter.
+    void theFxMeterInItsBandRepaintsAlone_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void theFxMeterInItsBandRepaintsAlone()
+    {
+        QFETCH(QString, language);
+        build();
+        mPanel->settingsChanged("", "Language", language);
+        FieldEffectS1M1 band(nullptr, "FieldEffect");
+        mPanel->setParent(&band);
+        const auto giveBack = qScopeGuard([this] { mPanel->setParent(nullptr); });
+        mPanel->resize(720, 440);
+        band.resize(740, 460);
+        band.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&band));
+        auto* meter = mPanel->findChild<VolumeMeterS1M7*>("widgetVolumeMeter");
+        QVERIFY(meter);
+        QCoreApplication::processEvents();
+        QTRY_VERIFY(!meter->isAnimating());
+        band.repaint();
+        PaintRecorder bandPaints(&band);
+        PaintRecorder panelPaints(mPanel.get());
+        PaintRecorder meterPaints(meter);
+        mPanel->setVolumeFXLeft(-100);
+        QTRY_VERIFY(meterPaints.paints > 0);
+        QCOMPARE(panelPaints.paints, 0);
+        QCOMPARE(bandPaints.paints, 0);
+
+        const QImage shown = band.grab().toImage();
+        meter->setBackgroundColor(Qt::transparent);
+        QCOMPARE(band.grab().toImage(), shown);
+        saveScreenshot(&band, "fx_meter_in_band_" + language);
     }
 
     void contactSheet()
