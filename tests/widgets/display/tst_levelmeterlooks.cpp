@@ -41,6 +41,14 @@ void paintEverythingPending(LevelMeter& meter)
     meter.repaint();
 }
 
+// Runs every repaint asked for so far: a meter off the clock that asked for
+// none paints nothing here.
+void paintWhatIsAsked()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // A meter of that size shown, at the level it is given, with nothing left to paint.
 void showAtRest(LevelMeter& meter, QSize size, const std::function<void()>& setLevel = {})
 {
@@ -186,7 +194,8 @@ private slots:
         meter.setVolume(2);
         meter.setVolume(-300);
         meter.setVolume(-291);
-        QTest::qWait(200);
+        QVERIFY(!meter.isAnimating());
+        paintWhatIsAsked();
         QCOMPARE(recorder.paints, 0);
     }
 
@@ -205,7 +214,7 @@ private slots:
         meter.in_mTimerMeter_timeout();
         QTRY_COMPARE(recorder.paints, 1);
         QVERIFY(!meter.isAnimating());
-        QTest::qWait(100);
+        paintWhatIsAsked();
         QCOMPARE(recorder.paints, 1);
         QVERIFY(recorder.painted.contains(meter.bar(0).barRect().center()));
     }
