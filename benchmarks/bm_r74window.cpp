@@ -11,7 +11,6 @@
 #include "widgets/display/PictureCache.h"
 
 #include <QApplication>
-
 #include <QCoreApplication>
 #include <QEvent>
 #include <QSettings>
@@ -20,7 +19,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-
 #include <memory>
 
 static void BM_R74WindowBuildAndDestroy(benchmark::State& state)
