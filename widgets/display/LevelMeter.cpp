@@ -70,7 +70,7 @@ bool LevelMeter::isFalling() const
 // several levels within a frame is painted once.
 void LevelMeter::requestRepaint(const QRect& area)
 {
-    if (!isVisible() || area.isEmpty())
+    if (!isVisible() || area.isEmpty() || isUnseen(area))
         return;
     mPendingRepaint += area;
     joinClock();
@@ -183,6 +183,11 @@ QRect LevelMeter::changedArea(const MeterChannel& bar, int before) const
     const int top = std::max(rect.top(), std::min(oldTop, newTop) - margin);
     const int bottom = std::min(rect.bottom(), std::max(oldTop, newTop) + margin);
     return QRect(rect.left(), top, rect.width(), bottom - top + 1);
+}
+
+bool LevelMeter::isUnseen(const QRect&) const
+{
+    return false;
 }
 
 QRect LevelMeter::peakArea(const PeakReadout& peak) const

@@ -145,6 +145,9 @@ protected:
     void drawLabel(QPainter& painter, const Label& label, const QPointF& baseline);
     // What a change of the displayed level from before repaints.
     virtual QRect changedArea(const MeterChannel& bar, int before) const;
+    // Whether area lies in a part of the meter it does not show (a hidden
+    // bar): changes there ask for no repaint.
+    virtual bool isUnseen(const QRect& area) const;
 
 private:
     static Label sharedLabel(const QFont& font, const QString& text);

@@ -97,6 +97,11 @@ void VolumeMeterS1M4::layoutMeter(const QSize& size)
     setScaleRect(QRect(scaleX, 0, scale, size.height()));
 }
 
+bool VolumeMeterS1M4::isUnseen(const QRect& area) const
+{
+    return mGainedHidden && (mGained.barRect().contains(area) || mGainedLamp.rect().contains(area));
+}
+
 void VolumeMeterS1M4::paintMeter(QPainter& painter)
 {
     const QRect origin = mOrigin.barRect();

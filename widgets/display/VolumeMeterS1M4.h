@@ -38,6 +38,7 @@ protected:
     VolumeMeterS1M4(QWidget* parent, ScaleSide side);
 
     void layoutMeter(const QSize& size) override;
+    bool isUnseen(const QRect& area) const override;
     void paintMeter(QPainter& painter) override;
 
 private:

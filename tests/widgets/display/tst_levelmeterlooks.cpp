@@ -230,6 +230,29 @@ private slots:
         QCOMPARE(recorder.painted.subtracted(bars), QRegion());
     }
 
+    // A hidden gained bar still follows its levels (it shows them when it
+    // shows again) but its rises, falls and clip lamp paint nothing.
+    void aHiddenGainedBarPaintsNothing()
+    {
+        VolumeMeterS1M4 meter;
+        meter.setGainedHidden(true);
+        showAtRest(meter, QSize(100, 300), [&] { meter.setVolume(-300, 0); });
+        PaintRecorder recorder(&meter);
+        meter.setVolume(-300, 20);
+        meter.setVolume(-300, 32);
+        while (meter.isAnimating())
+            meter.in_mTimerMeter_timeout();
+        paintWhatIsAsked();
+        QCOMPARE(recorder.paints, 0);
+        QVERIFY(meter.lamp(1).isLit());
+        QCOMPARE(meter.bar(1).displayed(), 0);
+        meter.setVolume(-200, 30);
+        paintWhatIsAsked();
+        meter.in_mTimerMeter_timeout();
+        QTRY_VERIFY(recorder.paints > 0);
+        QCOMPARE(recorder.painted.subtracted(meter.bar(0).barRect()), QRegion());
+    }
+
     // On a short bar a decibel can be less than a pixel row: a rise that
     // changes no pixel paints nothing, and every other rise still paints.
     void risesWithinARowDoNotPaint()
