@@ -4,9 +4,11 @@
 #include "editors/EqualizerPanelS1M1.h"
 #include "support/AttributeMessages.h"
 #include "support/FaderInput.h"
+#include "support/LayoutSteps.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "support/WindowPointer.h"
+#include "support/WorkspaceFixture.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/controls/VSliderS1M2.h"
 #include "widgets/display/Chart.h"
@@ -84,6 +86,36 @@ void editBandQuietly(EqualizerBase& window)
     eq->setItemAttribute("1", "Gain", "6");
     eq->setItemAttribute("1", "Freq", "1000");
     eq->setItemAttribute("1", "Switch", "1");
+}
+
+// A window as the main window builds it, taken through steps (LayoutSteps)
+// and shown. With layOutAtOnce every scale change lays the window out on the
+// spot, as a shown window does.
+template <typename Window>
+QStringList shownAfter(const QString& name, int bands, const QStringList& steps, bool layOutAtOnce)
+{
+    Window window;
+    window.setName(name);
+    window.setFont(QApplication::font());
+    window.setItemCount(bands);
+    window.move(100, 100);
+    WorkspaceFixture workspace;
+    const LayoutSteps does {
+        [&](double factor) {
+            window.setScaleFactor(factor);
+            if (layOutAtOnce)
+                window.layOutNow();
+        },
+        [&](const QString& language) { window.in_AppSettings_attributeChanged("AppSettings", "ModifyLanguage", language); },
+        [&] { workspace.open({ &window }); },
+        [&](int pointSize) {
+            QFont font = QApplication::font();
+            font.setPointSize(pointSize);
+            window.setFont(font);
+        },
+        [&](int count) { window.setItemCount(count); },
+    };
+    return ::shownAfter(&window, steps, does);
 }
 
 } // namespace
@@ -218,6 +250,57 @@ private slots:
         QCOMPARE(hidden.size(), size);
         QVERIFY(hidden.isHidden());
         QCOMPARE(hidden.scaleFactor(), factor);
+    }
+
+    // ---- Layout of a hidden window --------------------------------------------
+
+    void aHiddenWindowLaysOutOnlyWhenShown()
+    {
+        EqualizerS1M1 window;
+        window.setName("EQ_HP");
+        window.setFont(QApplication::font());
+        window.setItemCount(10);
+        window.setScaleFactor(1.5);
+        auto* top = window.findChild<QWidget*>("widgetTop");
+        QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(top->maximumHeight(), QWIDGETSIZE_MAX);
+        QVERIFY(window.isLayoutPending());
+        QCOMPARE(window.size(), QSize(798, 652));
+
+        window.show();
+        QVERIFY(!window.isLayoutPending());
+        QCOMPARE(top->height(), int(0.11 * window.contentWidget()->height()));
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce_data()
+    {
+        QTest::addColumn<bool>("headphone");
+        QTest::addColumn<QStringList>("steps");
+        const QList<QPair<const char*, QStringList>> cases {
+            { "one factor", { "scale 1.5" } },
+            { "as at authentication", { "language English", "scale 1.25", "load" } },
+            { "two factors while hidden", { "scale 1.0", "scale 2.0" } },
+            { "language after the factor", { "language English", "scale 1.5", "language Chinese" } },
+            { "font and bands after the factor", { "scale 1.5", "font 15", "bands 12" } },
+            { "shown, closed, rescaled", { "scale 1.0", "show", "hide", "scale 1.5", "load" } },
+        };
+        for (const auto& [name, steps] : cases) {
+            QTest::addRow("EQ_HP %s", name) << true << steps;
+            QTest::addRow("EQ_IN1 %s", name) << false << steps;
+        }
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce()
+    {
+        QFETCH(bool, headphone);
+        QFETCH(QStringList, steps);
+        if (headphone) {
+            QCOMPARE(shownAfter<EqualizerS1M1>("EQ_HP", 10, steps, false),
+                     shownAfter<EqualizerS1M1>("EQ_HP", 10, steps, true));
+        } else {
+            QCOMPARE(shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, false),
+                     shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, true));
+        }
     }
 
     void dragsOnlyByTheTitleRow()
