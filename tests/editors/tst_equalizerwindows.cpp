@@ -37,14 +37,21 @@ struct Shown
     Window window;
     QSignalSpy spy { &window, &EqualizerBase::attributeChanged };
 
-    Shown(const QString& name, int bands)
+    // scaledWhileHidden: as the main window does at authentication, the
+    // window is scaled first and opened later.
+    Shown(const QString& name, int bands, bool scaledWhileHidden = false)
     {
         window.setName(name);
         window.setFont(QApplication::font());
         window.setItemCount(bands);
         window.move(100, 100);
-        window.show();
-        window.setScaleFactor(1.5);
+        if (scaledWhileHidden) {
+            window.setScaleFactor(1.5);
+            window.show();
+        } else {
+            window.show();
+            window.setScaleFactor(1.5);
+        }
         QTest::qWait(0);
         spy.clear();
     }
@@ -64,16 +71,16 @@ struct Shown
 
 struct Headphone : Shown<EqualizerS1M1>
 {
-    Headphone()
-        : Shown("EQ_HP", 10)
+    explicit Headphone(bool scaledWhileHidden = false)
+        : Shown("EQ_HP", 10, scaledWhileHidden)
     {
     }
 };
 
 struct InputEq : Shown<EqualizerS1M2>
 {
-    InputEq()
-        : Shown("EQ_IN1", 4)
+    explicit InputEq(bool scaledWhileHidden = false)
+        : Shown("EQ_IN1", 4, scaledWhileHidden)
     {
     }
 };
@@ -358,9 +365,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
             QSKIP("screenshots only when QUORVIX_SCREENSHOT_DIR is set");
         for (const QString& language : { QString("English"), QString("Chinese") }) {
-            Headphone hp;
-            InputEq in1;
-            InputEq in2;
+            Headphone hp(true);
+            InputEq in1(true);
+            InputEq in2(true);
             in2.window.setName("EQ_IN2");
             for (EqualizerWindowCore* window : { static_cast<EqualizerWindowCore*>(&hp.window),
                                                  static_cast<EqualizerWindowCore*>(&in1.window),
