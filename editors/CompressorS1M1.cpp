@@ -16,6 +16,7 @@
 #include <QPushButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -258,11 +259,27 @@ void CompressorS1M1::setScaleFactor(double factor)
 {
     static const QSize base(kBaseWidth + 2 * shadowWidth(), kBaseHeight + 2 * shadowWidth());
     setFixedSize(int(base.width() * factor), int(base.height() * factor));
-    if (isHidden()) {
-        layOutWhileHidden(this);
-    } else {
+    if (isHidden())
+        mLayoutPending = true;
+    else
         updateLayout();
-    }
+}
+
+void CompressorS1M1::layOutNow()
+{
+    if (!std::exchange(mLayoutPending, false) || !isHidden())
+        return;
+    layOutWhileHidden(this);
+}
+
+// The first show after a scale change lays out while hidden first, as the
+// change itself once did: the children stand at their places when the
+// window appears, not one event-loop turn later.
+void CompressorS1M1::setVisible(bool visible)
+{
+    if (visible)
+        layOutNow();
+    FramelessWindow::setVisible(visible);
 }
 
 // ---- Storing and reporting --------------------------------------------------

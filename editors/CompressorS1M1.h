@@ -38,7 +38,13 @@ public:
     void setName(const QString& name);
     // Takes effect at the next layout.
     void setFont(const QFont& font);
+    // Sizes the dialog at once; a hidden dialog lays out its children only
+    // when it is shown (or asked by layOutNow), so that one never opened
+    // costs nothing.
     void setScaleFactor(double factor);
+    void layOutNow();
+    bool isLayoutPending() const { return mLayoutPending; }
+    void setVisible(bool visible) override;
 
     void setSwitch(bool on, bool emitSignal);
     void setThreshold(double db, bool emitSignal);
@@ -111,4 +117,5 @@ private:
     QList<QPointF> mRed;
     QList<QPointF> mGray;
     QPointF mHandle;
+    bool mLayoutPending = false;
 };

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -155,14 +156,18 @@ void EqualizerWindowCore::setName(const QString& name)
     mForm->widgetEqPanel->setName(name);
 }
 
+// A font, band count or language given later must not reach a layout that
+// was put off before it: each would have run with what stood at the time.
 void EqualizerWindowCore::setFont(const QFont& font)
 {
+    layOutNow();
     mFont = font;
     mForm->widgetEqPanel->setFont(font);
 }
 
 void EqualizerWindowCore::setItemCount(int count)
 {
+    layOutNow();
     mForm->widgetEqPanel->setItemCount(count);
 }
 
@@ -180,6 +185,7 @@ void EqualizerWindowCore::in_AppSettings_attributeChanged(const QString&, const 
 {
     if (attribute != QLatin1String("ModifyLanguage"))
         return;
+    layOutNow();
     for (auto it = mTexts.cbegin(); it != mTexts.cend(); ++it)
         it.key()->setText(it.value().value(value));
     mForm->widgetEqPanel->setLanguage(value);
@@ -253,15 +259,47 @@ void EqualizerWindowCore::importSource(const QString& path)
 
 void EqualizerWindowCore::setScaleFactor(double factor)
 {
+    if (isHidden()) {
+        resizeFor(factor);
+        mPendingFactors.append(factor);
+    } else {
+        layOutFor(factor);
+    }
+    mScaleFactor = factor;
+}
+
+void EqualizerWindowCore::layOutNow()
+{
+    if (mPendingFactors.isEmpty())
+        return;
+    const QSize kept = size();
+    const QList<double> factors = std::exchange(mPendingFactors, {});
+    for (double factor : factors)
+        layOutFor(factor);
+    resize(kept);
+}
+
+void EqualizerWindowCore::setVisible(bool visible)
+{
+    if (visible)
+        layOutNow();
+    EqualizerBase::setVisible(visible);
+}
+
+void EqualizerWindowCore::resizeFor(double factor)
+{
     const int baseWidth = kBaseWidth + 2 * shadowWidth();
     const int baseHeight = kBaseHeight + 2 * shadowWidth();
     setMinimumSize(int(baseWidth * factor), int(baseHeight * factor));
     resize(minimumSize());
-    if (isHidden()) {
+}
+
+void EqualizerWindowCore::layOutFor(double factor)
+{
+    resizeFor(factor);
+    if (isHidden())
         layOutWhileHidden(this);
-    }
     updateLayout(factor);
-    mScaleFactor = factor;
 }
 
 void EqualizerWindowCore::layoutGrid(const GridShares& shares, QWidget* column, QLayout* grid) const

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -57,8 +58,16 @@ public:
     void setFont(const QFont& font);
     virtual void setItemCount(int count);
     void setItemAttribute(const QString& band, const QString& attribute, const QString& value);
+    // Sizes the window at once; a hidden window lays out its children only
+    // when it is shown (or asked by layOutNow), so that one never opened
+    // costs nothing.
     void setScaleFactor(double factor);
     double scaleFactor() const { return mScaleFactor; }
+    // Runs the layouts a hidden window has put off, one per scale factor it
+    // was given meanwhile and in that order, as each would have run at once.
+    void layOutNow();
+    bool isLayoutPending() const { return !mPendingFactors.isEmpty(); }
+    void setVisible(bool visible) override;
 
     void setSwitch(bool on, bool emitSignal) override;
     void setStateTarget(bool state) override;
@@ -121,12 +130,17 @@ private:
     void connectSignals();
     void onSwitchClicked(bool checked);
     void onAllItemDatasChanged();
+    void resizeFor(double factor);
+    void layOutFor(double factor);
     void updateLayout(double factor);
     void layoutGrid(const GridShares& shares, QWidget* column, QLayout* grid) const;
 
     std::unique_ptr<EqualizerWindowForm> mForm;
     Look mLook;
     double mScaleFactor = 1.0;
+    // A layout reads what the one before it left (column heights, the window
+    // font), so each factor of a hidden window is laid out in turn.
+    QList<double> mPendingFactors;
     QWidget* mContent = nullptr;
     QFont mFont;
     QHash<QLabel*, QHash<QString, QString>> mTexts;

@@ -1,10 +1,12 @@
 #include "editors/CompressorS1M1.h"
 
+#include "app/WorkspaceSubject.h"
 #include "device/DeviceR74.h"
 #include "dsp/CompressorTool.h"
 #include "effects/EffectS1M5.h"
 #include "support/DeviceFixture.h"
 #include "support/DialInput.h"
+#include "support/LayoutSteps.h"
 #include "support/Screenshot.h"
 #include "support/TripleFrames.h"
 #include "support/TripleRecorder.h"
@@ -107,6 +109,30 @@ class TestCompressorS1M1 : public QObject
         return names;
     }
 
+    // A dialog built as the main window builds it, taken through steps
+    // (LayoutSteps) and shown. With layOutAtOnce every scale change lays the
+    // dialog out on the spot.
+    QStringList shownAfter(const QStringList& steps, bool layOutAtOnce)
+    {
+        CompressorS1M1 dialog;
+        dialog.hide();
+        dialog.setName("Compressor");
+        dialog.setFont(QFont());
+        dialog.move(100, 100);
+        const LayoutSteps does {
+            [&](double factor) {
+                dialog.setScaleFactor(factor);
+                if (layOutAtOnce)
+                    dialog.layOutNow();
+            },
+            [&](const QString& language) { dialog.settingsChanged("", "Language", language); },
+            [&] { mWorkspace->open({ &dialog }); },
+        };
+        const QStringList shown = ::shownAfter(&dialog, steps, does);
+        WorkspaceSubject::instance().clearObservers();
+        return shown;
+    }
+
     // The dialog as the main window leaves it: built without a name, then
     // named, given the font, hidden.
     void build()
@@ -125,6 +151,13 @@ class TestCompressorS1M1 : public QObject
         mRecorder->clear();
     }
 
+    // A dial as the user finds it: on the open dialog, where it has its size.
+    DialS1M5* shownDial(const QString& key) const
+    {
+        mDialog->show();
+        return dial(key);
+    }
+
     // One step of a case: a click ("click Auto", "click Switch"), a dial
     // moved by a wheel notch ("wheel Threshold 1") or dragged by entries
     // ("drag Ratio 40"), a double-click ("double Gain"), a dial shown at a
@@ -137,11 +170,11 @@ class TestCompressorS1M1 : public QObject
         if (words.first() == "click") {
             button(what == "Auto" ? "GainAuto" : what)->click();
         } else if (words.first() == "wheel") {
-            QVERIFY(DialInput::wheel(dial(what), 120 * words.at(2).toInt()));
+            QVERIFY(DialInput::wheel(shownDial(what), 120 * words.at(2).toInt()));
         } else if (words.first() == "drag") {
-            DialInput::drag(dial(what), 5 * words.at(2).toInt());
+            DialInput::drag(shownDial(what), 5 * words.at(2).toInt());
         } else if (words.first() == "double") {
-            DialInput::doubleClick(dial(what));
+            DialInput::doubleClick(shownDial(what));
         } else if (words.first() == "show") {
             dial(what)->setValue(words.at(2).toFloat());
         } else {
@@ -377,7 +410,7 @@ private slots:
         openWorkspace();
         mDialog->setThreshold(-40, false);
         QCOMPARE(mDialog->tool().threshold(), -40.0);
-        DialInput::drag(dial("Ratio"), 5 * 40);
+        DialInput::drag(shownDial("Ratio"), 5 * 40);
         QCOMPARE(mDialog->tool().ratio(), (QPair<double, double>(1000000, 1)));
         QVERIFY(dial("Ratio")->valueText().contains(QChar(0x221E)));
         mDialog->setRatio(1000000, false);
@@ -473,8 +506,39 @@ private slots:
         QCOMPARE(mDialog->minimumSize(), size);
         QCOMPARE(mDialog->maximumSize(), size);
         QVERIFY(mDialog->isHidden());
-        // The layout ran on the quick show: the top bar has its share.
+        // The layout waits for the first show, and runs before the dialog appears.
+        QVERIFY(mDialog->isLayoutPending());
+        mDialog->show();
+        QVERIFY(!mDialog->isLayoutPending());
         QCOMPARE(mDialog->findChild<QWidget*>("widgetTop")->height(), int(mDialog->contentWidget()->height() * 0.1197));
+    }
+
+    void aHiddenDialogLaysOutOnlyWhenShown()
+    {
+        auto* top = mDialog->findChild<QWidget*>("widgetTop");
+        QVERIFY(!mDialog->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(top->maximumHeight(), QWIDGETSIZE_MAX);
+        QVERIFY(mDialog->isLayoutPending());
+        mDialog->layOutNow();
+        QVERIFY(!mDialog->isLayoutPending());
+        QVERIFY(mDialog->isHidden());
+        QCOMPARE(top->height(), int(mDialog->contentWidget()->height() * 0.1197));
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("one factor") << QStringList { "scale 1.25" };
+        QTest::newRow("as at authentication") << QStringList { "language English", "scale 1.5", "load" };
+        QTest::newRow("two factors while hidden") << QStringList { "scale 0.8", "scale 2.0" };
+        QTest::newRow("language after the factor") << QStringList { "scale 1.5", "language Chinese" };
+        QTest::newRow("shown, closed, rescaled") << QStringList { "show", "hide", "scale 1.5", "load" };
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QCOMPARE(shownAfter(steps, false), shownAfter(steps, true));
     }
 
     void languages_data()

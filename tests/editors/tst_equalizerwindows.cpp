@@ -4,9 +4,11 @@
 #include "editors/EqualizerPanelS1M1.h"
 #include "support/AttributeMessages.h"
 #include "support/FaderInput.h"
+#include "support/LayoutSteps.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
 #include "support/WindowPointer.h"
+#include "support/WorkspaceFixture.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/controls/VSliderS1M2.h"
 #include "widgets/display/Chart.h"
@@ -35,14 +37,21 @@ struct Shown
     Window window;
     QSignalSpy spy { &window, &EqualizerBase::attributeChanged };
 
-    Shown(const QString& name, int bands)
+    // scaledWhileHidden: as the main window does at authentication, the
+    // window is scaled first and opened later.
+    Shown(const QString& name, int bands, bool scaledWhileHidden = false)
     {
         window.setName(name);
         window.setFont(QApplication::font());
         window.setItemCount(bands);
         window.move(100, 100);
-        window.show();
-        window.setScaleFactor(1.5);
+        if (scaledWhileHidden) {
+            window.setScaleFactor(1.5);
+            window.show();
+        } else {
+            window.show();
+            window.setScaleFactor(1.5);
+        }
         QTest::qWait(0);
         spy.clear();
     }
@@ -62,16 +71,16 @@ struct Shown
 
 struct Headphone : Shown<EqualizerS1M1>
 {
-    Headphone()
-        : Shown("EQ_HP", 10)
+    explicit Headphone(bool scaledWhileHidden = false)
+        : Shown("EQ_HP", 10, scaledWhileHidden)
     {
     }
 };
 
 struct InputEq : Shown<EqualizerS1M2>
 {
-    InputEq()
-        : Shown("EQ_IN1", 4)
+    explicit InputEq(bool scaledWhileHidden = false)
+        : Shown("EQ_IN1", 4, scaledWhileHidden)
     {
     }
 };
@@ -84,6 +93,36 @@ void editBandQuietly(EqualizerBase& window)
     eq->setItemAttribute("1", "Gain", "6");
     eq->setItemAttribute("1", "Freq", "1000");
     eq->setItemAttribute("1", "Switch", "1");
+}
+
+// A window as the main window builds it, taken through steps (LayoutSteps)
+// and shown. With layOutAtOnce every scale change lays the window out on the
+// spot, as a shown window does.
+template <typename Window>
+QStringList shownAfter(const QString& name, int bands, const QStringList& steps, bool layOutAtOnce)
+{
+    Window window;
+    window.setName(name);
+    window.setFont(QApplication::font());
+    window.setItemCount(bands);
+    window.move(100, 100);
+    WorkspaceFixture workspace;
+    const LayoutSteps does {
+        [&](double factor) {
+            window.setScaleFactor(factor);
+            if (layOutAtOnce)
+                window.layOutNow();
+        },
+        [&](const QString& language) { window.in_AppSettings_attributeChanged("AppSettings", "ModifyLanguage", language); },
+        [&] { workspace.open({ &window }); },
+        [&](int pointSize) {
+            QFont font = QApplication::font();
+            font.setPointSize(pointSize);
+            window.setFont(font);
+        },
+        [&](int count) { window.setItemCount(count); },
+    };
+    return ::shownAfter(&window, steps, does);
 }
 
 } // namespace
@@ -220,6 +259,57 @@ private slots:
         QCOMPARE(hidden.scaleFactor(), factor);
     }
 
+    // ---- Layout of a hidden window --------------------------------------------
+
+    void aHiddenWindowLaysOutOnlyWhenShown()
+    {
+        EqualizerS1M1 window;
+        window.setName("EQ_HP");
+        window.setFont(QApplication::font());
+        window.setItemCount(10);
+        window.setScaleFactor(1.5);
+        auto* top = window.findChild<QWidget*>("widgetTop");
+        QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(top->maximumHeight(), QWIDGETSIZE_MAX);
+        QVERIFY(window.isLayoutPending());
+        QCOMPARE(window.size(), QSize(798, 652));
+
+        window.show();
+        QVERIFY(!window.isLayoutPending());
+        QCOMPARE(top->height(), int(0.11 * window.contentWidget()->height()));
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce_data()
+    {
+        QTest::addColumn<bool>("headphone");
+        QTest::addColumn<QStringList>("steps");
+        const QList<QPair<const char*, QStringList>> cases {
+            { "one factor", { "scale 1.5" } },
+            { "as at authentication", { "language English", "scale 1.25", "load" } },
+            { "two factors while hidden", { "scale 1.0", "scale 2.0" } },
+            { "language after the factor", { "language English", "scale 1.5", "language Chinese" } },
+            { "font and bands after the factor", { "scale 1.5", "font 15", "bands 12" } },
+            { "shown, closed, rescaled", { "scale 1.0", "show", "hide", "scale 1.5", "load" } },
+        };
+        for (const auto& [name, steps] : cases) {
+            QTest::addRow("EQ_HP %s", name) << true << steps;
+            QTest::addRow("EQ_IN1 %s", name) << false << steps;
+        }
+    }
+
+    void firstShowLooksAsWhenLaidOutAtOnce()
+    {
+        QFETCH(bool, headphone);
+        QFETCH(QStringList, steps);
+        if (headphone) {
+            QCOMPARE(shownAfter<EqualizerS1M1>("EQ_HP", 10, steps, false),
+                     shownAfter<EqualizerS1M1>("EQ_HP", 10, steps, true));
+        } else {
+            QCOMPARE(shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, false),
+                     shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, true));
+        }
+    }
+
     void dragsOnlyByTheTitleRow()
     {
         Headphone eq;
@@ -275,9 +365,9 @@ private slots:
         if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
             QSKIP("screenshots only when QUORVIX_SCREENSHOT_DIR is set");
         for (const QString& language : { QString("English"), QString("Chinese") }) {
-            Headphone hp;
-            InputEq in1;
-            InputEq in2;
+            Headphone hp(true);
+            InputEq in1(true);
+            InputEq in2(true);
             in2.window.setName("EQ_IN2");
             for (EqualizerWindowCore* window : { static_cast<EqualizerWindowCore*>(&hp.window),
                                                  static_cast<EqualizerWindowCore*>(&in1.window),

@@ -593,6 +593,25 @@ private slots:
         }
     }
 
+    // A scale change sizes the hidden editor dialogs at once; each lays out
+    // its children only when it is opened.
+    void hiddenEditorDialogsLayOutWhenOpened()
+    {
+        const QStringList equalizers { "EQ_IN1", "EQ_IN2", "EQ_HP" };
+        for (const QString& name : equalizers + QStringList { "Compressor" })
+            child<QWidget>(name)->hide();
+        AppSettingsSubject::instance().setScaleFactor("1.5");
+        for (const QString& name : equalizers)
+            QVERIFY2(child<EqualizerWindowCore>(name)->isLayoutPending(), qPrintable(name));
+        QVERIFY(child<CompressorS1M1>("Compressor")->isLayoutPending());
+
+        child<QWidget>("EQ_HP")->show();
+        QVERIFY(!child<EqualizerWindowCore>("EQ_HP")->isLayoutPending());
+        QVERIFY(child<EqualizerWindowCore>("EQ_IN1")->isLayoutPending());
+        child<QWidget>("EQ_HP")->hide();
+        AppSettingsSubject::instance().setScaleFactor("1.0");
+    }
+
     // The equaliser dialogs are no observers of the settings subject: they
     // hear its language change through its signal, shown or not.
     void languageReachesTheEqualiserDialogs()
