@@ -46,6 +46,7 @@
 #include "widgets/display/GIFViewer.h"
 #include "widgets/display/MessageBoxS3M1.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <memory>
@@ -199,6 +200,7 @@ private:
     // A strip of a mode page found by its object name among the page's
     // workspace observers.
     QObject* pageStrip(int mode, const QString& name) const;
+    bool isBalanceChange(int id, int value);
     void levelToMixer(int mode, const QString& name, bool left, int level);
     void levelToLoopbacks(const QString& source, bool left, bool right, int level);
     void buildFrameRoutes();
@@ -222,6 +224,8 @@ private:
     QList<WorkspaceObserver*> mObserverListTyro;
     QList<WorkspaceObserver*> mObserverListProf;
     QList<int> mFirmwareVersionParts = QList<int>(6, 0);
+    // The device's last reports of the IN 1 and IN 2 balances, by identifier.
+    QHash<int, int> mBalanceReports;
     R74_PrivateWidget1 mDucking;
     EqualizerS1M2 mEqualizerIN1;
     EqualizerS1M2 mEqualizerIN2;

@@ -357,6 +357,18 @@ void MainWindow_R74::handleFrameEqualizerHP(const DeviceType1::FrameInfo& frame)
 
 // ---- Shared targets ---------------------------------------------------------
 
+// The balance is the program's own: it never goes to the device, which thus
+// reports the same standing value in every state answer. Only a report that
+// differs from the device's previous one of that balance is a change made on
+// the device; the first of a connection only tells the standing value.
+bool MainWindow_R74::isBalanceChange(int id, int value)
+{
+    const auto previous = mBalanceReports.constFind(id);
+    const bool changed = previous != mBalanceReports.constEnd() && *previous != value;
+    mBalanceReports.insert(id, value);
+    return changed;
+}
+
 QObject* MainWindow_R74::pageStrip(int mode, const QString& name) const
 {
     for (WorkspaceObserver* observer : observerList(mode)) {
@@ -460,7 +472,11 @@ void MainWindow_R74::buildInputRoutes()
         // in every mix of the Live mixer: on another page that workspace and
         // those mixes are the other page's. The Live page asks the device
         // again when it is shown.
-        routes.onPage(base | 0x0B, RoutePage::Live, [&live](int v) { live.setBalance(float(v)); });
+        const int balance = base | 0x0B;
+        routes.onPage(balance, RoutePage::Live, [this, &live, balance](int v) {
+            if (isBalanceChange(balance, v))
+                live.setBalance(float(v));
+        });
     };
     routeMic(1, mMbleInputIN1, mLiveInputIN1, mTyroInputIN1, mProfInputIN1, "IN 1", mDucking, mEqualizerIN1);
     routeMic(2, mMbleInputIN2, mLiveInputIN2, mTyroInputIN2, mProfInputIN2, "IN 2", mDucking, mEqualizerIN2);

@@ -337,7 +337,8 @@ private slots:
         // The balance runs the strip's own handler, whose report the mixer
         // strip of IN 1 and IN 2 takes to re-apply its crosspoints; on
         // another page it would pan the other page's mixes.
-        row("IN 2 balance on the Live page", live, 0x220B, 40, { "Live/Input_IN2" }, { "Input_IN2", "Mixer_IN12" });
+        rowAfter("IN 2 balance on the Live page", { { 0x220B, 100 } }, live, 0x220B, 40, { "Live/Input_IN2" },
+            { "Input_IN2", "Mixer_IN12" });
         row("IN 1 balance ignored on the Pro page", prof, 0x210B, 60, {});
         row("IN 2 balance ignored on the Easy page", tyro, 0x220B, 160, {});
         row("Mobile BT left level", mble, 0x2501, -100, { "Mble/Input_BT" });
