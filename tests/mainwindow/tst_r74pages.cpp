@@ -299,6 +299,47 @@ private slots:
             QCOMPARE(devicePage->findChild<QComboBox*>("comboBox5")->currentText(), displayMode);
     }
 
+    // The settings window left open shows the mode of the page shown now:
+    // across page switches, a language change and the device's unplugging,
+    // which takes the window and its settings away; the next window's shows
+    // the device's new mode.
+    void openSettingsFollowTheShownPage()
+    {
+        QPointer<MainWindow_R74> window = mR74.connectInMode(2);
+        QVERIFY(window);
+        QPointer<QWidget> settings = window->findChild<QWidget*>("Settings");
+        QVERIFY(settings);
+        auto* open = window->findChild<QWidget*>("PageLive")->findChild<QAbstractButton*>("PushButtonSettings");
+        QVERIFY(open);
+        open->click();
+        QTRY_VERIFY_WITH_TIMEOUT(settings->isVisible(), R74Connection::kLong);
+        const auto shownMode = [](QWidget* dialog) {
+            auto* modes = dialog->findChild<QComboBox*>("comboBox5");
+            return modes ? modes->currentData().toString() : QString();
+        };
+        QCOMPARE(shownMode(settings), QString("Live streaming mode"));
+        const QList<QPair<int, QString>> pages { { MainWindow_R74::PageProf, "Pro audio mode" },
+            { MainWindow_R74::PageMble, "Mobile mode" }, { MainWindow_R74::PageLive, "Live streaming mode" } };
+        for (const auto& [page, mode] : pages) {
+            window->setPage(page);
+            QVERIFY(settings->isVisible());
+            QCOMPARE(shownMode(settings), mode);
+        }
+        AppSettingsSubject::instance().setLanguage("Chinese");
+        QVERIFY(settings->isVisible());
+        QCOMPARE(shownMode(settings), QString("Live streaming mode"));
+        window->setPage(MainWindow_R74::PageProf);
+        QCOMPARE(shownMode(settings), QString("Pro audio mode"));
+
+        mR74.sim().setPlugged(false);
+        QTRY_VERIFY_WITH_TIMEOUT(!window && !settings, R74Connection::kLong);
+        AppSettingsSubject::instance().setLanguage("English");
+        mR74.sim().setPlugged(true);
+        MainWindow_R74* next = mR74.connectInMode(1);
+        QVERIFY(next);
+        QCOMPARE(shownMode(next->findChild<QWidget*>("Settings")), QString("Mobile mode"));
+    }
+
     // However often their pages are shown, the compressor dialog is one of
     // the Mobile and Live observers once, so a workspace load reloads it once.
     void compressorJoinsMobileAndLiveOnce()
