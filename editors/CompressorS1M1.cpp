@@ -1,6 +1,8 @@
 #include "editors/CompressorS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
+#include "device/ReportRange.h"
 #include "dsp/CompressorTool.h"
 #include "editors/CompressorS1M1Form.h"
 #include "widgets/controls/DialS1M5.h"
@@ -15,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -284,23 +287,34 @@ void CompressorS1M1::setVisible(bool visible)
 
 // ---- Storing and reporting --------------------------------------------------
 
+void CompressorS1M1::setPageCurrent(bool current)
+{
+    mPageCurrent = current;
+}
+
+void CompressorS1M1::store(const QString& key, const QVariant& value)
+{
+    if (mPageCurrent)
+        WorkspaceObserver::saveValue(key, value);
+}
+
 void CompressorS1M1::saveValue(const QString& key, float value, bool emitSignal)
 {
-    WorkspaceObserver::saveValue(key, value);
+    store(key, value);
     if (emitSignal)
         emit attributeChanged(objectName(), key, QString::number(double(value), 'g', 6));
 }
 
 void CompressorS1M1::saveValue(const QString& key, double value, bool emitSignal)
 {
-    WorkspaceObserver::saveValue(key, value);
+    store(key, value);
     if (emitSignal)
         emit attributeChanged(objectName(), key, QString::number(value, 'g', 6));
 }
 
 void CompressorS1M1::saveValue(const QString& key, bool value, bool emitSignal)
 {
-    WorkspaceObserver::saveValue(key, value);
+    store(key, value);
     if (emitSignal)
         emit attributeChanged(objectName(), key, QString::number(value ? 1 : 0, 10));
 }
@@ -381,8 +395,14 @@ void CompressorS1M1::setSwitch(bool on, bool emitSignal)
     saveValue(kSwitch, on, emitSignal);
 }
 
+double CompressorS1M1::inRangeOf(const DialS1M5* knob, double value, const char* where)
+{
+    return ReportRange::clamp(value, double(knob->minimum()), double(knob->maximum()), where);
+}
+
 void CompressorS1M1::setThreshold(double db, bool emitSignal)
 {
+    db = inRangeOf(ui->dialThreshold, db, "CompressorS1M1::setThreshold");
     ui->dialThreshold->setValue(float(db));
     mTool->setThreshold(db);
     saveValue(kThreshold, db, emitSignal);
@@ -391,17 +411,22 @@ void CompressorS1M1::setThreshold(double db, bool emitSignal)
     refreshChart();
 }
 
+// Under automatic gain the make-up gain follows the new ratio, on the Gain
+// dial as in the curve, and is sent as it is after a threshold.
 void CompressorS1M1::setRatio(double ratio, bool emitSignal)
 {
-    ratio = ratioForDial(ratio);
+    ratio = inRangeOf(ui->dialRatio, ratioForDial(ratio), "CompressorS1M1::setRatio");
     ui->dialRatio->setValue(float(ratio));
     mTool->setRatio({ ratio, 1 });
     saveValue(kRatio, ratio, emitSignal);
+    if (ui->buttonAuto->isChecked())
+        followToolGain(true);
     refreshChart();
 }
 
 void CompressorS1M1::setAttack(double ms, bool emitSignal)
 {
+    ms = inRangeOf(ui->dialAttack, ms, "CompressorS1M1::setAttack");
     ui->dialAttack->setValue(float(ms));
     mTool->setAttack(ms);
     saveValue(kAttack, ms, emitSignal);
@@ -410,6 +435,7 @@ void CompressorS1M1::setAttack(double ms, bool emitSignal)
 
 void CompressorS1M1::setRelease(double ms, bool emitSignal)
 {
+    ms = inRangeOf(ui->dialRelease, ms, "CompressorS1M1::setRelease");
     ui->dialRelease->setValue(float(ms));
     mTool->setRelease(ms);
     saveValue(kRelease, ms, emitSignal);
@@ -418,6 +444,7 @@ void CompressorS1M1::setRelease(double ms, bool emitSignal)
 
 void CompressorS1M1::setGain(double db, bool emitSignal)
 {
+    db = inRangeOf(ui->dialGain, db, "CompressorS1M1::setGain");
     ui->dialGain->setValue(float(db));
     mTool->setGain(db);
     saveValue(kGain, db, emitSignal);
@@ -438,6 +465,7 @@ void CompressorS1M1::setGainAuto(bool on, bool emitSignal)
 
 void CompressorS1M1::setMix(double percent, bool emitSignal)
 {
+    percent = inRangeOf(ui->dialMix, percent, "CompressorS1M1::setMix");
     ui->dialMix->setValue(float(percent));
     mTool->setMix(percent);
     saveValue(kMix, percent, emitSignal);
@@ -446,6 +474,7 @@ void CompressorS1M1::setMix(double percent, bool emitSignal)
 
 void CompressorS1M1::setVolumeLeft(int level)
 {
+    level = ReportRange::level(level, "CompressorS1M1::setVolumeLeft");
     ui->volumeLeft->setVolume(level);
     mTool->setInputLevel(level);
     refreshChart();
@@ -453,6 +482,8 @@ void CompressorS1M1::setVolumeLeft(int level)
 
 void CompressorS1M1::setCompressMeter(int level)
 {
+    level = ReportRange::clamp(level, ui->compressMeter->minimum(), ui->compressMeter->maximum(),
+                               "CompressorS1M1::setCompressMeter");
     ui->compressMeter->setValue(level);
     mTool->setGainReduction(level);
     refreshChart();
@@ -487,6 +518,15 @@ void CompressorS1M1::refreshChart()
 
 // ---- Workspace ------------------------------------------------------------------
 
+// The dial's stored value within its range (the ratio's also the infinite
+// ratio the dial's end stands for), else its default.
+double CompressorS1M1::storedDialValue(const DialS1M5* knob, double highest)
+{
+    const double top = std::max(double(knob->maximum()), highest);
+    return WorkspaceNumber::read(*this, knob->objectName(), double(knob->minimum()), top,
+                                 double(knob->getDefault()));
+}
+
 void CompressorS1M1::loadFromWorkspace()
 {
     if (!loadValue(objectName()).isValid()) {
@@ -501,15 +541,15 @@ void CompressorS1M1::loadFromWorkspace()
     // Each setter with reporting on is one step of the load: the gain first
     // (which also takes back an Auto left on), then the switch, Auto, and
     // the dials; the threshold also sends the gain that follows from it.
-    setGain(loadValue(kGain).toFloat(), true);
+    setGain(storedDialValue(ui->dialGain), true);
     setSwitch(on, true);
     setGainAuto(gainAuto, true);
     saveValue(kGainAuto, gainAuto, true);
-    setThreshold(loadValue(kThreshold).toFloat(), true);
-    setAttack(loadValue(kAttack).toFloat(), true);
-    setRatio(loadValue(kRatio).toFloat(), true);
-    setRelease(loadValue(kRelease).toFloat(), true);
-    setMix(loadValue(kMix).toFloat(), true);
+    setThreshold(storedDialValue(ui->dialThreshold), true);
+    setAttack(storedDialValue(ui->dialAttack), true);
+    setRatio(storedDialValue(ui->dialRatio, kInfiniteRatio), true);
+    setRelease(storedDialValue(ui->dialRelease), true);
+    setMix(storedDialValue(ui->dialMix), true);
     refreshChart();
 }
 

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -46,6 +47,11 @@ public:
     bool isLayoutPending() const { return mLayoutPending; }
     void setVisible(bool visible) override;
 
+    // Off the pages that show it (Mobile and Live) the dialog shows what it
+    // is given and stores nothing: the open workspace is another page's.
+    void setPageCurrent(bool current);
+
+    // Values outside a dial's range are taken at its ends.
     void setSwitch(bool on, bool emitSignal);
     void setThreshold(double db, bool emitSignal);
     void setRatio(double ratio, bool emitSignal);
@@ -84,6 +90,7 @@ protected:
 private:
     using WorkspaceObserver::saveValue;
     // Store under key; with emitSignal also report it in the text of its form.
+    void store(const QString& key, const QVariant& value);
     void saveValue(const QString& key, float value, bool emitSignal);
     void saveValue(const QString& key, double value, bool emitSignal);
     void saveValue(const QString& key, bool value, bool emitSignal);
@@ -102,6 +109,8 @@ private:
     // The Gain dial takes the tool's gain in whole dB, which is stored and
     // (with emitSignal) reported.
     void followToolGain(bool emitSignal);
+    static double inRangeOf(const DialS1M5* knob, double value, const char* where);
+    double storedDialValue(const DialS1M5* knob, double highest = 0.0);
     double ratioForTool(double dialValue) const;
     double ratioForDial(double ratio) const;
     void refreshChart();
@@ -118,4 +127,5 @@ private:
     QList<QPointF> mGray;
     QPointF mHandle;
     bool mLayoutPending = false;
+    bool mPageCurrent = true;
 };

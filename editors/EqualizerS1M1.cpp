@@ -2,6 +2,7 @@
 
 #include "app/WorkspaceFiles.h"
 #include "app/WorkspaceSubject.h"
+#include "device/ReportRange.h"
 #include "editors/EqualizerPanelS1M1.h"
 #include "widgets/controls/VSliderS1M2.h"
 #include "widgets/display/VolumeMeterS1M5.h"
@@ -92,10 +93,13 @@ void EqualizerS1M1::setGainInputRight(float dB)
     mInputFader->setValue(dB);
 }
 
+// The fader takes the gain within its range, and what it shows is stored.
 void EqualizerS1M1::setOutputGain(float dB)
 {
-    mOutputFader->setValue(dB);
-    saveValue("GainOutput", dB);
+    const double low = mOutputFader->minimum();
+    const double high = mOutputFader->maximum();
+    mOutputFader->setValue(float(ReportRange::clamp(double(dB), low, high, "EqualizerS1M1::setOutputGain")));
+    saveValue("GainOutput", mOutputFader->value());
 }
 
 void EqualizerS1M1::setGainOutputLeft(float dB)

@@ -1,5 +1,6 @@
 #include "editors/EqualizerS1M2.h"
 
+#include "device/FrameValue.h"
 #include "editors/EqualizerPanelS1M1.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/display/VolumeMeterS1M6.h"
@@ -67,12 +68,12 @@ void EqualizerS1M2::setGainInputRight(float)
 
 void EqualizerS1M2::setGainOutputLeft(float dB)
 {
-    mFader->setValue(int(dB));
+    mFader->setValue(FrameValue::truncated(double(dB)));
 }
 
 void EqualizerS1M2::setGainOutputRight(float dB)
 {
-    mFader->setValue(int(dB));
+    mFader->setValue(FrameValue::truncated(double(dB)));
 }
 
 void EqualizerS1M2::setMeterInputLeft(int level)

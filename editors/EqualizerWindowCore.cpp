@@ -391,6 +391,12 @@ QString EqualizerWindowCore::bandTextProblem(const QStringList& fields)
     return QString();
 }
 
+void EqualizerWindowCore::saveValue(QAnyStringView key, const QVariant& value)
+{
+    if (mPageCurrent)
+        WorkspaceObserver::saveValue(key, value);
+}
+
 void EqualizerWindowCore::saveItem(const EqWidgetItemData& data)
 {
     saveValue(QStringLiteral("Eq@%1").arg(data.index), bandText(data));

@@ -79,6 +79,10 @@ public:
     void importTarget(const QString& path) override;
     void importSource(const QString& path) override;
 
+    // Off the pages that show it the window shows what it is given and
+    // stores nothing: the open workspace is another page's.
+    void setPageCurrent(bool current) { mPageCurrent = current; }
+    void saveValue(QAnyStringView key, const QVariant& value) override;
     void loadFromWorkspace() override;
     void settingsChanged(QString objectName, QString attribute, QString value) override;
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
@@ -148,4 +152,5 @@ private:
     QWidget* mOutputMeter = nullptr;
     QWidget* mInputFader = nullptr;
     QWidget* mOutputFader = nullptr;
+    bool mPageCurrent = true;
 };

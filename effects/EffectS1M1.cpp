@@ -1,5 +1,6 @@
 #include "effects/EffectS1M1.h"
 
+#include "app/WorkspaceNumber.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialS1M3.h"
 #include "widgets/controls/PushButtonS1M7.h"
@@ -141,7 +142,8 @@ void EffectS1M1::resetCaches()
 void EffectS1M1::showStored()
 {
     showStoredWords(wordGroups(), [this](int button) { selectButton(*ui->widgetPushButtonGroup1, button); });
-    ui->widgetDial->setValue(loadValue(kGainKey).toFloat());
+    ui->widgetDial->setValue(float(WorkspaceNumber::read(*this, kGainKey, double(ui->widgetDial->minimum()),
+        double(ui->widgetDial->maximum()), double(ui->widgetDial->defaultValue()))));
     ui->widgetPushButtonGroup2->setStateMUTE(loadValue(kMuteKey).toBool());
 }
 

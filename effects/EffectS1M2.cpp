@@ -1,6 +1,7 @@
 #include "effects/EffectS1M2.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialS1M3.h"
 #include "widgets/controls/PushButtonS1M7.h"
@@ -308,9 +309,9 @@ void EffectS1M2::showStored()
 {
     showStoredWords(wordGroups(), [this](int button) { selectButton(*ui->widgetPushButtonGroup1, button); });
     setNavigationDisplayMode(loadValue(kModeKey).toInt());
-    ui->widgetDial->setValue(loadValue(kDryWetKey).toFloat());
-    ui->widgetDialRoom->setValue(loadValue(kRoomKey).toFloat());
-    ui->widgetDialDecay->setValue(loadValue(kDecayKey).toFloat());
+    ui->widgetDial->setValue(storedValue(kDryWetKey, *ui->widgetDial));
+    ui->widgetDialRoom->setValue(storedValue(kRoomKey, *ui->widgetDialRoom));
+    ui->widgetDialDecay->setValue(storedValue(kDecayKey, *ui->widgetDialDecay));
     ui->widgetPushButtonGroup2->setStateMUTE(loadValue(kMuteKey).toBool());
 }
 
@@ -324,10 +325,17 @@ void EffectS1M2::apply()
     }
     StripSend::changed(*this, mLastReverbChannel, kChannelKey, loadValue(kChannelKey).toString());
     StripSend::changed(*this, mLastReverbType, kTypeKey, loadValue(kTypeKey).toString());
-    StripSend::changed(*this, mLastDryWet, kDryWetKey, loadValue(kDryWetKey).toFloat());
+    StripSend::changed(*this, mLastDryWet, kDryWetKey, storedValue(kDryWetKey, *ui->widgetDial));
     StripSend::changed(*this, mLastMute, kMuteKey, int(loadValue(kMuteKey).toBool()));
-    StripSend::changed(*this, mLastRoom, kRoomKey, std::trunc(loadValue(kRoomKey).toFloat()));
-    StripSend::changed(*this, mLastDecay, kDecayKey, std::trunc(loadValue(kDecayKey).toFloat()));
+    StripSend::changed(*this, mLastRoom, kRoomKey, std::trunc(storedValue(kRoomKey, *ui->widgetDialRoom)));
+    StripSend::changed(*this, mLastDecay, kDecayKey, std::trunc(storedValue(kDecayKey, *ui->widgetDialDecay)));
+}
+
+// A stored value outside its dial's range gives the dial's default.
+float EffectS1M2::storedValue(const QString& key, const DialBase& knob)
+{
+    return float(WorkspaceNumber::read(*this, key, double(knob.minimum()), double(knob.maximum()),
+                                       double(knob.defaultValue())));
 }
 
 int EffectS1M2::rightInset() const

@@ -6,6 +6,8 @@
 
 #include <QMetaType>
 
+class DialBase;
+
 namespace Ui {
 struct EffectS1M2;
 }
@@ -53,6 +55,7 @@ private slots:
     void on_pushButtonNavigation_clicked();
 
 private:
+    float storedValue(const QString& key, const DialBase& knob);
     // The inset by which the right part reaches under the left one.
     int rightInset() const;
     void layoutRightPart(int left, int right, const ColumnRows& rows);

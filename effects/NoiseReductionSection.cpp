@@ -1,6 +1,8 @@
 #include "effects/NoiseReductionSection.h"
 
+#include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
+#include "device/ReportRange.h"
 #include "effects/EffectBase.h"
 #include "effects/EffectTypeFrame.h"
 #include "widgets/controls/DialS1M5.h"
@@ -62,10 +64,14 @@ QString NoiseReductionSection::getLevelKey(const QString& type) const
     return QString();
 }
 
+// A stored level outside the dial's range gives the dial's default.
 int NoiseReductionSection::getLevel(const QString& type) const
 {
     const QString key = getLevelKey(type);
-    return key.isEmpty() ? 0 : int(mStore.loadValue(key).toFloat());
+    if (key.isEmpty())
+        return 0;
+    return int(WorkspaceNumber::read(mStore, key, double(dial->minimum()), double(dial->maximum()),
+                                     double(dial->getDefault())));
 }
 
 // NC3 keeps a level on the Live page but never sends one.
@@ -118,12 +124,18 @@ void NoiseReductionSection::setNoiseReductionType(const QString& type, bool show
     updateImages(mCurrentType);
 }
 
+// A device report: shown and stored within the dial's range; the level sent
+// last becomes the device's, with the shown one standing for it.
 void NoiseReductionSection::setNoiseReduction(int level)
 {
+    const int shown = ReportRange::clamp(level, int(dial->minimum()), int(dial->maximum()),
+                                         "NoiseReductionSection::setNoiseReduction");
     const QString key = getLevelKey(mCurrentType);
     if (!key.isEmpty())
-        mStore.saveValue(key, level);
-    dial->setValue(float(level));
+        mStore.saveValue(key, shown);
+    if (LastSent<int>* sent = sentLevelOf(mCurrentType))
+        sent->setReported(level, shown);
+    dial->setValue(float(shown));
 }
 
 void NoiseReductionSection::updateControls(const QString& type, bool showLevel)

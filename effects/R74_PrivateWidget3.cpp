@@ -1,6 +1,8 @@
 #include "effects/R74_PrivateWidget3.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
+#include "device/ReportRange.h"
 #include "effects/CompressorFrontSection.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
@@ -286,6 +288,13 @@ int R74_PrivateWidget3::defaultLevelOf(SendIndex index) const
     return index == Input1 || index == Input2 ? mDefaultInputLevel : mDefaultExternalLevel;
 }
 
+// The stored level within the sliders' range, else the send's default.
+int R74_PrivateWidget3::storedLevel(SendIndex index)
+{
+    const QString key = QString::fromLatin1(kSendColumns[size_t(index)].key);
+    return int(WorkspaceNumber::read(*this, key, kSendMinimum, kSendMaximum, defaultLevelOf(index)));
+}
+
 void R74_PrivateWidget3::onSendMoved(SendIndex index, int value)
 {
     mSends[size_t(index)].levelText->setText(getLevelText(value));
@@ -321,18 +330,21 @@ void R74_PrivateWidget3::in_sliderOtg_valueChanged(int value)
 // On the Live page the slider's own reaction stores the level and applies,
 // which does not send it back. Off that page the open workspace is another
 // page's, which keeps no group of this panel: the slider and its text follow
-// without storing or applying.
+// without storing or applying. A level outside the slider's range shows at
+// its end, and the device keeps its own: the cache holds the device's level
+// with the shown one standing for it, so nothing is sent back.
 void R74_PrivateWidget3::setSendLevel(SendIndex index, int level)
 {
     Send& send = mSends[size_t(index)];
-    send.sent.set(level);
+    const int shown = ReportRange::clamp(level, kSendMinimum, kSendMaximum, "R74_PrivateWidget3::setSendLevel");
+    send.sent.setReported(level, shown);
     if (mPageCurrent) {
-        send.slider->setValue(level);
+        send.slider->setValue(shown);
         return;
     }
     const QSignalBlocker blocker(send.slider);
-    send.slider->setValue(level);
-    send.levelText->setText(getLevelText(send.slider->value()));
+    send.slider->setValue(shown);
+    send.levelText->setText(getLevelText(shown));
 }
 
 R74_PrivateWidget3& R74_PrivateWidget3::setInput1Level(int level)
@@ -481,7 +493,7 @@ void R74_PrivateWidget3::apply()
     StripSend::changed(*this, mSentMuteFX, kMuteKey, int(loadValue(kMuteKey).toBool()));
     for (size_t i = 0; i < mSends.size(); ++i) {
         const QString key = QString::fromLatin1(kSendColumns[i].key);
-        StripSend::changed(*this, mSends[i].sent, key, loadValue(key).toInt());
+        StripSend::changed(*this, mSends[i].sent, key, storedLevel(SendIndex(i)));
     }
 }
 
@@ -490,7 +502,7 @@ void R74_PrivateWidget3::apply()
 void R74_PrivateWidget3::restoreSendsAndMute()
 {
     for (size_t i = 0; i < mSends.size(); ++i) {
-        const int level = loadValue(QString::fromLatin1(kSendColumns[i].key)).toInt();
+        const int level = storedLevel(SendIndex(i));
         mSends[i].slider->setValue(level);
         mSends[i].levelText->setText(getLevelText(level));
     }

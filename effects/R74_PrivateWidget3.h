@@ -117,6 +117,7 @@ private:
     void onSendMoved(SendIndex index, int value);
     void setSendLevel(SendIndex index, int level);
     int defaultLevelOf(SendIndex index) const;
+    int storedLevel(SendIndex index);
     void onMuteClicked(bool checked);
     void updateMuteImage(bool muted);
     void restoreSendsAndMute();

@@ -1,6 +1,8 @@
 #include "effects/ReverbSection.h"
 
+#include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
+#include "device/ReportRange.h"
 #include "effects/EffectBase.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
@@ -12,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSize>
+
+#include <cmath>
 
 namespace {
 
@@ -120,11 +124,17 @@ QString ReverbSection::keyOf(Value value, const QString& type)
     return index < 0 ? QString() : prefixOf(value) + kKeySuffixes.at(index);
 }
 
+// A stored value outside its dial's range gives the value's default.
 float ReverbSection::getValue(Value value, const QString& type) const
 {
     const QString key = keyOf(value, type);
-    const float stored = key.isEmpty() ? 0.0f : mStore.loadValue(key).toFloat();
-    return value == Value::Width ? stored : float(int(stored));
+    if (key.isEmpty())
+        return 0.0f;
+    const auto* knob = static_cast<const DialBase*>(dialOf(value));
+    const double byDefault = defaultOf(value, type == kBypass).toDouble();
+    const double stored
+        = WorkspaceNumber::read(mStore, key, double(knob->minimum()), double(knob->maximum()), byDefault);
+    return value == Value::Width ? float(stored) : float(std::trunc(stored));
 }
 
 QWidget* ReverbSection::dialOf(Value value) const
@@ -185,10 +195,18 @@ void ReverbSection::setReverbType(const QString& type, bool showValues)
     updateImages(mCurrentType);
 }
 
+// A device report: shown and stored within the dial's range; the value sent
+// last becomes the device's, with the shown one standing for it.
 void ReverbSection::setValue(Value value, float v)
 {
-    storeValue(value, v);
-    showDial(value, v);
+    const auto* knob = static_cast<const DialBase*>(dialOf(value));
+    const float shown = float(
+        ReportRange::clamp(double(v), double(knob->minimum()), double(knob->maximum()), "ReverbSection::setValue"));
+    storeValue(value, shown);
+    showDial(value, shown);
+    const int type = typeIndex(mCurrentType);
+    if (type >= 0)
+        mSent[size_t(value)][size_t(type)].setReported(double(v), double(getValue(value, mCurrentType)));
 }
 
 void ReverbSection::updateControls(const QString& type, bool showValues)

@@ -420,10 +420,14 @@ void MainWindow_R74::setPage(int mode)
     ui->stackedWidget->setCurrentIndex(mode);
     WorkspaceSubject::instance().clearObservers();
     mDucking.setPlaybackRowsVisible(true);
-    // Off their pages the ducking dialog and the Live effect panel keep
-    // nothing in the workspace; they must know before the page's workspace
-    // loads.
+    // Off their pages the ducking, compressor and equaliser dialogs and the
+    // Live effect panel keep nothing in the workspace; they must know before
+    // the page's workspace loads.
     mDucking.setPageCurrent(mode == PageMble || mode == PageLive);
+    mCompressor.setPageCurrent(mode == PageMble || mode == PageLive);
+    mEqualizerIN1.setPageCurrent(mode == PageMble || mode == PageLive || mode == PageProf);
+    mEqualizerIN2.setPageCurrent(mode == PageMble || mode == PageLive || mode == PageProf);
+    mEqualizerHP.setPageCurrent(mode == PageProf);
     mLiveEffectIntegration.setPageCurrent(mode == PageLive);
     switch (mode) {
     case PageFcty:

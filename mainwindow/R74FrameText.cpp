@@ -85,7 +85,8 @@ std::optional<R74FrameText::EqualizerItem> R74FrameText::equalizerItem(int chann
     result.field = QString::fromLatin1(fields[field]);
     switch (field) {
     case 1:
-        result.value = QString::number(value - 1);
+        // 64 bits: the lowest report has no type below it in 32.
+        result.value = QString::number(qint64(value) - 1);
         break;
     case 2:
         result.value = QString::number(value / 10.0, 'g', 6);

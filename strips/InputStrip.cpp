@@ -1,5 +1,7 @@
 #include "strips/InputStrip.h"
 
+#include "app/WorkspaceNumber.h"
+#include "device/ReportRange.h"
 #include "editors/AutoGainS1M1.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
@@ -29,6 +31,9 @@
 #include <iterator>
 
 namespace {
+
+// The balance slider runs from 0 (left) to 200 (right).
+constexpr double kBalanceMaximum = 200;
 
 const QString kOn = QStringLiteral("1");
 const QString kOff = QStringLiteral("0");
@@ -245,6 +250,14 @@ float InputStrip::gain() const
     return dial()->value();
 }
 
+// The stored gain within the dial's range, else the dial's default.
+float InputStrip::storedGain()
+{
+    const DialBase* knob = dial();
+    return float(WorkspaceNumber::read(*this, "GAIN", double(knob->minimum()), double(knob->maximum()),
+                                       double(knob->defaultValue())));
+}
+
 // A microphone dial clamps; a line dial keeps its value when the gain lies
 // outside its range.
 void InputStrip::showGain(float gain)
@@ -385,11 +398,15 @@ InputStrip& InputStrip::set48V(bool on)
     return *this;
 }
 
+// The dial shows the report within its range; what it shows is stored and
+// stands for the device's own value in the cache, so nothing goes back.
 InputStrip& InputStrip::setGain(float gain)
 {
-    mLastGain.set(gain);
-    showGain(gain);
-    saveValue("GAIN", gain);
+    const double shown = ReportRange::clamp(double(gain), double(dial()->minimum()), double(dial()->maximum()),
+                                            "InputStrip::setGain");
+    showGain(float(shown));
+    mLastGain.setReported(gain, this->gain());
+    saveValue("GAIN", this->gain());
     return *this;
 }
 
@@ -560,7 +577,7 @@ void InputStrip::runAutoGain()
     if (refuses(mMicDial ? mAutoGain.get() : nullptr, "runAutoGain"))
         return;
     AutoGainRun::run({ this, mAutoGain.get(), mMicDial, mOptionButtons,
-                       [this] { return loadValue("GAIN").toFloat(); },
+                       [this] { return storedGain(); },
                        [this](float gain) { saveValue("GAIN", gain); },
                        [this](float gain) { in_widgetDial_valueChanged(gain); } });
 }
@@ -643,12 +660,12 @@ void InputStrip::showStored()
         mOptionButtons->setState(QStringLiteral("48V"), stateText(loadValue("48V").toBool()), false);
     if (mForm.anti)
         mSoloButtons->setState(QStringLiteral("ANTI"), stateText(loadValue("ANTI").toBool()), false);
-    showGain(loadValue("GAIN").toFloat());
+    showGain(storedGain());
     if (mSlider) {
-        const QVariant balance = loadValue("Balance");
-        mSlider->setValue(balance.toFloat(), false);
+        const double balance = WorkspaceNumber::read(*this, "Balance", 0, kBalanceMaximum, mBalanceDefault);
+        mSlider->setValue(float(balance), false);
         if (mForm.balanceLoad)
-            emit attributeChanged(objectName(), QStringLiteral("BalanceLoad"), StripText::echo(balance));
+            emit attributeChanged(objectName(), QStringLiteral("BalanceLoad"), StripText::of(float(balance)));
     }
     loadSoloState(true, loadValue("SOLO").toBool(), false, false, loadValue("MUTE").toBool(), false, false);
 }

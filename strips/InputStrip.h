@@ -154,6 +154,7 @@ private:
     void placeChildren();
     DialBase* dial() const;
     float gain() const;
+    float storedGain();
     void showGain(float gain);
     bool refuses(const void* part, const char* method) const;
 

@@ -10,6 +10,10 @@
 // (INT_MIN, -2147483648.0, the empty text; a strip may name another), so the
 // first apply after a load sends the attribute again. A floating value
 // differs when it is not equal, and NaN always differs.
+//
+// A device value that its control cannot show is held as it is, with the
+// value the control shows for it: sending that shown value would only bring
+// the device's own value back to it clamped, so it does not differ.
 template <typename T>
 class LastSent
 {
@@ -27,32 +31,36 @@ public:
     explicit LastSent(T resetValue = defaultReset())
         : mReset(resetValue)
         , mValue(resetValue)
+        , mShown(resetValue)
     {
     }
 
-    void reset() { mValue = mReset; }
+    void reset() { mValue = mShown = mReset; }
     // A device report: the value the device holds now, so it is not sent back.
-    void set(const T& value) { mValue = value; }
-    const T& value() const { return mValue; }
-    bool isReset() const { return !differs(mReset); }
-
-    bool differs(const T& value) const
+    void set(const T& value) { mValue = mShown = value; }
+    // A device report the control shows as `shown` (its value brought into
+    // the control's range).
+    void setReported(const T& held, const T& shown)
     {
-        if constexpr (std::is_floating_point_v<T>)
-            return !(value == mValue);
-        else
-            return value != mValue;
+        mValue = held;
+        mShown = shown;
     }
+    // What the device holds, as far as the program knows.
+    const T& value() const { return mValue; }
+    bool isReset() const { return mValue == mReset; }
+
+    bool differs(const T& value) const { return !(value == mValue) && !(value == mShown); }
     // Takes the value when it differs; true when it did (the caller sends it).
     bool take(const T& value)
     {
         if (!differs(value))
             return false;
-        mValue = value;
+        set(value);
         return true;
     }
 
 private:
     T mReset;
     T mValue;
+    T mShown;
 };

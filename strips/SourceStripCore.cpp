@@ -1,7 +1,9 @@
 #include "strips/SourceStripCore.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
+#include "device/ReportRange.h"
 #include "strips/SourceStripBase.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
@@ -378,6 +380,13 @@ void SourceStripCore::resetCaches()
     mLastGainRight.reset();
 }
 
+// A stored gain outside the fader's range, or no number, gives its default.
+float SourceStripCore::storedGain(const QString& key, const SourceStripFader& fader) const
+{
+    return float(
+        WorkspaceNumber::read(mObserver, key, fader.minimum(), fader.maximum(), double(fader.defaultValue())));
+}
+
 void SourceStripCore::showStored()
 {
     mNameField->setText(mObserver.loadValue(QStringLiteral("ChannelName")).toString());
@@ -388,14 +397,14 @@ void SourceStripCore::showStored()
     mSelector->setCurrentAction(mObserver.loadValue(kAudioSource).toString());
     resetMeters();
     // Gains read back as floats: a stored -2.5 stays -2.5.
-    mFader->setValue(mObserver.loadValue(kGain).toFloat());
+    mFader->setValue(storedGain(kGain, *mFader));
     const auto showMute = [this](PushButtonGroupToggleBase* group, const QString& key) {
         group->setState(kMute, StripText::of(mObserver.loadValue(key).toBool()), false);
     };
     showMute(mMute, kMute);
     if (hasLinkSet()) {
-        mFaderLeft->setValue(mObserver.loadValue(kGainLeft).toFloat());
-        mFaderRight->setValue(mObserver.loadValue(kGainRight).toFloat());
+        mFaderLeft->setValue(storedGain(kGainLeft, *mFaderLeft));
+        mFaderRight->setValue(storedGain(kGainRight, *mFaderRight));
         showMute(mMuteLeft, kMuteLeft);
         showMute(mMuteRight, kMuteRight);
     }
@@ -413,15 +422,20 @@ void SourceStripCore::resetMeters()
 
 // ---- device reports
 
+// The fader takes the report within its range; what it shows is stored and
+// stands for the device's own value in the caches, so nothing goes back.
 void SourceStripCore::setGain(float gain)
 {
-    mLastGain.set(gain);
+    const double low = mFader->minimum();
+    const double high = mFader->maximum();
+    mFader->setValue(float(ReportRange::clamp(double(gain), low, high, "SourceStripCore::setGain")));
+    const float shown = mFader->value();
+    mLastGain.setReported(gain, shown);
     if (hasLinkSet() && mLink) {
-        mLastGainLeft.set(gain);
-        mLastGainRight.set(gain);
+        mLastGainLeft.setReported(gain, shown);
+        mLastGainRight.setReported(gain, shown);
     }
-    mFader->setValue(gain);
-    store(kGain, gain);
+    store(kGain, mFader->stored(shown));
 }
 
 void SourceStripCore::setMute(bool mute)

@@ -114,6 +114,7 @@ private:
     void eqGesture(const QString& button, const QString& word);
     void resetCaches();
     void showStored();
+    float storedGain(const QString& key, const SourceStripFader& fader) const;
     void resetMeters();
     void levelToSide(bool left, int level);
     bool hasLinkSet() const { return mShape.layout == Layout::Link; }

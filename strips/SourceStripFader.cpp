@@ -49,6 +49,8 @@ void SourceStripFader::setDefault(float value)
 
 void SourceStripFader::setRange(int maximum, int threshold1, int threshold2, int minimum)
 {
+    mMinimum = minimum;
+    mMaximum = maximum;
     if (mWhole)
         mWhole->setRange(minimum, maximum);
     else

@@ -30,6 +30,8 @@ public:
     // Whole decibels: the minimum and maximum; banded: the maximum, the two
     // step thresholds and the minimum.
     void setRange(int maximum, int threshold1, int threshold2, int minimum);
+    int minimum() const { return mMinimum; }
+    int maximum() const { return mMaximum; }
     // The value as the workspace keeps it: an integer or a float.
     QVariant stored(float value) const;
     // Runs changed with every value the user gives, while context lives.
@@ -40,4 +42,6 @@ private:
     VSliderS1M1* mWhole = nullptr;
     VSliderS1M2* mBanded = nullptr;
     float mDefault = 0;
+    int mMinimum = 0;
+    int mMaximum = 0;
 };

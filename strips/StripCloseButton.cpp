@@ -30,11 +30,12 @@ StripCloseButton::StripCloseButton(QWidget* strip, QLineEdit* nameField, std::fu
     mButton->installEventFilter(this);
 }
 
-void StripCloseButton::placeOver(const QRect& nameField)
+void StripCloseButton::placeOver(const QRect& nameField, Truncate truncate)
 {
     const int side = int(nameField.height() / 100.0 * 50);
-    mButton->setGeometry(nameField.x() + nameField.width() - int(1.3 * side),
-                         nameField.y() + (nameField.height() - side) / 2, side, side);
+    const int right = nameField.x() + nameField.width();
+    const int x = truncate == Truncate::Distance ? right - int(1.3 * side) : int(right - 1.3 * side);
+    mButton->setGeometry(x, nameField.y() + (nameField.height() - side) / 2, side, side);
 }
 
 bool StripCloseButton::eventFilter(QObject* watched, QEvent* event)

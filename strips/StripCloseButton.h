@@ -33,9 +33,14 @@ public:
 
     QPushButton* button() const { return mButton; }
     QTimer& timer() { return mTimer; }
+    // How the button's distance of 1.3 sides from the field's right end is
+    // truncated: on its own before it is subtracted (the button never less
+    // than that distance from the end), or with the position it gives.
+    enum class Truncate { Distance, Position };
+
     // Over the right end of the name field (strip coordinates): a square of
     // half the field's height, centred in height, 1.3 sides from its right.
-    void placeOver(const QRect& nameField);
+    void placeOver(const QRect& nameField, Truncate truncate = Truncate::Distance);
 
 signals:
     void hideRequested();

@@ -1,9 +1,11 @@
 #include "strips/compact/CompactGainStrip.h"
 
+#include "app/WorkspaceNumber.h"
+#include "device/ReportRange.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
-#include "strips/StripFrameForm.h"
 #include "strips/StripFont.h"
+#include "strips/StripFrameForm.h"
 #include "widgets/controls/PushButtonGroupS1M4.h"
 
 #include <QFrame>
@@ -110,7 +112,8 @@ void CompactGainStrip::showStored()
 {
     mLineEdit->setText(loadValue("ChannelName").toString());
     showOwnStored();
-    showGain(loadValue("GAIN").toFloat());
+    const auto [lowest, highest] = gainRange();
+    showGain(float(WorkspaceNumber::read(*this, "GAIN", double(lowest), double(highest), double(gainDefault()))));
     if (mForm.loadsMute)
         showMute(loadValue("MUTE").toBool());
 }
@@ -128,11 +131,15 @@ void CompactGainStrip::apply()
     sendGainAndMute(mLastGain, mForm.gainAttributes, gainValue(), mLastMute, isMuteOn());
 }
 
+// The control takes the report within its range; what it shows is stored and
+// stands for the device's own value in the cache, so nothing goes back.
 void CompactGainStrip::setGain(float gain)
 {
-    mLastGain.set(gain);
-    showGain(gain);
-    saveValue("GAIN", gain);
+    const auto [lowest, highest] = gainRange();
+    showGain(float(ReportRange::clamp(double(gain), double(lowest), double(highest), "CompactGainStrip::setGain")));
+    const float shown = gainValue();
+    mLastGain.setReported(gain, shown);
+    saveValue("GAIN", storedGain(shown));
 }
 
 void CompactGainStrip::setMute(bool on)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <utility>
 
 class PushButtonGroupS1M4;
 class QFrame;
@@ -70,6 +71,8 @@ protected:
 
     virtual float gainValue() const = 0;
     virtual void showGain(float gain) = 0;
+    // The lowest and highest gain the control takes.
+    virtual std::pair<float, float> gainRange() const = 0;
     virtual float gainDefault() const = 0;
     // The strip's keys after "ChannelName", with the defaults of a new
     // group, in the order they are written and echoed.

@@ -1,6 +1,7 @@
 #include "strips/compact/CompactInputStrip.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "strips/StripFrameForm.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/HSliderS2M1.h"
@@ -75,7 +76,7 @@ void CompactInputStrip::showStored()
     showOwnStored();
     mButtonMute->setChecked(loadValue("MUTE").toBool());
     const QSignalBlocker silent(mSlider);
-    mSlider->setValue(loadValue("GAIN").toInt());
+    mSlider->setValue(int(WorkspaceNumber::read(*this, "GAIN", mSlider->minimum(), mSlider->maximum(), 0)));
 }
 
 void CompactInputStrip::settingsChanged(QString, QString, QString)

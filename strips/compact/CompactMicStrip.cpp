@@ -136,6 +136,11 @@ void CompactMicStrip::showGain(float gain)
     mDial->setValue(gain);
 }
 
+std::pair<float, float> CompactMicStrip::gainRange() const
+{
+    return { float(mDial->minimum()), float(mDial->maximum()) };
+}
+
 float CompactMicStrip::gainDefault() const
 {
     return mDial->defaultValue();

@@ -1,5 +1,6 @@
 #include "strips/compact/EasyMicStrip.h"
 
+#include "device/FrameValue.h"
 #include "strips/StripCloseButton.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/display/VolumeMeterS1M1.h"
@@ -78,7 +79,12 @@ float EasyMicStrip::gainValue() const
 
 void EasyMicStrip::showGain(float gain)
 {
-    mFader->setValue(int(gain));
+    mFader->setValue(FrameValue::truncated(double(gain)));
+}
+
+std::pair<float, float> EasyMicStrip::gainRange() const
+{
+    return { float(mFader->minimum()), float(mFader->maximum()) };
 }
 
 float EasyMicStrip::gainDefault() const

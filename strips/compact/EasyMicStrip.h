@@ -50,6 +50,7 @@ protected:
 
     float gainValue() const override;
     void showGain(float gain) override;
+    std::pair<float, float> gainRange() const override;
     float gainDefault() const override;
     StripLoad::Defaults keyDefaults() const override;
     void layoutControls(int width, int height) override;

@@ -131,6 +131,11 @@ void EasyStereoStrip::showGain(float gain)
     mFader.setValue(gain);
 }
 
+std::pair<float, float> EasyStereoStrip::gainRange() const
+{
+    return { float(mFader.minimum()), float(mFader.maximum()) };
+}
+
 float EasyStereoStrip::gainDefault() const
 {
     return mFader.defaultValue();

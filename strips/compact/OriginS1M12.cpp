@@ -83,6 +83,11 @@ void OriginS1M12::showGain(float gain)
     mDial->setValue(gain);
 }
 
+std::pair<float, float> OriginS1M12::gainRange() const
+{
+    return { float(mDial->minimum()), float(mDial->maximum()) };
+}
+
 float OriginS1M12::gainDefault() const
 {
     return mDial->defaultValue();

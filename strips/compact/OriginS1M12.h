@@ -33,6 +33,7 @@ protected:
     float gainValue() const override;
     // A gain outside the knob's range leaves the knob as it was.
     void showGain(float gain) override;
+    std::pair<float, float> gainRange() const override;
     float gainDefault() const override;
     StripLoad::Defaults keyDefaults() const override;
     void layoutControls(int width, int height) override;

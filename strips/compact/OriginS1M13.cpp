@@ -119,6 +119,11 @@ void OriginS1M13::showGain(float gain)
     mFader->setValue(gain);
 }
 
+std::pair<float, float> OriginS1M13::gainRange() const
+{
+    return { float(mFader->minimum()), float(mFader->maximum()) };
+}
+
 float OriginS1M13::gainDefault() const
 {
     return mDefault;

@@ -39,6 +39,7 @@ public:
 protected:
     float gainValue() const override;
     void showGain(float gain) override;
+    std::pair<float, float> gainRange() const override;
     float gainDefault() const override;
     StripLoad::Defaults keyDefaults() const override;
     void layoutControls(int width, int height) override;

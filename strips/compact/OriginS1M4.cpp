@@ -1,6 +1,7 @@
 #include "strips/compact/OriginS1M4.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "widgets/controls/DialS1M1.h"
 
 #include <QButtonGroup>
@@ -161,18 +162,25 @@ void OriginS1M4::loadFromWorkspace()
               [this] {
                   checkStored("NCType", NCWords, mNCButtons);
                   checkStored("ReverbType", ReverbWords, mReverbButtons);
-                  mDial->setValue(loadValue("DryWet").toFloat());
+                  mDial->setValue(storedDryWet());
               },
               [this] {
-                  emit attributeChanged(ReverbName, "Save_DryWet", StripText::of(loadValue("DryWet").toFloat()));
+                  emit attributeChanged(ReverbName, "Save_DryWet", StripText::of(storedDryWet()));
                   emit attributeChanged(NoiseName, "Save_NCType", loadValue("NCType").toString());
                   emit attributeChanged(ReverbName, "Save_ReverbType", loadValue("ReverbType").toString());
               } });
 }
 
+// The stored dry/wet within the dial's range, else its default.
+float OriginS1M4::storedDryWet()
+{
+    return float(WorkspaceNumber::read(*this, "DryWet", double(mDial->minimum()), double(mDial->maximum()),
+                                       double(mDial->defaultValue())));
+}
+
 void OriginS1M4::apply()
 {
-    const double dryWet = double(loadValue("DryWet").toFloat());
+    const double dryWet = double(storedDryWet());
     if (mLastDryWet.take(dryWet))
         emit attributeChanged(ReverbName, "DryWet", StripText::of(dryWet));
     const QString noise = loadValue("NCType").toString();

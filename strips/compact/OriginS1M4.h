@@ -46,6 +46,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    float storedDryWet();
     void rewriteCrosspoints();
     void checkStored(const QString& key, const QStringList& words, const QList<QPushButton*>& buttons);
     void layoutBody();

@@ -107,12 +107,18 @@ MixerBase::Crosspoints LiveMixerStrip::storedCrosspoints(const QString& mix)
 {
     if (isMutedInMix(mix, kSoloSuffix, kMuteSuffix))
         return law(0);
-    return law(linearGain(storedOfMix(mix, kGainSuffix).toInt()));
+    return law(linearGain(storedGain(mix)));
+}
+
+// The mix's stored gain within the fader's range, else 0 dB.
+int LiveMixerStrip::storedGain(const QString& mix)
+{
+    return int(storedNumberOfMix(mix, kGainSuffix, mFader->minimum(), mFader->maximum(), 0));
 }
 
 void LiveMixerStrip::showMix(const QString& mix)
 {
-    mFader->setValue(storedOfMix(mix, kGainSuffix).toInt());
+    mFader->setValue(storedGain(mix));
     loadSoloState(true, storedOfMix(mix, kSoloSuffix).toBool(), false, false, storedOfMix(mix, kMuteSuffix).toBool(),
                   false, false);
 }

@@ -69,6 +69,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    int storedGain(const QString& mix);
     void buildForm(const QString& formName);
 
     QFrame* mFrame = nullptr;

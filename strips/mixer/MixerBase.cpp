@@ -1,6 +1,7 @@
 #include "strips/mixer/MixerBase.h"
 
 #include "app/AppSettingsObserver.h"
+#include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
@@ -267,6 +268,13 @@ QVariant MixerBase::storedOfMix(const QString& mix, const QString& suffix)
 {
     WorkspaceObserver* workspace = observer();
     return workspace ? workspace->loadValue(mix + suffix) : QVariant();
+}
+
+double MixerBase::storedNumberOfMix(const QString& mix, const QString& suffix, double low, double high,
+                                    double byDefault)
+{
+    WorkspaceObserver* workspace = observer();
+    return workspace ? WorkspaceNumber::read(*workspace, mix + suffix, low, high, byDefault) : byDefault;
 }
 
 bool MixerBase::isMutedInMix(const QString& mix, const QString& soloSuffix, const QString& muteSuffix)

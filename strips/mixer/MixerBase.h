@@ -139,6 +139,8 @@ protected:
     // A side muted in mix by the stored SOLO and MUTE of that side.
     bool isMutedInMix(const QString& mix, const QString& soloSuffix, const QString& muteSuffix);
     QVariant storedOfMix(const QString& mix, const QString& suffix);
+    // A number of the mix through the workspace's checked reading.
+    double storedNumberOfMix(const QString& mix, const QString& suffix, double low, double high, double byDefault);
 
     // The per-mix key suffixes with their defaults, in writing order.
     virtual KeyDefaults mixKeyDefaults() const = 0;

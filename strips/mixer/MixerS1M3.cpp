@@ -1,5 +1,6 @@
 #include "strips/mixer/MixerS1M3.h"
 
+#include "device/ReportRange.h"
 #include "driver/USBAudioAPI.h"
 #include "widgets/display/VolumeMeterS1M4.h"
 #include "widgets/display/VolumeMeterS1M5.h"
@@ -78,13 +79,13 @@ void MixerS1M3::applyAllMixes()
 
 void MixerS1M3::setLevelLeft(int level)
 {
-    mLevelLeft = std::max(level, LowestLevel);
+    mLevelLeft = ReportRange::level(level, "MixerS1M3::setLevelLeft");
     showLevels();
 }
 
 void MixerS1M3::setLevelRight(int level)
 {
-    mLevelRight = std::max(level, LowestLevel);
+    mLevelRight = ReportRange::level(level, "MixerS1M3::setLevelRight");
     showLevels();
 }
 

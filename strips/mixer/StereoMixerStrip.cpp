@@ -1,6 +1,7 @@
 #include "strips/mixer/StereoMixerStrip.h"
 
 #include "app/GlobalFont.h"
+#include "device/ReportRange.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
@@ -208,13 +209,13 @@ void StereoMixerStrip::addToSet(bool linkedSet, QWidget* widget)
 
 void StereoMixerStrip::setLevelLeft(int level)
 {
-    mLevelLeft = std::max(level, LowestLevel);
+    mLevelLeft = ReportRange::level(level, "StereoMixerStrip::setLevelLeft");
     showLevels();
 }
 
 void StereoMixerStrip::setLevelRight(int level)
 {
-    mLevelRight = std::max(level, LowestLevel);
+    mLevelRight = ReportRange::level(level, "StereoMixerStrip::setLevelRight");
     showLevels();
 }
 
@@ -422,7 +423,7 @@ void StereoMixerStrip::resizeEvent(QResizeEvent* event)
     const int nameHeight = int(8 * (height() / 100.0f));
     const QRect nameRect(0, 0, W, nameHeight);
     mLineEdit->setGeometry(nameRect);
-    closeButton()->placeOver(nameRect);
+    closeButton()->placeOver(nameRect, StripCloseButton::Truncate::Position);
     const int linkHeight = placeControls(W, height());
 
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));

@@ -358,7 +358,7 @@ private slots:
                                       << QVariantMap {} << QVariantMap { { "Switch", 1 } };
         QTest::newRow("device threshold below the dial")
             << QStringList { "set Threshold -40 quiet" } << Triples {} << QVariantMap { { "Threshold", -36 } }
-            << QVariantMap { { "Threshold", -40 } };
+            << QVariantMap { { "Threshold", -36 } };
         QTest::newRow("panel threshold with auto off still sends the gain")
             << QStringList { "set Gain 5.4 quiet", "set Threshold -20 emit" }
             << Triples { comp("Threshold", "-20"), comp("Gain", "5") } << QVariantMap { { "Gain", 5 } }
@@ -382,7 +382,21 @@ private slots:
         QTest::newRow("device values outside the dials")
             << QStringList { "set Mix 120 quiet", "set Attack 900 quiet", "set Gain 40 quiet" } << Triples {}
             << QVariantMap { { "Mix", 100 }, { "Attack", 500 }, { "Gain", 36 } }
-            << QVariantMap { { "Mix", 120 }, { "Attack", 900 }, { "Gain", 40 } };
+            << QVariantMap { { "Mix", 100 }, { "Attack", 500 }, { "Gain", 36 } };
+        QTest::newRow("device values at the ends of a report")
+            << QStringList { "set Gain 2147483647 quiet", "set Release -2147483648 quiet",
+                   "set Ratio 214748364.7 quiet" }
+            << Triples {} << QVariantMap { { "Gain", 36 }, { "Release", 1 }, { "Ratio", 51 } }
+            << QVariantMap { { "Gain", 36 }, { "Release", 1 }, { "Ratio", 51 } };
+        // Under Auto the gain follows a device ratio as it follows a
+        // threshold: the dial shows the curve's gain, which is sent.
+        QTest::newRow("device ratio with auto on")
+            << QStringList { "click Auto", "set Ratio 2.5 quiet" }
+            << Triples { comp("Gain", "14"), comp("GainAuto", "1"), comp("Gain", "9") }
+            << QVariantMap { { "Gain", 9 }, { "Ratio", 2.5 } } << QVariantMap { { "Gain", 9 }, { "Ratio", 2.5 } };
+        QTest::newRow("device ratio of infinity with auto on")
+            << QStringList { "set GainAuto 1 quiet", "set Ratio 1000000 quiet" } << Triples { comp("Gain", "20") }
+            << QVariantMap { { "Gain", 20 }, { "Ratio", 51 } } << QVariantMap { { "Gain", 20 } };
         QTest::newRow("reporting setters") << QStringList { "set Release 400 emit", "set Switch 1 emit" }
                                            << Triples { comp("Release", "400"), comp("Switch", "1") }
                                            << QVariantMap { { "Release", 400 } }
@@ -403,13 +417,19 @@ private slots:
             QCOMPARE(dial(it.key())->value(), it.value().toFloat());
         for (auto it = storedAfter.cbegin(); it != storedAfter.cend(); ++it)
             QCOMPARE(storedNumber(stored(it.key())), it.value().toDouble());
+        // One gain, shown the same by the dial and the curve.
+        QCOMPARE(double(dial("Gain")->value()), mDialog->tool().getGain(true));
     }
 
-    void theToolTakesWhatTheDialCannotShow()
+    // A device value outside a dial reaches the tool as the dial shows it;
+    // the dial's end of the ratio stands for an infinite ratio.
+    void theToolTakesWhatTheDialShows()
     {
         openWorkspace();
         mDialog->setThreshold(-40, false);
-        QCOMPARE(mDialog->tool().threshold(), -40.0);
+        QCOMPARE(mDialog->tool().threshold(), -36.0);
+        mDialog->setGain(2147483647.0, false);
+        QCOMPARE(mDialog->tool().getGain(false), 36.0);
         DialInput::drag(shownDial("Ratio"), 5 * 40);
         QCOMPARE(mDialog->tool().ratio(), (QPair<double, double>(1000000, 1)));
         QVERIFY(dial("Ratio")->valueText().contains(QChar(0x221E)));

@@ -148,16 +148,17 @@ private slots:
             << "NoiseReductionType" << QVariant("NC2") << 15.0f;
         QTest::newRow("dial at 40 on NC1") << QStringList { "dial 40" } << Triples { nc("NoiseReduction", "40") }
                                            << "NoiseReductionNC1" << QVariant(40.0f) << 40.0f;
-        QTest::newRow("a device level, then the dial back to the last-sent level")
-            << QStringList { "dial 40", "device level 50", "dial 40" } << Triples { nc("NoiseReduction", "40") }
-            << "NoiseReductionNC1" << QVariant(40.0f) << 40.0f;
+        QTest::newRow("a device level, then the dial back to the level sent before")
+            << QStringList { "dial 40", "device level 50", "dial 40" }
+            << Triples { nc("NoiseReduction", "40"), nc("NoiseReduction", "40") } << "NoiseReductionNC1"
+            << QVariant(40.0f) << 40.0f;
         QTest::newRow("a device level goes back once on the next apply")
             << QStringList { "dial 40", "device level 50", "NC2", "NC1", "dial 51" }
             << Triples { nc("NoiseReduction", "40"), nc("NoiseReductionType", "NC2"), nc("NoiseReductionType", "NC1"),
                          nc("NoiseReduction", "51") }
             << "NoiseReductionNC1" << QVariant(51.0f) << 51.0f;
-        QTest::newRow("device level 90 stored as reported, shown at 70")
-            << QStringList { "device level 90" } << Triples {} << "NoiseReductionNC1" << QVariant(90) << 70.0f;
+        QTest::newRow("device level 90 stored and shown at 70")
+            << QStringList { "device level 90" } << Triples {} << "NoiseReductionNC1" << QVariant(70) << 70.0f;
         QTest::newRow("device type NC3 has no level")
             << QStringList { "device type NC3", "dial 20" } << Triples {} << "NoiseReductionType" << QVariant("NC3")
             << 20.0f;

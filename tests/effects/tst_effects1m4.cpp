@@ -150,8 +150,9 @@ private slots:
         QTest::newRow("bypass on and off")
             << QStringList { "Bypass", "Bypass" } << Triples { rb("ReverbType", "Bypass"), rb("ReverbType", "STUDIO") };
         QTest::newRow("a device width of 0.35 sends nothing") << QStringList { "device Width 0.35" } << Triples {};
-        QTest::newRow("a device report, then the dial back to the last-sent value")
-            << QStringList { "DryWet 40", "device DryWet 55", "DryWet 40" } << Triples { rb("DryWet", "40") };
+        QTest::newRow("a device report, then the dial back to the value sent before")
+            << QStringList { "DryWet 40", "device DryWet 55", "DryWet 40" }
+            << Triples { rb("DryWet", "40"), rb("DryWet", "40") };
         QTest::newRow("the width goes as a float")
             << QStringList { "Width 0.4" } << Triples { rb("Width", "0.4") };
     }
@@ -172,19 +173,20 @@ private slots:
         QCOMPARE(mRecorder->triples(), expected);
     }
 
-    void deviceValuesAreStoredAsReported()
+    void deviceValuesAreStoredWithinTheDials()
     {
         openPanel();
         perform("Bypass");
         perform("device Width 0.35");
         QCOMPARE(stored("WidthStudio").toFloat(), 0.35f);
         QCOMPARE(dial("Width")->value(), 0.35f);
-        // Out of range: stored unchanged, the room dial stays; dry/wet clamps.
+        // Out of range: shown and stored at the dial's end.
         perform("device Room 9");
-        QCOMPARE(stored("ReverbStudio").toFloat(), 9.0f);
-        QCOMPARE(dial("Room")->value(), 4.0f);
+        QCOMPARE(stored("ReverbStudio").toFloat(), 6.0f);
+        QCOMPARE(dial("Room")->value(), 6.0f);
         perform("device DryWet 130");
         QCOMPARE(dial("DryWet")->value(), 100.0f);
+        QCOMPARE(stored("DryWetStudio").toFloat(), 100.0f);
         perform("device type HALL");
         QCOMPARE(stored("ReverbType").toString(), QString("HALL"));
         QVERIFY(child<QWidget>("rbWidget")->styleSheet().contains("PBG8_8.png"));

@@ -314,11 +314,14 @@ private slots:
         QTest::newRow("a device AUX report of -20 is stored, not sent back")
             << QStringList { "device Aux -20", "pushButtonMuteFx" } << Triples { fx("MuteFX", "1") } << "AuxLevel"
             << "-20";
-        QTest::newRow("the send report's apply sends a reverb value the device set")
+        QTest::newRow("the send report's apply leaves a reverb value the device set")
             << QStringList { "pushButtonReverbLive", "dial Room 3", "device Room 5", "device Aux -20" }
             << Triples { fx("ReverbType", "LIVE"), fx("Room", "3"), fx("DryWet", "30"), fx("Decay", "11"),
-                         fx("Width", "0.7"), fx("Room", "5") }
+                         fx("Width", "0.7") }
             << "ReverbLive" << "5";
+        QTest::newRow("a device level outside the dial is stored at its end, not sent back")
+            << QStringList { "pushButtonNC1", "device level 90", "device Aux -20" }
+            << Triples { fx("NoiseReductionType", "NC1") } << "NoiseReductionNC1" << "70";
         QTest::newRow("NC1, NC2, Bypass send two types and no level")
             << QStringList { "pushButtonNC1", "pushButtonNC2", "pushButtonBypassNoise" }
             << Triples { fx("NoiseReductionType", "NC1"), fx("NoiseReductionType", "NC2"),

@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <climits>
+
 class TestR74FrameText : public QObject
 {
     Q_OBJECT
@@ -122,6 +124,9 @@ private slots:
         QTest::newRow("switch") << 4 << 6 << 1 << QStringList { "4", "Switch", "1" } << false;
         QTest::newRow("channel 0: no band") << 0 << 1 << 1 << QStringList { "", "Switch", "1" } << true;
         QTest::newRow("channel 12: no band") << 12 << 4 << 100 << QStringList { "", "Freq", "100" } << true;
+        // The ends of a report's range: the window refuses such a type.
+        QTest::newRow("lowest type") << 1 << 2 << INT_MIN << QStringList { "1", "Type", "-2147483649" } << true;
+        QTest::newRow("highest type") << 1 << 7 << INT_MAX << QStringList { "1", "Type", "2147483646" } << false;
     }
     void equaliserItems()
     {

@@ -384,15 +384,17 @@ private slots:
         QCOMPARE(stored("MUTE"), before);
     }
 
-    void lineGainOutsideTheRangeLeavesTheDial()
+    // Shown at the dial's end; the device keeps its own value, so nothing
+    // goes back.
+    void lineGainOutsideTheRangeShowsAtTheDialsEnd()
     {
         InputStrip& strip = open("InputS1M3 AUX");
         turn(strip, -4);
         mRecorder->clear();
         strip.setGain(12);
-        QCOMPARE(dialOf(strip)->value(), -4.0f);
+        QCOMPARE(dialOf(strip)->value(), 9.0f);
         strip.apply();
-        QCOMPARE(seen(mRecorder->take()), QStringList { "GAIN -4" });
+        QCOMPARE(seen(mRecorder->take()), QStringList {});
     }
 
     void dialWhileMutedSendsGainThenUnmutes()

@@ -37,6 +37,25 @@ private slots:
         QVERIFY(mute.take(1));
     }
 
+    // A device value its control shows at an end: the cache holds the
+    // device's value, and the shown one stands for it until something else
+    // is sent.
+    void aReportedValueCountsAsItsShownOne()
+    {
+        LastSent<int> send;
+        send.setReported(15, 12);
+        QCOMPARE(send.value(), 15);
+        QVERIFY(!send.take(12));
+        QVERIFY(!send.take(15));
+        QVERIFY(send.take(11));
+        QCOMPARE(send.value(), 11);
+        QVERIFY(send.take(12));
+        send.setReported(15, 12);
+        send.reset();
+        QVERIFY(send.isReset());
+        QVERIFY(send.take(12));
+    }
+
     void notANumberAlwaysCountsAsChanged()
     {
         LastSent<float> gain;

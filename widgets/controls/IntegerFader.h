@@ -19,6 +19,8 @@ public:
     IntegerFader& setShowMinusInfinity(bool show);
 
     int value() const { return mSlider.value(); }
+    int minimum() const { return mSlider.minimum(); }
+    int maximum() const { return mSlider.maximum(); }
 
 signals:
     void valueChanged(int value);

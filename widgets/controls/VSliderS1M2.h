@@ -24,6 +24,8 @@ public:
     VSliderS1M2& setLayoutPercents(int valueBox, int gap, int slider);
 
     float value() const { return mSteps.valueAt(mSlider.value()); }
+    int minimum() const { return mSteps.minimum(); }
+    int maximum() const { return mSteps.maximum(); }
 
 signals:
     void valueChanged(float value);

@@ -160,17 +160,19 @@ private slots:
         QVERIFY(strip->dial()->valueText() != QString("-∞"));
     }
 
-    void outOfRangeDeviceGainLeavesTheKnob()
+    // Shown and stored at the knob's end; the device keeps its own value, so
+    // nothing goes back.
+    void outOfRangeDeviceGainShowsAtTheKnobsEnd()
     {
         auto strip = mobileSource("Input_BT");
         mRecorder.listen(strip.get());
         mWorkspace->open({ strip.get() });
         mRecorder.clear();
         strip->setGain(5);
-        QCOMPARE(strip->dial()->value(), -6.0f);
-        QCOMPARE(mWorkspace->stored("Input_BT", "GAIN").toFloat(), 5.0f);
+        QCOMPARE(strip->dial()->value(), 0.0f);
+        QCOMPARE(mWorkspace->stored("Input_BT", "GAIN").toFloat(), 0.0f);
         strip->apply();
-        QCOMPARE(mRecorder.take(), (Triples { { "Input_BT", "GAIN", "-6" } }));
+        QCOMPARE(mRecorder.take(), Triples {});
     }
 
     void clipLightsOneSideOnly()

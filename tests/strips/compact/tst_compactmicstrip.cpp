@@ -289,15 +289,16 @@ private slots:
         QCOMPARE(mRecorder.valuesOf("48V"), QStringList { "1" });
     }
 
-    void gainOutsideTheDialIsShownClampedAndKeptRaw()
+    // The device keeps its own value: the shown end is not sent back.
+    void gainOutsideTheDialIsShownAndStoredClampedNotSentBack()
     {
         CompactMicStrip& strip = loadedIn1();
         strip.setGain(95);
         QCOMPARE(strip.dial()->value(), 88.0f);
-        QCOMPARE(storedGain(), 95.0f);
+        QCOMPARE(storedGain(), 88.0f);
         QCOMPARE(mRecorder.take(), Triples {});
         strip.apply();
-        QCOMPARE(mRecorder.take(), (Triples { { "Input_IN1", "GAIN", "88" } }));
+        QCOMPARE(mRecorder.take(), Triples {});
     }
 
     void unknownStoredMicLeavesTheSelector()

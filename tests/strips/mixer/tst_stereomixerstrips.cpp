@@ -717,6 +717,46 @@ private slots:
         QCOMPARE(strip->minimumSize(), QSize(80, 220));
     }
 
+    // The close button's x is W - 1.3 u truncated as a whole (u the button's
+    // side): one pixel further left than W less the truncated 1.3 u whenever
+    // 1.3 u is not whole.
+    void theCloseButtonSitsAtTheTruncatedDistance_data()
+    {
+        QTest::addColumn<bool>("pro");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("closeButton");
+        // 480 high: name field 38, u 19, 1.3 u = 24.7.
+        QTest::newRow("Pro, 1.3 u not whole") << true << QSize(120, 480) << QRect(95, 9, 19, 19);
+        QTest::newRow("stereo, 1.3 u not whole") << false << QSize(120, 480) << QRect(95, 9, 19, 19);
+        // 250 high: name field 20, u 10, 1.3 u = 13.
+        QTest::newRow("Pro, 1.3 u whole") << true << QSize(100, 250) << QRect(87, 5, 10, 10);
+        QTest::newRow("stereo, 1.3 u whole") << false << QSize(100, 250) << QRect(87, 5, 10, 10);
+    }
+    void theCloseButtonSitsAtTheTruncatedDistance()
+    {
+        QFETCH(bool, pro);
+        QFETCH(QSize, size);
+        WorkspaceFixture workspace;
+        MixModel model;
+        fillModel(model, "MixA", kProMixes);
+        std::unique_ptr<StereoMixerStrip> strip;
+        if (pro) {
+            auto made = std::make_unique<MixerS1M4>(nullptr, "Mixer_AUX");
+            configure(*made, "Mixer_AUX", "AUX", model);
+            strip = std::move(made);
+        } else {
+            auto made = std::make_unique<MixerS1M1>(nullptr, "Mixer_BT");
+            configure(*made, "Mixer_BT", "BT", model);
+            strip = std::move(made);
+        }
+        workspace.open({ strip.get() });
+        strip->resize(size);
+        strip->show();
+        auto* close = strip->findChild<QPushButton*>("pushButtonClose");
+        QVERIFY(close);
+        QTEST(close->geometry(), "closeButton");
+    }
+
     void theStripsLookRight_data()
     {
         QTest::addColumn<QString>("language");

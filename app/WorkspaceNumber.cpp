@@ -1,0 +1,26 @@
+#include "app/WorkspaceNumber.h"
+
+#include "app/WorkspaceObserver.h"
+
+#include <QDebug>
+#include <QVariant>
+
+#include <cmath>
+
+double WorkspaceNumber::read(WorkspaceObserver& observer, QAnyStringView key, double low, double high, double byDefault)
+{
+    const QVariant stored = observer.loadValue(key);
+    if (!stored.isValid())
+        return byDefault;
+    bool readable = false;
+    const double number = stored.toDouble(&readable);
+    if (readable && std::isfinite(number) && number >= low && number <= high)
+        return number;
+    qWarning().noquote() << QStringLiteral("WorkspaceNumber::read //%1/%2 \"%3\" is not a number in %4..%5, "
+                                           "its default %6 taken")
+                                .arg(observer.groupName(), key.toString(), stored.toString())
+                                .arg(low)
+                                .arg(high)
+                                .arg(byDefault);
+    return byDefault;
+}
