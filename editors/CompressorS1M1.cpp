@@ -411,15 +411,15 @@ void CompressorS1M1::setThreshold(double db, bool emitSignal)
     refreshChart();
 }
 
-// Under automatic gain the make-up gain follows the new ratio, on the Gain
-// dial as in the curve, and is sent as it is after a threshold.
+// Under automatic gain the Gain dial follows the make-up gain the new ratio
+// gives the curve, and a changed gain is sent as after a threshold.
 void CompressorS1M1::setRatio(double ratio, bool emitSignal)
 {
     ratio = inRangeOf(ui->dialRatio, ratioForDial(ratio), "CompressorS1M1::setRatio");
     ui->dialRatio->setValue(float(ratio));
     mTool->setRatio({ ratio, 1 });
     saveValue(kRatio, ratio, emitSignal);
-    if (ui->buttonAuto->isChecked())
+    if (ui->buttonAuto->isChecked() && !(float(mTool->getGain(true)) == ui->dialGain->value()))
         followToolGain(true);
     refreshChart();
 }

@@ -498,12 +498,15 @@ private slots:
         QCOMPARE(reporters(spies), QStringList());
     }
 
+    // In hundredths; a width beyond the dial's 0..1 is taken at its end.
     void reverbWidthIsHundredths()
     {
         showPage(MainWindow_R74::PageMble);
         feed(0x440B, 4);
+        feed(0x440F, 35);
+        QCOMPARE(stored(MainWindow_R74::PageMble, "Effect_Reverb", "WidthHall").toFloat(), 0.35f);
         feed(0x440F, 150);
-        QCOMPARE(stored(MainWindow_R74::PageMble, "Effect_Reverb", "WidthHall").toDouble(), 1.5);
+        QCOMPARE(stored(MainWindow_R74::PageMble, "Effect_Reverb", "WidthHall").toDouble(), 1.0);
     }
 
     // Any value but 0 is a discharging OTG port.

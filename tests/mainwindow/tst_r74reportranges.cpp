@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTest>
 
@@ -174,8 +175,6 @@ private slots:
         QSettings settings;
         settings.setValue("AutoCheckForUpdates", false);
         settings.setValue("Language", "English");
-        // As a first start leaves it: every change is written to the file.
-        settings.setValue("AutoSaveWorkspace", true);
         mWindow = std::make_unique<MainWindow_R74>();
         mWindow->device().setDebugFlag(true);
         // Every page once, as a user's session has them: each dialog has
@@ -377,6 +376,9 @@ private slots:
         QFETCH(QString, input);
         const int live = MainWindow_R74::PageLive;
         const auto balance = [&] { return stored(live, input, "Balance").toDouble(); };
+        // As a first start leaves it: every change goes to the file at once.
+        QSettings().setValue("AutoSaveWorkspace", true);
+        const auto workingCopies = qScopeGuard([] { QSettings().remove("AutoSaveWorkspace"); });
         SentFrames sent;
         showPage(live, sent);
         feed(id, 100);
