@@ -160,6 +160,14 @@ private:
         return found ? found->loadValue(key) : QVariant();
     }
 
+    // As a first start leaves it: every change goes to the workspace file
+    // at once, for as long as the returned guard lives.
+    static auto writingEveryChange()
+    {
+        QSettings().setValue("AutoSaveWorkspace", true);
+        return qScopeGuard([] { QSettings().remove("AutoSaveWorkspace"); });
+    }
+
     // The page shown with its workspace loaded and written, nothing left to send.
     void showPage(int mode, SentFrames& sent)
     {
@@ -291,6 +299,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, key);
         QFETCH(QString, text);
+        const auto autoSave = writingEveryChange();
         SentFrames sent;
         showPage(mode, sent);
         WorkspaceObserver* strip = observer(mode, name);
@@ -342,6 +351,7 @@ private slots:
         QFETCH(int, mode);
         QFETCH(QString, group);
         QFETCH(QList<QPoint>, reports);
+        const auto autoSave = writingEveryChange();
         SentFrames sent;
         showPage(mode, sent);
         QList<SentFrames::Frame> echoed;
@@ -376,9 +386,7 @@ private slots:
         QFETCH(QString, input);
         const int live = MainWindow_R74::PageLive;
         const auto balance = [&] { return stored(live, input, "Balance").toDouble(); };
-        // As a first start leaves it: every change goes to the file at once.
-        QSettings().setValue("AutoSaveWorkspace", true);
-        const auto workingCopies = qScopeGuard([] { QSettings().remove("AutoSaveWorkspace"); });
+        const auto autoSave = writingEveryChange();
         SentFrames sent;
         showPage(live, sent);
         feed(id, 100);
