@@ -56,9 +56,10 @@ bool AppSettingsSubject::init()
             settings.remove(key);
         settings.setValue("ResetFlag", ResetGeneration);
     }
+    // "ScaleFactor" has no default here: it is stored once the user chooses
+    // one, and until then the windows take the largest that fits.
     const QList<QPair<QString, QVariant>> defaults {
         { "Language", defaultLanguage() },
-        { "ScaleFactor", 1.5 },
         { "FollowSystemScale", true },
         { "AutoStartOnBoot", true },
         { "AutoCheckForUpdates", true },
@@ -71,9 +72,10 @@ bool AppSettingsSubject::init()
     return true;
 }
 
-void AppSettingsSubject::applySetting(const QString& key, const QString& value)
+void AppSettingsSubject::applySetting(const QString& key, const QString& value, bool store)
 {
-    QSettings().setValue(key, value);
+    if (store)
+        QSettings().setValue(key, value);
     const QString change = "Change" + key;
     emit attributeChanged("AppSettings", "Modify" + key, value);
     emit attributeChanged("AppSettings", change, "1");
@@ -96,6 +98,12 @@ AppSettingsSubject& AppSettingsSubject::setLanguage(const QString& value)
 AppSettingsSubject& AppSettingsSubject::setScaleFactor(const QString& value)
 {
     applySetting("ScaleFactor", value);
+    return *this;
+}
+
+AppSettingsSubject& AppSettingsSubject::showScaleFactor(const QString& value)
+{
+    applySetting("ScaleFactor", value, false);
     return *this;
 }
 

@@ -63,10 +63,11 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value("ResetFlag").toInt(), 6);
         QCOMPARE(settings.value("Language").toString(), AppSettingsSubject::defaultLanguage());
-        QCOMPARE(settings.value("ScaleFactor").toDouble(), 1.5);
+        // The scale factor is the user's to choose: a first start stores none.
+        QVERIFY(!settings.contains("ScaleFactor"));
         for (const char* key : { "FollowSystemScale", "AutoStartOnBoot", "AutoCheckForUpdates", "AutoSaveWorkspace" })
             QVERIFY2(settings.value(key).toBool(), key);
-        QCOMPARE(settings.allKeys().size(), 7);
+        QCOMPARE(settings.allKeys().size(), 6);
     }
 
     void otherGenerationWipesEverything_data()
@@ -190,6 +191,26 @@ private slots:
         AppSettingsSubject::instance().setScaleFactor("1.25");
         QCOMPARE(spy.count(), 3);
         QCOMPARE(QSettings().value("ScaleFactor").toString(), QString("1.25"));
+    }
+
+    // A factor the windows are shown at without the user's choice reaches
+    // the observers and the signal as a chosen one does, and stays out of the
+    // store.
+    void aShownFactorFansOutWithoutBeingStored()
+    {
+        QSettings().remove("ScaleFactor");
+        QStringList log;
+        RecordingObserver observer("Strip", log);
+        AppSettingsSubject& subject = AppSettingsSubject::instance();
+        subject.addObserver(&observer);
+        QSignalSpy spy(&subject, &AppSettingsSubject::attributeChanged);
+        subject.showScaleFactor("1");
+        subject.removeObserver(&observer);
+        QCOMPARE(log, QStringList { "Strip:[] ScaleFactor=1" });
+        QCOMPARE(spy.count(), 3);
+        QCOMPARE(spy.first().at(1).toString(), QString("ModifyScaleFactor"));
+        QCOMPARE(spy.first().at(2).toString(), QString("1"));
+        QVERIFY(!QSettings().contains("ScaleFactor"));
     }
 
     void destroyedObserverLeavesTheList()
