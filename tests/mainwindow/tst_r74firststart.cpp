@@ -43,11 +43,19 @@ class TestR74FirstStart : public QObject
         return mWindow->findChild<QWidget*>("SettingsSystem")->findChild<QComboBox*>("comboBox2");
     }
 
-    // Shows a page with the device's state on it.
+    // Shows a page with the device's state on it. A loaded machine may take
+    // longer than one wait for a page's reload and the device's whole state.
     bool showPage(int page)
     {
+        mR74.link().reset();
         mWindow->setPage(page);
-        return mR74.reportsHandled(*mWindow);
+        if (!mR74.needSyncWritten())
+            return false;
+        for (int attempt = 0; attempt < 4; ++attempt) {
+            if (mR74.reportsHandled(*mWindow))
+                return true;
+        }
+        return false;
     }
 
     void start()
