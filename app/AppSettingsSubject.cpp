@@ -72,10 +72,9 @@ bool AppSettingsSubject::init()
     return true;
 }
 
-void AppSettingsSubject::applySetting(const QString& key, const QString& value, bool store)
+void AppSettingsSubject::applySetting(const QString& key, const QString& value)
 {
-    if (store)
-        QSettings().setValue(key, value);
+    QSettings().setValue(key, value);
     const QString change = "Change" + key;
     emit attributeChanged("AppSettings", "Modify" + key, value);
     emit attributeChanged("AppSettings", change, "1");
@@ -98,12 +97,6 @@ AppSettingsSubject& AppSettingsSubject::setLanguage(const QString& value)
 AppSettingsSubject& AppSettingsSubject::setScaleFactor(const QString& value)
 {
     applySetting("ScaleFactor", value);
-    return *this;
-}
-
-AppSettingsSubject& AppSettingsSubject::showScaleFactor(const QString& value)
-{
-    applySetting("ScaleFactor", value, false);
     return *this;
 }
 

@@ -29,12 +29,7 @@ public:
 
     bool init();
     AppSettingsSubject& setLanguage(const QString& value);
-    // The factor the user chose: stored, then fanned out.
     AppSettingsSubject& setScaleFactor(const QString& value);
-    // A factor the windows are shown at, fanned out as setScaleFactor does
-    // but not stored: the one a start picks when the user's (or the default)
-    // does not fit the screen, which must not become the user's choice.
-    AppSettingsSubject& showScaleFactor(const QString& value);
     AppSettingsSubject& addObserver(AppSettingsObserver* observer);
     AppSettingsSubject& addObservers(const QList<AppSettingsObserver*>& observers);
     AppSettingsSubject& clearObservers();
@@ -51,7 +46,7 @@ signals:
 
 private:
     AppSettingsSubject();
-    void applySetting(const QString& key, const QString& value, bool store = true);
+    void applySetting(const QString& key, const QString& value);
 
     QList<AppSettingsObserver*> mObservers;
 };

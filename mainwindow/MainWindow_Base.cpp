@@ -166,12 +166,19 @@ void MainWindow_Base::setAuthResult(int result)
 // Every observer (this window's pages among them) relabels to the stored
 // language and rescales to the factor the windows are shown at on this
 // screen: the user's (checked, else the default), or the largest that fits.
-// Nothing is stored: the factor stays the user's to choose.
+// The subject stores what it fans out; the store gets back what it held, so
+// the factor stays the user's to choose.
 void MainWindow_Base::applyStoredSettings()
 {
     const QSettings settings;
     const QString language = settings.value("Language", AppSettingsSubject::defaultLanguage()).toString();
-    AppSettingsSubject::instance().setLanguage(language).showScaleFactor(QString::number(ShownScaleFactor::of(this)));
+    const QVariant chosen = settings.value("ScaleFactor");
+    AppSettingsSubject::instance().setLanguage(language).setScaleFactor(QString::number(ShownScaleFactor::of(this)));
+    QSettings store;
+    if (chosen.isValid())
+        store.setValue("ScaleFactor", chosen);
+    else
+        store.remove("ScaleFactor");
 }
 
 void MainWindow_Base::in_mTimerHeartBeat_timeout()

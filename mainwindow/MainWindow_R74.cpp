@@ -10,6 +10,7 @@
 #include "mainwindow/MainWindow_R74Form.h"
 #include "mainwindow/ScrollArea.h"
 #include "update/FirmwareUpdaterSelector.h"
+#include "widgets/display/DialogCentring.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -42,6 +43,12 @@ constexpr int kDropOffPauseMs = 10;
 
 const char* const kLayoutKeys[] = { "R74/PageMbleFactor1", "R74/PageMbleWidth", "R74/PageLiveFactor1",
     "R74/PageLiveFactor2", "R74/PageLiveWidth", "R74/PageProfFactor1", "R74/PageProfWidth" };
+
+// The factor the window and its dialogs are shown at on the window's screen.
+double scaleFactor(const QWidget* window)
+{
+    return ShownScaleFactor::of(window);
+}
 
 bool isOn(const QString& value)
 {
@@ -182,7 +189,7 @@ void MainWindow_R74::initSettingsPages()
     AppSettingsSubject& subject = AppSettingsSubject::instance();
 
     mSettingsDialog.setParent(this);
-    mSettingsDialog.setCentredWhenOpened(true);
+    DialogCentring::install(&mSettingsDialog);
     mSettingsDialog.setResizable(false);
     mSettingsDialog.hide();
     mSettingsDialog.setName("Settings");
@@ -201,7 +208,7 @@ void MainWindow_R74::initSettingsPages()
     mSettingsSystem.setName("SettingsSystem");
     mSettingsSystem.setFont(font);
     mSettingsSystem.setLanguage(settings.value("Language").toString());
-    mSettingsSystem.setScaleFactor(float(scaleFactor()));
+    mSettingsSystem.setScaleFactor(float(scaleFactor(this)));
     mSettingsSystem.setFollowSystemScale(settings.value("FollowSystemScale").toBool());
     mSettingsSystem.setAutoStartOnBoot(settings.value("AutoStartOnBoot").toBool());
     mSettingsSystem.setAutoCheckForUpdates(settings.value("AutoCheckForUpdates").toBool());
@@ -228,7 +235,7 @@ void MainWindow_R74::initEditorDialogs()
     const QFont font = GlobalFont::instance().getFont();
 
     mDucking.setParent(this);
-    mDucking.setCentredWhenOpened(true);
+    DialogCentring::install(&mDucking);
     mDucking.hide();
     mDucking.setName("Ducking");
     mDucking.setFont(font);
@@ -240,7 +247,7 @@ void MainWindow_R74::initEditorDialogs()
 
     const auto initEqualizer = [this, &font](EqualizerWindowCore& equalizer, const char* name, int bands) {
         equalizer.setParent(this);
-        equalizer.setCentredWhenOpened(true);
+        DialogCentring::install(&equalizer);
         equalizer.hide();
         equalizer.setName(name);
         equalizer.setFont(font);
@@ -259,7 +266,7 @@ void MainWindow_R74::initEditorDialogs()
 
     // Its workspace observer joins the Mobile and Live pages when they are shown.
     mCompressor.setParent(this);
-    mCompressor.setCentredWhenOpened(true);
+    DialogCentring::install(&mCompressor);
     mCompressor.hide();
     mCompressor.setName("Compressor");
     mCompressor.setFont(font);
@@ -433,7 +440,7 @@ void MainWindow_R74::setPage(int mode)
     switch (mode) {
     case PageFcty:
         ui->statusBar->hide();
-        setFixedSize(int(scaleFactor() * kPageWidth), int(scaleFactor() * kPageHeight));
+        setFixedSize(int(scaleFactor(this) * kPageWidth), int(scaleFactor(this) * kPageHeight));
         break;
     case PageMble:
         // The page's first load already sends everything a later load
@@ -592,7 +599,7 @@ void MainWindow_R74::layoutPageProf()
 // as remembered, their defaults written the first time.
 void MainWindow_R74::layoutPage(const PageLayout& layout)
 {
-    const double scale = scaleFactor();
+    const double scale = scaleFactor(this);
     const int height = int(scale * kPageHeight);
     ui->statusBar->show();
     setFixedHeight(height);
@@ -615,10 +622,7 @@ void MainWindow_R74::layoutPage(const PageLayout& layout)
     resize(qMax(minimumWidth(), qMin(int(settings.value(layout.widthKey).toDouble()), room)), height);
 }
 
-double MainWindow_R74::scaleFactor() const
-{
-    return ShownScaleFactor::of(this);
-}
+
 
 void MainWindow_R74::layoutShownPage()
 {
@@ -700,7 +704,7 @@ void MainWindow_R74::rememberShownWidth()
 void MainWindow_R74::in_AppSettings_attributeChanged(const QString&, const QString& attribute, const QString& value)
 {
     if (attribute == "ModifyScaleFactor")
-        changeScaleFactor();
+        changeScaleFactor(value);
     else if (attribute == "ModifyLanguage")
         changeLanguage(value);
 }
@@ -708,7 +712,7 @@ void MainWindow_R74::in_AppSettings_attributeChanged(const QString&, const QStri
 // The first change to reach this window comes from its own authentication
 // and keeps the remembered layout; a later one is the user's, and every
 // page starts again from the defaults at the new size.
-void MainWindow_R74::changeScaleFactor()
+void MainWindow_R74::changeScaleFactor(const QString&)
 {
     if (mScaleFactorSeen) {
         QSettings settings;
@@ -720,7 +724,7 @@ void MainWindow_R74::changeScaleFactor()
     // The value is the user's choice or the factor shown; either way the
     // windows take the factor that fits this screen, and the System page
     // shows it.
-    const double factor = scaleFactor();
+    const double factor = scaleFactor(this);
     mSettingsSystem.setScaleFactor(float(factor));
     mSettingsDialog.setScaleFactor(factor);
     mDucking.setScaleFactor(factor);

@@ -178,9 +178,7 @@ private:
     void in_Compressor_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_AppSettings_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
     void in_FieldHead_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
-    void changeScaleFactor();
-    // The factor this window and its dialogs are shown at (ShownScaleFactor).
-    double scaleFactor() const;
+    void changeScaleFactor(const QString& value);
     void changeLanguage(const QString& language);
 
     // Device reports, one handler per parameter group (MainWindow_R74Frames.cpp).

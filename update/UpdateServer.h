@@ -8,8 +8,7 @@ class UpdateServer
 {
 public:
     // The build's server address, unless QUORVIX_UPDATE_SERVER names another
-    // (a test server, or a mirror someone tries the program against); a
-    // value of blanks there means no server.
+    // (a test server, or a mirror someone tries the program against).
     static QString baseAddress();
     // False for a build made without a server address (and none given in
     // the environment): there is nothing to check updates against.

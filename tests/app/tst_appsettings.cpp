@@ -193,26 +193,6 @@ private slots:
         QCOMPARE(QSettings().value("ScaleFactor").toString(), QString("1.25"));
     }
 
-    // A factor the windows are shown at without the user's choice reaches
-    // the observers and the signal as a chosen one does, and stays out of the
-    // store.
-    void aShownFactorFansOutWithoutBeingStored()
-    {
-        QSettings().remove("ScaleFactor");
-        QStringList log;
-        RecordingObserver observer("Strip", log);
-        AppSettingsSubject& subject = AppSettingsSubject::instance();
-        subject.addObserver(&observer);
-        QSignalSpy spy(&subject, &AppSettingsSubject::attributeChanged);
-        subject.showScaleFactor("1");
-        subject.removeObserver(&observer);
-        QCOMPARE(log, QStringList { "Strip:[] ScaleFactor=1" });
-        QCOMPARE(spy.count(), 3);
-        QCOMPARE(spy.first().at(1).toString(), QString("ModifyScaleFactor"));
-        QCOMPARE(spy.first().at(2).toString(), QString("1"));
-        QVERIFY(!QSettings().contains("ScaleFactor"));
-    }
-
     void destroyedObserverLeavesTheList()
     {
         QStringList log;

@@ -1,7 +1,6 @@
 #include "widgets/display/FramelessWindow.h"
 
 #include "app/GlobalFont.h"
-#include "widgets/display/DialogPlacement.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -164,13 +163,6 @@ void FramelessWindow::setParent(QWidget* parent)
 {
     QDialog::setParent(parent);
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-}
-
-void FramelessWindow::setVisible(bool visible)
-{
-    if (visible && mCentredWhenOpened && !isVisible())
-        setGeometry(DialogPlacement::centred(this, size()));
-    QDialog::setVisible(visible);
 }
 
 void FramelessWindow::moveWindow(const QPointF& delta)

@@ -61,10 +61,6 @@ public:
     void setTitleBarMode(int mode);
     int titleBarMode() const { return mTitleBarMode; }
     void setParent(QWidget* parent);
-    // Each time it opens, the window is centred over the main window on its
-    // screen and kept within that screen's available area (DialogPlacement).
-    void setCentredWhenOpened(bool centred) { mCentredWhenOpened = centred; }
-    void setVisible(bool visible) override;
 
     virtual void moveWindow(const QPointF& delta);
 
@@ -114,7 +110,6 @@ private:
     bool mMovable = true;
     bool mResizable = true;
     bool mAspectRatioLocked = false;
-    bool mCentredWhenOpened = false;
     int mWindowButtons = Close;
     int mTitleStretch = 1;
     int mContentStretch = 10;
