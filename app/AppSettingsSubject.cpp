@@ -56,9 +56,10 @@ bool AppSettingsSubject::init()
             settings.remove(key);
         settings.setValue("ResetFlag", ResetGeneration);
     }
+    // "ScaleFactor" has no default here: it is stored once the user chooses
+    // one, and until then the windows take the largest that fits.
     const QList<QPair<QString, QVariant>> defaults {
         { "Language", defaultLanguage() },
-        { "ScaleFactor", 1.5 },
         { "FollowSystemScale", true },
         { "AutoStartOnBoot", true },
         { "AutoCheckForUpdates", true },

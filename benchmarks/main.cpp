@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -18,7 +19,17 @@ int main(int argc, char** argv)
         return 1;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath("config")));
     QDir::setCurrent(home.path());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A desktop's screen: on the offscreen plugin's own 800 x 600 the main
+    // window would be shown at its smallest factor.
+    const QString screens = home.filePath("screens.json");
+    QFile screensFile(screens);
+    if (!screensFile.open(QIODevice::WriteOnly)
+        || screensFile.write("{ \"screens\": [ { \"name\": \"desktop\", \"x\": 0, \"y\": 0, \"width\": 2560, "
+                             "\"height\": 1600, \"logicalDpi\": 96, \"logicalBaseDpi\": 96, \"dpr\": 1 } ] }")
+            < 0)
+        return 1;
+    screensFile.close();
+    qputenv("QT_QPA_PLATFORM", QFile::encodeName("offscreen:configfile=" + screens));
     AppSettingsSubject::instance();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

@@ -4,7 +4,7 @@
 #include "app/DebugConsole.h"
 #include "app/GlobalFont.h"
 #include "app/SingleInstanceManager.h"
-#include "app/StoredScaleFactor.h"
+#include "app/ShownScaleFactor.h"
 #include "connector/DeviceConnectorViewS1M1.h"
 #include "driver/USBAudioAPI.h"
 #include "mainwindow/MainWindow_R74.h"
@@ -28,7 +28,6 @@ using View = DeviceConnectorViewS1M1;
 
 const char* const kSeriesIcon = ":/Icon/SeriesR.ico";
 const char* const kHiddenSequence = "quillnest";
-constexpr double kDefaultScaleFactor = 1.5;
 
 QString applicationVersion()
 {
@@ -143,7 +142,7 @@ void DeviceConnector::setPage(int page)
 
 void DeviceConnector::resizeScaled()
 {
-    const double factor = StoredScaleFactor::read(kDefaultScaleFactor);
+    const double factor = ShownScaleFactor::of(this);
     resize(int(factor * mBaseSize.width()), int(factor * mBaseSize.height()));
 }
 

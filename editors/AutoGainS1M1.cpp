@@ -1,6 +1,6 @@
 #include "editors/AutoGainS1M1.h"
 
-#include "app/StoredScaleFactor.h"
+#include "app/ShownScaleFactor.h"
 #include "editors/AutoGainS1M1_WidgetS1M1.h"
 #include "editors/AutoGainS1M1_WidgetS1M2.h"
 #include "editors/AutoGainS1M1_WidgetS1M3.h"
@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr double kScaleFactorFallback = 1.0;
 constexpr int kTickMs = 1000;
 constexpr int kPageSwitchMs = 50;
 // The content of the frame; the shadow margin comes on top on every side.
@@ -99,7 +98,7 @@ AutoGainS1M1::~AutoGainS1M1() = default;
 QSize AutoGainS1M1::scaledSize() const
 {
     static const QSize base(kBaseWidth + 2 * shadowWidth(), kBaseHeight + 2 * shadowWidth());
-    const double factor = StoredScaleFactor::read(kScaleFactorFallback);
+    const double factor = ShownScaleFactor::of(this);
     return QSize(int(base.width() * factor), int(base.height() * factor));
 }
 

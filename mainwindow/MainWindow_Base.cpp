@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsObserver.h"
 #include "app/AppSettingsSubject.h"
+#include "app/ShownScaleFactor.h"
 #include "app/SingleInstanceManager.h"
 #include "device/DeviceBase.h"
 #include "device/HidLink.h"
@@ -162,14 +163,22 @@ void MainWindow_Base::setAuthResult(int result)
     emit attributeChanged(QString(), "AuthResult", "Success");
 }
 
-// Every observer (this window's pages among them) relabels and rescales to
-// the stored preferences.
+// Every observer (this window's pages among them) relabels to the stored
+// language and rescales to the factor the windows are shown at on this
+// screen: the user's (checked, else the default), or the largest that fits.
+// The subject stores what it fans out; the store gets back what it held, so
+// the factor stays the user's to choose.
 void MainWindow_Base::applyStoredSettings()
 {
     const QSettings settings;
     const QString language = settings.value("Language", AppSettingsSubject::defaultLanguage()).toString();
-    const QString scaleFactor = settings.value("ScaleFactor", 1.5).toString();
-    AppSettingsSubject::instance().setLanguage(language).setScaleFactor(scaleFactor);
+    const QVariant chosen = settings.value("ScaleFactor");
+    AppSettingsSubject::instance().setLanguage(language).setScaleFactor(QString::number(ShownScaleFactor::of(this)));
+    QSettings store;
+    if (chosen.isValid())
+        store.setValue("ScaleFactor", chosen);
+    else
+        store.remove("ScaleFactor");
 }
 
 void MainWindow_Base::in_mTimerHeartBeat_timeout()

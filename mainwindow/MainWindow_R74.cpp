@@ -3,13 +3,14 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/StoredSetting.h"
-#include "app/StoredScaleFactor.h"
+#include "app/ShownScaleFactor.h"
 #include "app/WorkspaceSubject.h"
 #include "driver/USBAudioAPI.h"
 #include "fields/FieldHeadS1M1.h"
 #include "mainwindow/MainWindow_R74Form.h"
 #include "mainwindow/ScrollArea.h"
 #include "update/FirmwareUpdaterSelector.h"
+#include "widgets/display/DialogCentring.h"
 
 #include <QCloseEvent>
 #include <QDebug>
@@ -19,18 +20,21 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QThread>
 
+#include <climits>
+
 namespace {
 
 const char* const kPageIdKey = "R74/PageID";
 const char* const kModelName = "R74";
-constexpr int kPageWidth = 1100;
-constexpr int kPageHeight = 645;
+constexpr int kPageWidth = ShownScaleFactor::kLargestWindow.width();
+constexpr int kPageHeight = ShownScaleFactor::kLargestWindow.height();
 constexpr int kMobileWidth = 720;
 constexpr double kStatusBarShare = 0.0248;
 constexpr double kSpacingShare = 0.0047;
@@ -40,9 +44,10 @@ constexpr int kDropOffPauseMs = 10;
 const char* const kLayoutKeys[] = { "R74/PageMbleFactor1", "R74/PageMbleWidth", "R74/PageLiveFactor1",
     "R74/PageLiveFactor2", "R74/PageLiveWidth", "R74/PageProfFactor1", "R74/PageProfWidth" };
 
-double scaleFactor()
+// The factor the window and its dialogs are shown at on the window's screen.
+double scaleFactor(const QWidget* window)
 {
-    return StoredScaleFactor::read(1.5);
+    return ShownScaleFactor::of(window);
 }
 
 bool isOn(const QString& value)
@@ -184,6 +189,7 @@ void MainWindow_R74::initSettingsPages()
     AppSettingsSubject& subject = AppSettingsSubject::instance();
 
     mSettingsDialog.setParent(this);
+    DialogCentring::install(&mSettingsDialog);
     mSettingsDialog.setResizable(false);
     mSettingsDialog.hide();
     mSettingsDialog.setName("Settings");
@@ -202,7 +208,7 @@ void MainWindow_R74::initSettingsPages()
     mSettingsSystem.setName("SettingsSystem");
     mSettingsSystem.setFont(font);
     mSettingsSystem.setLanguage(settings.value("Language").toString());
-    mSettingsSystem.setScaleFactor(float(settings.value("ScaleFactor").toDouble()));
+    mSettingsSystem.setScaleFactor(float(scaleFactor(this)));
     mSettingsSystem.setFollowSystemScale(settings.value("FollowSystemScale").toBool());
     mSettingsSystem.setAutoStartOnBoot(settings.value("AutoStartOnBoot").toBool());
     mSettingsSystem.setAutoCheckForUpdates(settings.value("AutoCheckForUpdates").toBool());
@@ -229,6 +235,7 @@ void MainWindow_R74::initEditorDialogs()
     const QFont font = GlobalFont::instance().getFont();
 
     mDucking.setParent(this);
+    DialogCentring::install(&mDucking);
     mDucking.hide();
     mDucking.setName("Ducking");
     mDucking.setFont(font);
@@ -240,6 +247,7 @@ void MainWindow_R74::initEditorDialogs()
 
     const auto initEqualizer = [this, &font](EqualizerWindowCore& equalizer, const char* name, int bands) {
         equalizer.setParent(this);
+        DialogCentring::install(&equalizer);
         equalizer.hide();
         equalizer.setName(name);
         equalizer.setFont(font);
@@ -258,6 +266,7 @@ void MainWindow_R74::initEditorDialogs()
 
     // Its workspace observer joins the Mobile and Live pages when they are shown.
     mCompressor.setParent(this);
+    DialogCentring::install(&mCompressor);
     mCompressor.hide();
     mCompressor.setName("Compressor");
     mCompressor.setFont(font);
@@ -318,9 +327,12 @@ void MainWindow_R74::in_SettingsDevice_attributeChanged(const QString& objectNam
 {
     if (attribute != "DisplayMode")
         return;
-    if (value == "Easy mode") {
-        // Easy and Live share the device's mode 2: only the page changes.
-        setPage(PageTyro);
+    // Easy and Live share the device's mode 2: between them only the page
+    // changes. Asking the device for the mode it is in would bring the
+    // remembered page (Easy) back after its restart.
+    const bool sameDeviceMode = value == "Easy mode" || (value == "Live streaming mode" && mMode == PageTyro);
+    if (sameDeviceMode) {
+        setPage(value == "Easy mode" ? PageTyro : PageLive);
         mSettingsDialog.hide();
         return;
     }
@@ -432,7 +444,7 @@ void MainWindow_R74::setPage(int mode)
     switch (mode) {
     case PageFcty:
         ui->statusBar->hide();
-        setFixedSize(int(scaleFactor() * kPageWidth), int(scaleFactor() * kPageHeight));
+        setFixedSize(int(scaleFactor(this) * kPageWidth), int(scaleFactor(this) * kPageHeight));
         break;
     case PageMble:
         // The page's first load already sends everything a later load
@@ -591,7 +603,7 @@ void MainWindow_R74::layoutPageProf()
 // as remembered, their defaults written the first time.
 void MainWindow_R74::layoutPage(const PageLayout& layout)
 {
-    const double scale = scaleFactor();
+    const double scale = scaleFactor(this);
     const int height = int(scale * kPageHeight);
     ui->statusBar->show();
     setFixedHeight(height);
@@ -607,9 +619,14 @@ void MainWindow_R74::layoutPage(const PageLayout& layout)
     }
     if (!settings.contains(layout.widthKey))
         settings.setValue(layout.widthKey, scale * layout.minimumWidth);
-    // Stored as a float by the step above and as an int by the resize handler.
-    resize(int(settings.value(layout.widthKey).toDouble()), height);
+    // Stored as a float by the step above and as an int by the resize handler;
+    // a width remembered on a wider screen is narrowed to this one.
+    const QScreen* shownOn = screen();
+    const int room = shownOn ? shownOn->availableGeometry().width() : INT_MAX;
+    resize(qMax(minimumWidth(), qMin(int(settings.value(layout.widthKey).toDouble()), room)), height);
 }
+
+
 
 void MainWindow_R74::layoutShownPage()
 {
@@ -699,7 +716,7 @@ void MainWindow_R74::in_AppSettings_attributeChanged(const QString&, const QStri
 // The first change to reach this window comes from its own authentication
 // and keeps the remembered layout; a later one is the user's, and every
 // page starts again from the defaults at the new size.
-void MainWindow_R74::changeScaleFactor(const QString& value)
+void MainWindow_R74::changeScaleFactor(const QString&)
 {
     if (mScaleFactorSeen) {
         QSettings settings;
@@ -708,7 +725,11 @@ void MainWindow_R74::changeScaleFactor(const QString& value)
     }
     mScaleFactorSeen = true;
     layoutShownPage();
-    const double factor = value.toDouble();
+    // The value is the user's choice or the factor shown; either way the
+    // windows take the factor that fits this screen, and the System page
+    // shows it.
+    const double factor = scaleFactor(this);
+    mSettingsSystem.setScaleFactor(float(factor));
     mSettingsDialog.setScaleFactor(factor);
     mDucking.setScaleFactor(factor);
     mEqualizerIN1.setScaleFactor(factor);

@@ -430,8 +430,8 @@ void MainWindow_R74::initTyroFieldBottom()
     PanelBuilder(*this, mDeviceR74, mObserverListTyro)
         .build(*ui->PageTyroFieldBottom, { "FieldBottom" },
             { PanelBuilder::strip<OriginS1M3>(mTyroConfigMenu, "ConfigMenuTyro", "ConfigMenu", {}, kOthers, false),
-                PanelBuilder::strip<OriginS1M4>(
-                    mTyroEffect, "Effect", "Effect", {}, { DeviceSlot::Effect, DeviceSlot::Mixer }, false),
+                // Its effect words reach the device through the Easy relay.
+                PanelBuilder::strip<OriginS1M4>(mTyroEffect, "Effect", "Effect", {}, { DeviceSlot::Mixer }, false),
                 PanelBuilder::strip<OriginS1M7>(mTyroLoopbackLB12, "Loopback_LB12", "Loopback 1/2",
                     [](OriginS1M7& strip) {
                         strip.setFont(PanelBuilder::font());

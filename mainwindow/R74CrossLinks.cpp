@@ -32,28 +32,28 @@ void showOrSwitch(EqualizerBase& equalizer, const QString& value)
 
 // An Easy control whose report the device takes under other attributes or
 // values: each attribute in turn under the reported object name, the value
-// translated when the table has it.
+// translated when the table has it. The Easy effect column reaches the
+// device's effects only this way: its words "OFF" and "STU" are the device's
+// "Bypass" and "STUDIO".
 struct EasyRoute {
     const char* objectName;
     const char* attribute;
     DeviceSlot slot;
     QList<const char*> attributes;
     QList<QPair<const char*, const char*>> values;
-    bool translatedOnly; // values without a translation are left alone
 };
 
 const QList<EasyRoute>& easyRoutes()
 {
     static const QList<EasyRoute> routes {
-        { "Output_HP", "GAIN", &DeviceR74::in_fieldOutput_attributeChanged, { "GAINLeft", "GAINRight" }, {}, false },
-        { "Output_OTGOUT", "GAIN", &DeviceR74::in_fieldOutput_attributeChanged, { "GAINLeft", "GAINRight" }, {},
-            false },
-        { "Loopback_LB12", "GAIN", &DeviceR74::in_fieldLoopback_attributeChanged, { "GAINLeft", "GAINRight" }, {},
-            false },
+        { "Output_HP", "GAIN", &DeviceR74::in_fieldOutput_attributeChanged, { "GAINLeft", "GAINRight" }, {} },
+        { "Output_OTGOUT", "GAIN", &DeviceR74::in_fieldOutput_attributeChanged, { "GAINLeft", "GAINRight" }, {} },
+        { "Loopback_LB12", "GAIN", &DeviceR74::in_fieldLoopback_attributeChanged, { "GAINLeft", "GAINRight" }, {} },
         { "Effect_NC", "NCType", &DeviceR74::in_fieldEffect_attributeChanged, { "NoiseReductionType" },
-            { { "OFF", "Bypass" } }, false },
+            { { "OFF", "Bypass" } } },
         { "Effect_Reverb", "ReverbType", &DeviceR74::in_fieldEffect_attributeChanged, { "ReverbType" },
-            { { "OFF", "Bypass" }, { "STU", "STUDIO" } }, true },
+            { { "OFF", "Bypass" }, { "STU", "STUDIO" } } },
+        { "Effect_Reverb", "DryWet", &DeviceR74::in_fieldEffect_attributeChanged, { "DryWet" }, {} },
     };
     return routes;
 }
@@ -169,15 +169,10 @@ void R74CrossLinks::relayEasy(
         if (objectName != QLatin1String(route.objectName) || attribute != QLatin1String(route.attribute))
             continue;
         QString sent = value;
-        bool translated = false;
         for (const auto& [from, to] : route.values) {
-            if (value == QLatin1String(from)) {
+            if (value == QLatin1String(from))
                 sent = QLatin1String(to);
-                translated = true;
-            }
         }
-        if (route.translatedOnly && !translated)
-            return;
         for (const char* name : route.attributes)
             (device.*route.slot)(objectName, QLatin1String(name), sent);
         return;

@@ -45,7 +45,8 @@ public:
     static void relayMix(DeviceR74& device, const QString& objectName, const QString& attribute, const QString& value);
     // The Easy controls the device slots do not take as they report them:
     // the presets of the configuration menu, the gains of the outputs and
-    // the loopback, the noise-reduction and reverb types.
+    // the loopback, the effect column's noise-reduction and reverb types and
+    // its dry/wet.
     static void relayEasy(DeviceR74& device, const QString& objectName, const QString& attribute, const QString& value);
     // The Easy configuration menu's way back to the Live page.
     static bool isModeJump(const QString& attribute) { return attribute == QLatin1String("Professional"); }

@@ -17,7 +17,8 @@ const QStringList kFormTexts { "Bluetooth", "Brightness", "Reverse charging via 
     "USB-C interface charging settings", "Mode select", "Auto power-off", "Reset to factory default",
     "Main button single-click customization", "Main button double-click customization" };
 
-const QStringList kModes { "Mobile mode", "Live streaming mode", "Pro audio mode" };
+// In the order of the pages; "Easy mode" shares the device's mode with "Live streaming mode".
+const QStringList kModes { "Mobile mode", "Live streaming mode", "Easy mode", "Pro audio mode" };
 constexpr int kFunctionCount = 14;
 
 const QStringList kFunctionsEnglish { "Battery Level", "Mute IN1&2", "Mute HP Out", "Mute OTG Out", "Toggle User 1/2",
@@ -83,7 +84,7 @@ void R74_PrivateWidget7::buildTexts()
     // The third item keeps its data "Disabled" but reads "Off".
     addItemTexts(mUsbC, { "Charge", "Discharge", "Off" }, { "充电", "放电", "关闭" });
     addText(labelOf(this, 5), "Mode select", "模式选择");
-    addItemTexts(mMode, kModes, { "移动端模式", "PC直播模式", "专业录音模式" });
+    addItemTexts(mMode, kModes, { "移动端模式", "PC直播模式", "简易模式", "专业录音模式" });
     addText(labelOf(this, 6), "Auto Power On/Off", "自动开关机");
     addText(labelOf(this, 7), "Reset to factory default", "恢复设备出厂设置");
     addText(mReset, "Reset", "恢复出厂");

@@ -1,6 +1,7 @@
 #include "settings/WidgetAbout1.h"
 
 #include "update/UpdateManifest.h"
+#include "update/UpdateServer.h"
 #include "update/UpdaterFirmwareM1.h"
 #include "update/UpdaterSoftware.h"
 
@@ -140,10 +141,12 @@ void WidgetAbout1::refreshLine(const Line& line)
     const QString installed = installedVersion(line);
     const QString latest = latestVersion(line);
     const int base = line.software ? kSoftwareBase : kFirmwareBase;
-    if (latest.isEmpty()) {
+    // A build without an update server has nothing to fetch: it shows the
+    // version it runs, with nothing to retry.
+    if (latest.isEmpty() && UpdateServer::isConfigured()) {
         line.tip->setText("V" + shownInstalled(line) + failedSuffix());
         *line.state = 2;
-    } else if (compareVersion(installed, latest, base) < 0) {
+    } else if (!latest.isEmpty() && compareVersion(installed, latest, base) < 0) {
         const QString newer = line.software ? latest + betaMark(latest) : latest;
         line.tip->setText(QString("V%1  =>  V%2").arg(shownInstalled(line), newer));
         *line.state = 1;

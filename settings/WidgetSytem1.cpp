@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/AutoStartManager.h"
+#include "app/StoredScaleFactor.h"
 #include "app/WorkspaceSubject.h"
 #include "widgets/controls/ComboBoxS1M3.h"
 
@@ -43,8 +44,11 @@ void WidgetSytem1::buildRows()
     mLanguage->addItem("English", QString("English"));
     mLanguage->addItem("简体中文", QString("Chinese"));
     mScale = addComboBox(2, "comboBox2");
-    for (int percent = 75; percent <= 200; percent += 25)
+    // Each offered factor reads as a percentage 25 below it (1.5 is "125%").
+    for (double step : StoredScaleFactor::offeredSteps()) {
+        const int percent = qRound(step * 100) - 25;
         mScale->addItem(QString("%1%").arg(percent), scaleFactorOf(percent));
+    }
     mFollowSystem = addSwitch(3, "button3");
     mAutoSave = addSwitch(4, "button4");
     mAutoStart = addSwitch(5, "button5");

@@ -11,6 +11,7 @@ QString UpdateServer::baseAddress()
     return addressFrom(qEnvironmentVariable("QUORVIX_UPDATE_SERVER"), QStringLiteral(QUORVIX_UPDATE_SERVER));
 }
 
+// A value of blanks in the environment means no server.
 QString UpdateServer::addressFrom(const QString& environmentValue, const QString& buildValue)
 {
     QString address = (environmentValue.isEmpty() ? buildValue : environmentValue).trimmed();

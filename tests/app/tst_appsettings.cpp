@@ -63,10 +63,11 @@ private slots:
         QSettings settings;
         QCOMPARE(settings.value("ResetFlag").toInt(), 6);
         QCOMPARE(settings.value("Language").toString(), AppSettingsSubject::defaultLanguage());
-        QCOMPARE(settings.value("ScaleFactor").toDouble(), 1.5);
+        // The scale factor is the user's to choose: a first start stores none.
+        QVERIFY(!settings.contains("ScaleFactor"));
         for (const char* key : { "FollowSystemScale", "AutoStartOnBoot", "AutoCheckForUpdates", "AutoSaveWorkspace" })
             QVERIFY2(settings.value(key).toBool(), key);
-        QCOMPARE(settings.allKeys().size(), 7);
+        QCOMPARE(settings.allKeys().size(), 6);
     }
 
     void otherGenerationWipesEverything_data()

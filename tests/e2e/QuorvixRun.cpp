@@ -110,7 +110,9 @@ bool QuorvixRun::start()
     environment.insert("QUORVIX_REGISTRY_FILE", registry);
     environment.insert("QUORVIX_R74SIM_SCENARIO", scenario);
     environment.insert("QUORVIX_R74SIM_CONTROL", filePath("control"));
-    environment.insert("QT_QPA_PLATFORM", qEnvironmentVariable("QUORVIX_E2E_PLATFORM", "offscreen"));
+    // The test's own platform (its offscreen screen) unless another is asked for.
+    environment.insert("QT_QPA_PLATFORM",
+        qEnvironmentVariable("QUORVIX_E2E_PLATFORM", qEnvironmentVariable("QT_QPA_PLATFORM", "offscreen")));
     environment.insert("QUORVIX_UPDATE_SERVER", mServer.url(QString()));
     for (auto it = mEnvironment.cbegin(); it != mEnvironment.cend(); ++it)
         environment.insert(it.key(), it.value());

@@ -317,16 +317,20 @@ private slots:
         QTest::addColumn<bool>("mainWindow");
         QTest::addColumn<QSize>("size");
 
+        // A value that is no offered step gives the default, 1.5, which fits
+        // the tests' screen as the main window does.
         const QSize plain(266, 260);
-        QTest::newRow("none stored") << QVariant() << true << plain;
-        QTest::newRow("1.5") << QVariant(1.5) << true << QSize(399, 390);
+        const QSize standard(399, 390);
+        QTest::newRow("none stored") << QVariant() << true << standard;
+        QTest::newRow("1.0") << QVariant(1.0) << true << plain;
         QTest::newRow("text 1.25") << QVariant("1.25") << true << QSize(332, 325);
-        QTest::newRow("not a number") << QVariant("large") << true << plain;
-        QTest::newRow("zero") << QVariant("0") << true << plain;
-        QTest::newRow("negative") << QVariant(-2.0) << true << plain;
-        QTest::newRow("absurdly large") << QVariant("1e30") << true << plain;
-        QTest::newRow("nan") << QVariant("nan") << true << plain;
-        QTest::newRow("inf") << QVariant("inf") << true << plain;
+        QTest::newRow("not a number") << QVariant("large") << true << standard;
+        QTest::newRow("zero") << QVariant("0") << true << standard;
+        QTest::newRow("negative") << QVariant(-2.0) << true << standard;
+        QTest::newRow("between steps") << QVariant("1.37") << true << standard;
+        QTest::newRow("absurdly large") << QVariant("1e30") << true << standard;
+        QTest::newRow("nan") << QVariant("nan") << true << standard;
+        QTest::newRow("inf") << QVariant("inf") << true << standard;
         QTest::newRow("no main window") << QVariant(1.0) << false << plain;
     }
 

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStackedWidget>
 #include <QTest>
@@ -623,6 +624,10 @@ private slots:
                                          << QStringList { "0x440B=1" };
         QTest::newRow("Easy reverb studio") << "PageTyro" << "Effect" << "Effect_Reverb" << "ReverbType" << "STU"
                                             << QStringList { "0x440B=2" };
+        QTest::newRow("Easy reverb live") << "PageTyro" << "Effect" << "Effect_Reverb" << "ReverbType" << "LIVE"
+                                          << QStringList { "0x440B=3" };
+        QTest::newRow("Easy dry/wet") << "PageTyro" << "Effect" << "Effect_Reverb" << "DryWet" << "40"
+                                      << QStringList { "0x4408=40" };
         QTest::newRow("Easy loopback muted") << "PageTyro" << "Loopback_LB12" << "Loopback_LB12" << "GAIN" << "-90"
                                              << QStringList { "0x5103=0", "0x5203=0" };
         QTest::newRow("Easy headphone") << "PageTyro" << "Output_HP" << "Output_HP" << "GAIN" << "-12"
@@ -645,6 +650,28 @@ private slots:
             QCOMPARE(sent, frames);
         else
             QCOMPARE(idsOf(sent), frames);
+    }
+
+    // The Easy page's fresh workspace sends its effect column's words as the
+    // device knows them ("OFF" is its reverb "Bypass"), each once, and
+    // nothing is refused on the way.
+    void enteringTheEasyPageSendsTheEffectsAsTheDeviceKnowsThem()
+    {
+        mWindow->setPage(MainWindow_R74::PageLive);
+        QVERIFY(waitForDeviceState());
+        link().reset();
+        const QStringList messages = messagesOf([this] {
+            mWindow->setPage(MainWindow_R74::PageTyro);
+            QVERIFY(waitForDeviceState());
+        });
+        const QStringList refused = messages.filter("is not a value of");
+        QVERIFY2(refused.isEmpty(), qPrintable(refused.join('\n')));
+        const QStringList sent = written(link());
+        QCOMPARE(sent.filter(QRegularExpression("^0x440B=")), QStringList { "0x440B=1" });
+        QCOMPARE(sent.filter(QRegularExpression("^0x4407=")), QStringList { "0x4407=0" });
+        QCOMPARE(sent.filter(QRegularExpression("^0x4408=")), QStringList { "0x4408=0" });
+        mWindow->setPage(MainWindow_R74::PageLive);
+        QVERIFY(waitForDeviceState());
     }
 
     // Under automatic gain a threshold moved on a compressor module or on the

@@ -268,8 +268,7 @@ private slots:
         QTest::addColumn<QString>("displayMode");
         QTest::newRow("Mobile") << int(MainWindow_R74::PageMble) << false << true << "Mobile mode";
         QTest::newRow("Live") << int(MainWindow_R74::PageLive) << true << true << "Live streaming mode";
-        // The device page's list does not offer the Easy page's text.
-        QTest::newRow("Easy") << int(MainWindow_R74::PageTyro) << true << false << "";
+        QTest::newRow("Easy") << int(MainWindow_R74::PageTyro) << true << false << "Easy mode";
         QTest::newRow("Pro") << int(MainWindow_R74::PageProf) << true << false << "Pro audio mode";
         QTest::newRow("factory") << int(MainWindow_R74::PageFcty) << true << false << "";
     }

@@ -140,10 +140,20 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(mR74.link().writes(FirmwareSelected), 0);
 
+        // From the Easy page the Live page is the same device mode: only the
+        // page changes.
+        settings->show();
+        mR74.link().reset();
+        emit devicePage->attributeChanged("SettingsDevice", "DisplayMode", "Live streaming mode");
+        QCOMPARE(window->mode(), int(MainWindow_R74::PageLive));
+        QVERIFY(!settings->isVisible());
+        QVERIFY(mR74.needSyncWritten());
+        QCOMPARE(mR74.link().writes(FirmwareSelected), 0);
+
         settings->show();
         mR74.link().reset();
         emit devicePage->attributeChanged("SettingsDevice", "DisplayMode", "Pro audio mode");
-        QCOMPARE(window->mode(), int(MainWindow_R74::PageTyro));
+        QCOMPARE(window->mode(), int(MainWindow_R74::PageLive));
         QVERIFY(settings->isVisible());
         // The device restarts in its new mode; the next window shows the page.
         QTRY_COMPARE_WITH_TIMEOUT(mR74.link().valuesOf(FirmwareSelected), QList<int> { 3 }, kLong);

@@ -222,6 +222,35 @@ private slots:
         QCOMPARE(lineState(true), 0);
     }
 
+    // A build without an update server shows the versions it runs, in both
+    // languages, with nothing to retry; with a server the same empty
+    // manifest is a failed fetch.
+    void withoutAServerBothLinesShowTheCurrentVersions_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "English";
+        QTest::newRow("Chinese") << "Chinese";
+    }
+    void withoutAServerBothLinesShowTheCurrentVersions()
+    {
+        QFETCH(QString, language);
+        const QByteArray server = qgetenv("QUORVIX_UPDATE_SERVER");
+        qputenv("QUORVIX_UPDATE_SERVER", " ");
+        install("1.6.1", "74.02.33.09.22");
+        mPage->settingsChanged(QString(), "Language", language);
+        showAgain();
+        qputenv("QUORVIX_UPDATE_SERVER", server);
+        QCOMPARE(tip(true)->text(), QString("V1.6.1 Beta"));
+        QCOMPARE(tip(false)->text(), QString("V74.02.33.09.22"));
+        for (bool software : { true, false }) {
+            QCOMPARE(lineState(software), 0);
+            QVERIFY(!lineButton(software)->isVisible());
+        }
+        showAgain();
+        QCOMPARE(lineState(true), 2);
+        QCOMPARE(lineState(false), 2);
+    }
+
     void updatePressesAreReportedOnce_data()
     {
         QTest::addColumn<bool>("software");

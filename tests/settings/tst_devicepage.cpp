@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("usb-c charge") << "comboBox4" << 0 << "UsbCCharging" << "Charge";
         QTest::newRow("usb-c disabled") << "comboBox4" << 2 << "UsbCCharging" << "Disabled";
         QTest::newRow("mode live") << "comboBox5" << 1 << "DisplayMode" << "Live streaming mode";
+        QTest::newRow("mode easy") << "comboBox5" << 2 << "DisplayMode" << "Easy mode";
+        QTest::newRow("mode pro") << "comboBox5" << 3 << "DisplayMode" << "Pro audio mode";
         QTest::newRow("auto power-off switched on") << "button6" << -1 << "AutoPoweroff" << "0";
         QTest::newRow("single press first") << "comboBox8" << 0 << "MainButtonSingle" << "0";
         QTest::newRow("single press last") << "comboBox8" << 13 << "MainButtonSingle" << "13";
@@ -166,16 +168,39 @@ private slots:
         mPage->setDisplayMode("Mobile mode");
         chooseItem(box("comboBox5"), 0);
         QCOMPARE(mSpy->count(), 0);
-        chooseItem(box("comboBox5"), 2);
-        chooseItem(box("comboBox5"), 2);
+        chooseItem(box("comboBox5"), 3);
+        chooseItem(box("comboBox5"), 3);
         QCOMPARE(messages(), QList<Message> { sent("DisplayMode", "Pro audio mode") });
     }
 
-    void easyModeLeavesTheListAndTheShownModeCanBeChosen()
+    // The list offers every page in both languages, the Easy page included,
+    // and shows the Easy page while it is current.
+    void theModeListOffersEveryPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("English") << "English"
+                                 << QStringList { "Mobile mode", "Live streaming mode", "Easy mode", "Pro audio mode" };
+        QTest::newRow("Chinese") << "Chinese" << QStringList { "移动端模式", "PC直播模式", "简易模式", "专业录音模式" };
+    }
+    void theModeListOffersEveryPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, texts);
+        mPage->settingsChanged(QString(), "Language", language);
+        QStringList shown;
+        for (int index = 0; index < box("comboBox5")->count(); ++index)
+            shown << box("comboBox5")->itemText(index);
+        QCOMPARE(shown, texts);
+        mPage->settingsChanged(QString(), "Language", "English");
+    }
+
+    void easyModeIsShownAndTheLiveModeCanBeChosenFromIt()
     {
         mPage->setDisplayMode("Live streaming mode");
         mPage->setDisplayMode("Easy mode");
-        QCOMPARE(box("comboBox5")->currentData().toString(), QString("Live streaming mode"));
+        QCOMPARE(box("comboBox5")->currentData().toString(), QString("Easy mode"));
+        QCOMPARE(mSpy->count(), 0);
         chooseItem(box("comboBox5"), 1);
         QCOMPARE(messages(), QList<Message> { sent("DisplayMode", "Live streaming mode") });
     }

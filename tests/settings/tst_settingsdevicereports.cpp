@@ -118,7 +118,7 @@ private slots:
         std::unique_ptr<R74_PrivateWidget7> page = devicePage();
         QVERIFY(page);
         page->setDisplayMode("Mobile mode");
-        chooseItem(page->findChild<ComboBoxS1M3*>("comboBox5"), 2);
+        chooseItem(page->findChild<ComboBoxS1M3*>("comboBox5"), 3);
         page->findChild<QPushButton*>("button1")->click();
         QTRY_COMPARE(mFixture->transport().valuesOf(0x111A), Values { 1 });
         QCOMPARE(mFixture->transport().writes(0x111D), 0);

@@ -142,7 +142,8 @@ private slots:
         addText("Device", "label5", -1, "Mode select", "模式选择");
         addText("Device", "comboBox5", 0, "Mobile mode", "移动端模式");
         addText("Device", "comboBox5", 1, "Live streaming mode", "PC直播模式");
-        addText("Device", "comboBox5", 2, "Pro audio mode", "专业录音模式");
+        addText("Device", "comboBox5", 2, "Easy mode", "简易模式");
+        addText("Device", "comboBox5", 3, "Pro audio mode", "专业录音模式");
         addText("Device", "label6", -1, "Auto Power On/Off", "自动开关机");
         addText("Device", "label7", -1, "Reset to factory default", "恢复设备出厂设置");
         addText("Device", "button7", -1, "Reset", "恢复出厂");

@@ -1,45 +1,13 @@
 #include "widgets/display/MessageBoxS3M1.h"
 
-#include "app/AppSettingsSubject.h"
+#include "widgets/display/DialogPlacement.h"
 #include "widgets/display/MessageBoxContent.h"
 
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
-
-#include <algorithm>
-
-namespace {
-
-QScreen* screenOf(const QWidget* opener, const QRect& reference)
-{
-    if (QScreen* screen = QGuiApplication::screenAt(reference.center()))
-        return screen;
-    if (opener && opener->screen())
-        return opener->screen();
-    return QGuiApplication::primaryScreen();
-}
-
-QRect keptOn(QRect box, const QRect& area)
-{
-    if (area.isEmpty())
-        return box;
-    box.setSize(box.size().boundedTo(area.size()));
-    box.moveLeft(std::clamp(box.left(), area.left(), area.right() - box.width() + 1));
-    box.moveTop(std::clamp(box.top(), area.top(), area.bottom() - box.height() + 1));
-    return box;
-}
-
-} // namespace
 
 QRect MessageBoxS3M1::referenceGeometry(const QWidget* opener)
 {
-    if (const QWidget* mainWindow = AppSettingsSubject::instance().mMainWindow)
-        return mainWindow->geometry();
-    if (opener && opener->window()->isVisible())
-        return opener->window()->geometry();
-    const QScreen* screen = opener && opener->screen() ? opener->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
+    return DialogPlacement::referenceGeometry(opener);
 }
 
 MessageBoxS3M1::MessageBoxS3M1(QWidget* content, QWidget* parent)
@@ -50,13 +18,8 @@ MessageBoxS3M1::MessageBoxS3M1(QWidget* content, QWidget* parent)
 
 QRect MessageBoxS3M1::placement(QWidget* opener, QSizeF shares)
 {
-    const QRect reference = referenceGeometry(opener);
-    const int height = reference.height();
-    const QSize size(int(shares.width() * height), int(shares.height() * height));
-    const QPoint centre = reference.center();
-    const QRect box(centre.x() - size.width() / 2, centre.y() - size.height() / 2, size.width(), size.height());
-    const QScreen* screen = screenOf(opener, reference);
-    return keptOn(box, screen ? screen->availableGeometry() : QRect());
+    const int height = referenceGeometry(opener).height();
+    return DialogPlacement::centred(opener, QSize(int(shares.width() * height), int(shares.height() * height)));
 }
 
 MessageBoxS3M1* MessageBoxS3M1::prepare(
