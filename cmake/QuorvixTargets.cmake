@@ -13,13 +13,6 @@ elseif(QUORVIX_TSAN)
     set(QUORVIX_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 
-# target_precompile_headers when QUORVIX_PRECOMPILED_HEADERS is on.
-function(quorvix_precompile_headers target)
-    if(QUORVIX_PRECOMPILED_HEADERS)
-        target_precompile_headers(${target} ${ARGN})
-    endif()
-endfunction()
-
 function(quorvix_configure_target target)
     target_compile_options(${target} PRIVATE ${QUORVIX_WARNINGS})
     if(QUORVIX_SANITIZER_FLAGS)

@@ -6,7 +6,6 @@ add_library(quorvix_e2erun STATIC
 target_link_libraries(quorvix_e2erun PUBLIC quorvix_testsupport)
 target_include_directories(quorvix_e2erun PUBLIC "${CMAKE_CURRENT_LIST_DIR}")
 target_compile_definitions(quorvix_e2erun PRIVATE QUORVIX_EXECUTABLE="$<TARGET_FILE:Quorvix>")
-quorvix_precompile_headers(quorvix_e2erun REUSE_FROM quorvix_testsupport)
 quorvix_configure_target(quorvix_e2erun)
 add_dependencies(quorvix_e2erun Quorvix quorvix_r74sim)
 
