@@ -5,6 +5,8 @@
 #include <QDebug>
 #include <QScopeGuard>
 
+#include <utility>
+
 namespace {
 
 bool isExitMarker(const QByteArray& report)
@@ -36,6 +38,12 @@ void Sender::enqueueExit(Clock::time_point writeUntil)
         mQueue.append(QByteArray(SenderExitMarker));
     }
     mQueued.notify_one();
+}
+
+QList<QByteArray> Sender::takeQueued()
+{
+    std::lock_guard lock(mMutex);
+    return std::exchange(mQueue, {});
 }
 
 QByteArray Sender::takeNext()
