@@ -64,6 +64,8 @@ private:
         // An update check that an input turns on goes nowhere.
         qputenv("QUORVIX_UPDATE_SERVER", "http://127.0.0.1:1");
         AppSettingsSubject::instance();
+        // The updaters' thread state outlives this object, whose end shuts it down.
+        UpdaterWorkerThread::isShutDown();
         QSettings settings;
         settings.setValue("AutoCheckForUpdates", false);
         settings.setValue("Language", "English");
