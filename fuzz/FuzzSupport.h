@@ -19,10 +19,28 @@ namespace fuzz {
 
 inline void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 
+// In memory where the system offers a tmpfs: inputs are written by the
+// thousand, and nothing of them needs to reach a disk.
+inline const QTemporaryDir& folder()
+{
+    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).isReadable()
+            ? QStringLiteral("/dev/shm/quorvix-fuzz-XXXXXX")
+            : QDir::tempPath() + QStringLiteral("/quorvix-fuzz-XXXXXX"));
+    return dir;
+}
+
+// The program's own temporary files (the workspace store stages every write
+// there) go to the same place.
+inline void useFolderForTemporaryFiles()
+{
+    qputenv("TMPDIR", folder().path().toLocal8Bit());
+}
+
 inline void initialise(int* argc, char*** argv)
 {
     static QCoreApplication app(*argc, *argv);
     qInstallMessageHandler(quietMessages);
+    useFolderForTemporaryFiles();
 }
 
 // For targets that build windows: offscreen, unless a platform is named.
@@ -32,21 +50,12 @@ inline void initialiseWidgets(int* argc, char*** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(*argc, *argv);
     qInstallMessageHandler(quietMessages);
+    useFolderForTemporaryFiles();
 }
 
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 {
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
-}
-
-// In memory where the system offers a tmpfs: inputs are written by the
-// thousand, and nothing of them needs to reach a disk.
-inline const QTemporaryDir& folder()
-{
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).isReadable()
-            ? QStringLiteral("/dev/shm/quorvix-fuzz-XXXXXX")
-            : QDir::tempPath() + QStringLiteral("/quorvix-fuzz-XXXXXX"));
-    return dir;
 }
 
 // A fresh name each time: the INI store caches files by path.
