@@ -9,6 +9,10 @@ set(QUORVIX_SANITIZER_FLAGS)
 if(QUORVIX_SANITIZE)
     set(QUORVIX_SANITIZER_FLAGS -fsanitize=address,undefined,float-cast-overflow -fno-omit-frame-pointer
         -fno-sanitize-recover=undefined)
+elseif(QUORVIX_FUZZ)
+    # The fuzzer's coverage in every target of ours; the targets link libFuzzer.
+    set(QUORVIX_SANITIZER_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+        -fno-sanitize-recover=undefined)
 elseif(QUORVIX_TSAN)
     set(QUORVIX_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()

@@ -6,6 +6,7 @@
 #include <QScopeGuard>
 
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -50,6 +51,12 @@ void Sender::enqueueExit(Clock::time_point writeUntil)
         mQueue.append(QByteArray(SenderExitMarker));
     }
     mQueued.notify_one();
+}
+
+QList<QByteArray> Sender::takeQueued()
+{
+    std::lock_guard lock(mMutex);
+    return std::exchange(mQueue, {});
 }
 
 QByteArray Sender::takeNext()

@@ -40,6 +40,9 @@ public:
     void enqueueExit(Clock::time_point writeUntil);
     // Waits for the thread to end (at once when it never ran).
     void join();
+    // Removes and returns the reports not yet written: what a Sender that
+    // does not run (a window without a device) would have sent.
+    QList<QByteArray> takeQueued();
 
 signals:
     // A write failed; the handle is closed and the Sender has ended.

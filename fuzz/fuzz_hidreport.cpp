@@ -56,10 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const int read = link.read(report, DeviceType1::ReportSize);
         if (read < 0)
             break;
-        fuzz::require(read <= DeviceType1::ReportSize);
+        FUZZ_REQUIRE(read <= DeviceType1::ReportSize);
         // Identifier 0 is never accepted.
         if (const auto frame = DeviceType1::decodeFrame(report, read))
-            fuzz::require(frame->id != 0);
+            FUZZ_REQUIRE(frame->id != 0);
     }
     link.close();
     return 0;

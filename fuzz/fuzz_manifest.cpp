@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         UpdateManifest::digestFor(url);
         const QString name = QUrl(url).fileName();
         if (DownloadTarget::isSafeFileName(name))
-            fuzz::require(!name.contains(u'/') && name != QLatin1String("..") && name != QLatin1String("."));
+            FUZZ_REQUIRE(!name.contains(u'/') && name != QLatin1String("..") && name != QLatin1String("."));
     }
     UpdateManifest::text({ "Software", "Win", "Version" });
     UpdateManifest::clear();

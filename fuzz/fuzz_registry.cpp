@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         reader.readDefaultValue(key, &value);
         QString text;
         reader.readDefaultString(key, 260, &text);
-        fuzz::require(text.size() < 260);
+        FUZZ_REQUIRE(text.size() < 260);
     }
     QFile::remove(file);
     return 0;

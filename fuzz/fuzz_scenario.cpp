@@ -14,6 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     QString error;
     const auto scenario = SimScenario::fromJson(fuzz::bytes(data, size), &error);
-    fuzz::require(scenario.has_value() || !error.isEmpty());
+    FUZZ_REQUIRE(scenario.has_value() || !error.isEmpty());
     return 0;
 }

@@ -71,9 +71,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     store.removeWorkspace("Imported");
     if (store.verifyFile(file)) {
         store.importWorkspace(file, "Imported");
-        fuzz::require(QFileInfo::exists(workspacePath("Imported")));
+        FUZZ_REQUIRE(QFileInfo::exists(workspacePath("Imported")));
         store.modifyWorkspace("Imported", 1);
-        fuzz::require(store.isOpen());
+        FUZZ_REQUIRE(store.isOpen());
     }
     // The input as a workspace of its own, opened, edited and exported.
     const QString own = workspacePath("Input");
@@ -87,8 +87,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             QFile::remove(exported);
             store.exportWorkspace(exported, QString());
             if (QFileInfo::exists(exported)) {
-                fuzz::require(store.verifyFile(exported));
-                fuzz::require(!changedStillVerifies(exported));
+                FUZZ_REQUIRE(store.verifyFile(exported));
+                FUZZ_REQUIRE(!changedStillVerifies(exported));
             }
         }
     }

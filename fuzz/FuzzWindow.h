@@ -1,0 +1,92 @@
+#pragma once
+
+#include "FuzzSupport.h"
+
+#include "app/AppSettingsSubject.h"
+#include "device/DeviceType1.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "update/UpdaterWorkerThread.h"
+
+#include <QMap>
+#include <QSettings>
+
+#include <memory>
+#include <optional>
+
+// The one R74 window of a target that reaches the pages, built on first use
+// in the target's private folder (the pages keep their workspaces relative to
+// the working folder) and shown offscreen. It has no device: what it would
+// send stays in its Sender's queue, where the target reads it.
+class FuzzWindow
+{
+public:
+    static constexpr int kModePages[] = {
+        MainWindow_R74::PageMble, MainWindow_R74::PageLive, MainWindow_R74::PageTyro, MainWindow_R74::PageProf,
+    };
+
+    static FuzzWindow& instance()
+    {
+        static FuzzWindow window;
+        return window;
+    }
+
+    MainWindow_R74& operator*() { return *mWindow; }
+    MainWindow_R74* operator->() { return mWindow.get(); }
+
+    // The reports queued since the last call, as frames.
+    QList<DeviceType1::FrameInfo> takeSent()
+    {
+        QList<DeviceType1::FrameInfo> frames;
+        for (const QByteArray& report : mWindow->device().sender().takeQueued()) {
+            // The report ID byte, then the payload the device decodes.
+            const QByteArray payload = report.mid(1) + QByteArray(1, '\0');
+            const auto frame = DeviceType1::decodeFrame(
+                reinterpret_cast<const unsigned char*>(payload.constData()), int(payload.size()));
+            FUZZ_REQUIRE(frame.has_value());
+            frames << *frame;
+        }
+        return frames;
+    }
+
+    // The last value sent for each identifier since the last call.
+    QMap<int, int> takeSentValues()
+    {
+        QMap<int, int> values;
+        for (const DeviceType1::FrameInfo& frame : takeSent())
+            values[frame.id] = frame.value;
+        return values;
+    }
+
+private:
+    FuzzWindow()
+    {
+        QDir::setCurrent(fuzz::folder().path());
+        // An update check that an input turns on goes nowhere.
+        qputenv("QUORVIX_UPDATE_SERVER", "http://127.0.0.1:1");
+        AppSettingsSubject::instance();
+        // The updaters' thread state outlives this object, whose end shuts it down.
+        UpdaterWorkerThread::isShutDown();
+        QSettings settings;
+        settings.setValue("AutoCheckForUpdates", false);
+        settings.setValue("Language", "English");
+        mWindow = std::make_unique<MainWindow_R74>();
+        mWindow->show();
+        takeSent();
+    }
+    ~FuzzWindow()
+    {
+        mWindow.reset();
+        UpdaterWorkerThread::shutdown();
+    }
+
+    std::unique_ptr<MainWindow_R74> mWindow;
+};
+
+// A target that includes this header starts with the application and the
+// window (each target is one source file).
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
+{
+    fuzz::initialiseWidgets(argc, argv);
+    FuzzWindow::instance();
+    return 0;
+}
