@@ -7,7 +7,7 @@
 #   tools/screenshots.sh --readme [BUILD_DIR]
 # makes only the README's own pictures (each mode page and an equaliser
 # window as a first start shows them on a 1280x800 screen) and writes them,
-# halved and reduced to 64 colours with ImageMagick's convert, into
+# reduced to 64 colours with ImageMagick's convert, into
 # docs/pictures/, which is committed.
 set -eu
 if [ "${1:-}" = "--readme" ]; then
@@ -19,7 +19,7 @@ if [ "${1:-}" = "--readme" ]; then
     mkdir -p "$here/docs/pictures"
     for picture in "$shots"/first-start-*-English.png; do
         name=$(basename "$picture" -English.png)
-        convert "$picture" -resize 50% +dither -colors 64 -strip "PNG8:$here/docs/pictures/$name.png"
+        convert "$picture" +dither -colors 64 -strip "PNG8:$here/docs/pictures/$name.png"
     done
     echo "README pictures in docs/pictures (the Chinese ones, to look at, in $shots are removed):"
     ls -l "$here/docs/pictures"

@@ -670,6 +670,7 @@ private slots:
         QCOMPARE(sent.filter(QRegularExpression("^0x440B=")), QStringList { "0x440B=1" });
         QCOMPARE(sent.filter(QRegularExpression("^0x4407=")), QStringList { "0x4407=0" });
         QCOMPARE(sent.filter(QRegularExpression("^0x4408=")), QStringList { "0x4408=0" });
+        link().reset();
         mWindow->setPage(MainWindow_R74::PageLive);
         QVERIFY(waitForDeviceState());
     }
