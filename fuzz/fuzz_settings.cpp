@@ -54,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzWindow& window = FuzzWindow::instance();
     placeSettings(fuzz::bytes(data, size));
     AppSettingsSubject::instance().init();
-    const double factor = StoredScaleFactor::read(1.5);
-    FUZZ_REQUIRE(std::isfinite(factor) && factor > 0 && factor <= StoredScaleFactor::kLargest);
+    const double factor = StoredScaleFactor::read(StoredScaleFactor::kDefault);
+    FUZZ_REQUIRE(StoredScaleFactor::isOffered(factor));
     window->setAuthResult(kResults[size % std::size(kResults)]);
     window->markFrameReceived();
     QCoreApplication::processEvents();
