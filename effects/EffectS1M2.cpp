@@ -331,11 +331,12 @@ void EffectS1M2::apply()
     StripSend::changed(*this, mLastDecay, kDecayKey, std::trunc(storedValue(kDecayKey, *ui->widgetDialDecay)));
 }
 
-// A stored value outside its dial's range gives the dial's default.
+// A stored value outside its dial's range gives what a new group gets (not
+// the dial's own default, which only a double click restores).
 float EffectS1M2::storedValue(const QString& key, const DialBase& knob)
 {
     return float(WorkspaceNumber::read(*this, key, double(knob.minimum()), double(knob.maximum()),
-                                       double(knob.defaultValue())));
+                                       StripLoad::defaultOf(keyDefaults(), key).toDouble()));
 }
 
 int EffectS1M2::rightInset() const

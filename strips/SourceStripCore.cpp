@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString kMute = QStringLiteral("MUTE");
@@ -382,11 +384,16 @@ void SourceStripCore::resetCaches()
     mLastGainRight.reset();
 }
 
-// A stored gain outside the fader's range, or no number, gives its default.
+// A stored gain outside the fader's range, or no number, gives the key's
+// default: for all three gains the one fader's default, which a new group
+// holds. The side faders show that default at their own end when it lies
+// beyond their range, as they show any value there.
 float SourceStripCore::storedGain(const QString& key, const SourceStripFader& fader) const
 {
-    return float(
-        WorkspaceNumber::read(mObserver, key, fader.minimum(), fader.maximum(), double(fader.defaultValue())));
+    const double byDefault = mFader->defaultValue();
+    const double low = std::min(double(fader.minimum()), byDefault);
+    const double high = std::max(double(fader.maximum()), byDefault);
+    return float(WorkspaceNumber::read(mObserver, key, low, high, byDefault));
 }
 
 void SourceStripCore::showStored()
@@ -424,20 +431,22 @@ void SourceStripCore::resetMeters()
 
 // ---- device reports
 
-// The fader takes the report within its range; what it shows is stored and
+// The fader takes the report within its range, which is stored as the float
+// it is (a -12.5 between the fader's steps stays -12.5); what the fader shows
 // stands for the device's own value in the caches, so nothing goes back.
 void SourceStripCore::setGain(float gain)
 {
     const double low = mFader->minimum();
     const double high = mFader->maximum();
-    mFader->setValue(float(ReportRange::clamp(double(gain), low, high, "SourceStripCore::setGain")));
+    const float inRange = float(ReportRange::clamp(double(gain), low, high, "SourceStripCore::setGain"));
+    mFader->setValue(inRange);
     const float shown = mFader->value();
     mLastGain.setReported(gain, shown);
     if (hasLinkSet() && mLink) {
         mLastGainLeft.setReported(gain, shown);
         mLastGainRight.setReported(gain, shown);
     }
-    store(kGain, mFader->stored(shown));
+    store(kGain, inRange);
 }
 
 void SourceStripCore::setMute(bool mute)

@@ -1,5 +1,14 @@
 #include "strips/StripLoad.h"
 
+QVariant StripLoad::defaultOf(const Defaults& defaults, const QString& key)
+{
+    for (const auto& [listed, value] : defaults) {
+        if (listed == key)
+            return value;
+    }
+    return {};
+}
+
 bool StripLoad::isNewGroup(WorkspaceObserver& observer)
 {
     return !observer.WorkspaceObserver::loadValue(observer.groupName()).isValid();

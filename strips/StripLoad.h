@@ -37,6 +37,8 @@ public:
         QStringList echoKeys;
     };
 
+    // The default a new group gets for key; invalid for a key not listed.
+    static QVariant defaultOf(const Defaults& defaults, const QString& key);
     // True when the group lacks its marker key (a missing key reads invalid).
     static bool isNewGroup(WorkspaceObserver& observer);
     // Writes the marker and the defaults when the group is new, without echo;

@@ -131,15 +131,17 @@ void CompactGainStrip::apply()
     sendGainAndMute(mLastGain, mForm.gainAttributes, gainValue(), mLastMute, isMuteOn());
 }
 
-// The control takes the report within its range; what it shows is stored and
-// stands for the device's own value in the cache, so nothing goes back.
+// The control takes the report within its range, which is stored as the
+// float it is (a 55.7 on a whole-decibel fader stays 55.7); what the control
+// shows stands for the device's own value in the cache, so nothing goes back.
 void CompactGainStrip::setGain(float gain)
 {
     const auto [lowest, highest] = gainRange();
-    showGain(float(ReportRange::clamp(double(gain), double(lowest), double(highest), "CompactGainStrip::setGain")));
-    const float shown = gainValue();
-    mLastGain.setReported(gain, shown);
-    saveValue("GAIN", storedGain(shown));
+    const float inRange
+        = float(ReportRange::clamp(double(gain), double(lowest), double(highest), "CompactGainStrip::setGain"));
+    showGain(inRange);
+    mLastGain.setReported(gain, gainValue());
+    saveValue("GAIN", inRange);
 }
 
 void CompactGainStrip::setMute(bool on)

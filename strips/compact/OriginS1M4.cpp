@@ -15,6 +15,9 @@ namespace {
 
 const QString NoiseName = QStringLiteral("Effect_NC");
 const QString ReverbName = QStringLiteral("Effect_Reverb");
+// The dry/wet amounts the device takes (0x4408), and a new group's.
+constexpr double kDeviceDryWetMaximum = 100;
+constexpr double kDryWetDefault = 0;
 
 const QStringList NCWords { "OFF", "NC1", "NC2", "NC3" };
 const QStringList NCButtons { "buttonNCOFF", "buttonNC1", "buttonNC2", "buttonNC3" };
@@ -158,7 +161,9 @@ void OriginS1M4::loadFromWorkspace()
                  mLastNCType.reset();
                  mLastReverbType.reset();
              },
-              { { "NCType", QStringLiteral("OFF") }, { "ReverbType", QStringLiteral("OFF") }, { "DryWet", 0 } },
+              { { "NCType", QStringLiteral("OFF") },
+                { "ReverbType", QStringLiteral("OFF") },
+                { "DryWet", int(kDryWetDefault) } },
               [this] {
                   checkStored("NCType", NCWords, mNCButtons);
                   checkStored("ReverbType", ReverbWords, mReverbButtons);
@@ -171,11 +176,12 @@ void OriginS1M4::loadFromWorkspace()
               } });
 }
 
-// The stored dry/wet within the dial's range, else its default.
+// The stored dry/wet within what the device takes, else a new group's 0. The
+// device takes more than the dial shows: a value beyond the dial leaves it
+// where it was and is still sent.
 float OriginS1M4::storedDryWet()
 {
-    return float(WorkspaceNumber::read(*this, "DryWet", double(mDial->minimum()), double(mDial->maximum()),
-                                       double(mDial->defaultValue())));
+    return float(WorkspaceNumber::read(*this, "DryWet", 0, kDeviceDryWetMaximum, kDryWetDefault));
 }
 
 void OriginS1M4::apply()

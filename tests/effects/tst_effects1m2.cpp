@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTest>
 
@@ -193,13 +194,17 @@ private slots:
             QCOMPARE(dial(strip.get(), name)->minimum(), 0.0f);
             QCOMPARE(dial(strip.get(), name)->maximum(), 50.0f);
         }
-        // A stored value out of range is sent as stored; the dial stays.
+        // A stored value beyond the dial is refused with a log line: the dial
+        // shows and the device gets what a new group holds, not the dial's 25.
         mWorkspace->open({ strip.get() });
         strip->saveValue("Room", 70.6);
         TripleRecorder rec(strip.get());
+        const QRegularExpression refused(QStringLiteral("Room \"70.6\" is not a number in 0..50, its default 0 taken"));
+        QTest::ignoreMessage(QtWarningMsg, refused);
+        QTest::ignoreMessage(QtWarningMsg, refused);
         mWorkspace->reopen();
         QCOMPARE(dial(strip.get(), "widgetDialRoom")->value(), 0.0f);
-        QCOMPARE(rec.valuesOf("Room"), QStringList { "70" });
+        QCOMPARE(rec.valuesOf("Room"), QStringList { "0" });
     }
 
     void disablingSendsOnlyMute_data()

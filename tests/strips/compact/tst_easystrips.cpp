@@ -227,9 +227,9 @@ private slots:
         QCOMPARE(mWorkspace->stored("Input_IN1", "GAIN").toFloat(), 55.7f);
         in1->setLevel(-120);
         QCOMPARE(in1->meter()->bar(0).target(), -12);
-        // The fader shows the whole decibels of 55.7, which differs from the 55.7 received.
+        // The fader's whole 55 stands for the 55.7 the device holds: not sent back.
         in1->apply();
-        QCOMPARE(mRecorder.take(), (Triples { { "Input_IN1", "GAIN", "55" } }));
+        QCOMPARE(mRecorder.take(), Triples {});
     }
 
     void disabledMicStripSendsItsMutedPair()
