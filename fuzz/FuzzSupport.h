@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <utility>
+#include <vector>
 
 // What every target shares: one application object, quiet Qt messages (the
 // refusals are expected), and a private folder for inputs that are files.
@@ -36,9 +39,62 @@ inline void useFolderForTemporaryFiles()
     qputenv("TMPDIR", folder().path().toLocal8Bit());
 }
 
+// The application object and what must end before it. As in the program's
+// main, the application ends before the process's static data: its post
+// routines clear caches that are function statics made during the run, which
+// exit destroys in reverse order of making, so an application kept in a
+// static of its own would outlive them. Both are on the heap, never destroyed
+// by exit; tearDown() ends them in order.
+inline QCoreApplication*& application()
+{
+    static QCoreApplication* app = nullptr;
+    return app;
+}
+
+inline std::vector<std::function<void()>>& endings()
+{
+    static auto* list = new std::vector<std::function<void()>>;
+    return *list;
+}
+
+// Ends before the application object, after what was registered later.
+inline void endBeforeApplication(std::function<void()> ending)
+{
+    endings().push_back(std::move(ending));
+}
+
+inline void runEndings()
+{
+    std::vector<std::function<void()>>& list = endings();
+    while (!list.empty()) {
+        const std::function<void()> ending = std::move(list.back());
+        list.pop_back();
+        ending();
+    }
+}
+
+// The end of a replay, before main returns.
+inline void tearDown()
+{
+    runEndings();
+    delete application();
+    application() = nullptr;
+}
+
+// libFuzzer ends the process with exit() and offers no hook before it: the
+// endings run then, after the statics made during the run; the application
+// object is left to the system, since its post routines would reach them.
+inline void endAtExit()
+{
+    static const bool registered = std::atexit(runEndings) == 0;
+    Q_UNUSED(registered)
+}
+
 inline void initialise(int* argc, char*** argv)
 {
-    static QCoreApplication app(*argc, *argv);
+    if (!application())
+        application() = new QCoreApplication(*argc, *argv);
+    endAtExit();
     qInstallMessageHandler(quietMessages);
     useFolderForTemporaryFiles();
 }
@@ -48,7 +104,9 @@ inline void initialiseWidgets(int* argc, char*** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(*argc, *argv);
+    if (!application())
+        application() = new QApplication(*argc, *argv);
+    endAtExit();
     qInstallMessageHandler(quietMessages);
     useFolderForTemporaryFiles();
 }
@@ -80,3 +138,10 @@ inline void require(bool condition, const char* what = "", const char* file = ""
 }
 
 } // namespace fuzz
+
+// Called by the replay program (ReplayMain.cpp) once every input has run.
+extern "C" void fuzzTearDown();
+extern "C" void fuzzTearDown()
+{
+    fuzz::tearDown();
+}

@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "app/AppSettingsSubject.h"
+#include "app/StartUpSequence.h"
 #include "device/DeviceType1.h"
 #include "mainwindow/MainWindow_R74.h"
 #include "update/UpdaterWorkerThread.h"
@@ -24,10 +25,18 @@ public:
         MainWindow_R74::PageMble, MainWindow_R74::PageLive, MainWindow_R74::PageTyro, MainWindow_R74::PageProf,
     };
 
+    // Ends with fuzz::tearDown(), before the application object.
     static FuzzWindow& instance()
     {
-        static FuzzWindow window;
-        return window;
+        static FuzzWindow* window = nullptr;
+        if (!window) {
+            window = new FuzzWindow;
+            fuzz::endBeforeApplication([] {
+                delete window;
+                window = nullptr;
+            });
+        }
+        return *window;
     }
 
     MainWindow_R74& operator*() { return *mWindow; }
@@ -64,7 +73,8 @@ private:
         // An update check that an input turns on goes nowhere.
         qputenv("QUORVIX_UPDATE_SERVER", "http://127.0.0.1:1");
         AppSettingsSubject::instance();
-        // The updaters' thread state outlives this object, whose end shuts it down.
+        // Made before the window, the updaters' thread state is still there
+        // when a libFuzzer run ends the window at exit.
         UpdaterWorkerThread::isShutDown();
         QSettings settings;
         settings.setValue("AutoCheckForUpdates", false);
@@ -73,10 +83,11 @@ private:
         mWindow->show();
         takeSent();
     }
+    // The program's own order: the window, then the process-wide services.
     ~FuzzWindow()
     {
         mWindow.reset();
-        UpdaterWorkerThread::shutdown();
+        StartUpSequence::tearDown();
     }
 
     std::unique_ptr<MainWindow_R74> mWindow;

@@ -14,6 +14,9 @@
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+// Ends what the target keeps (windows, services, the application object) in
+// the program's own order, while the process's static data still lives.
+extern "C" void fuzzTearDown();
 
 namespace {
 
@@ -53,6 +56,7 @@ int main(int argc, char** argv)
         const std::vector<std::uint8_t> content = contentOf(input);
         LLVMFuzzerTestOneInput(content.data(), content.size());
     }
+    fuzzTearDown();
     std::printf("%zu inputs replayed\n", inputs.size());
     return 0;
 }
