@@ -5,6 +5,12 @@
 // window holds: most of the program's resident memory once connected; with
 // it the widgets that carry a style sheet of their own (each costs memory
 // and a polish of its own) and the bytes of the pictures kept for icons.
+// BM_R74PageResident reports the process's resident memory (VmRSS) once a
+// window is built and shown on the mode page of its argument, and what the
+// window added to it. Earlier cases of the same run stay in the figure: for
+// the program's own, run one page alone
+// (--benchmark_filter='BM_R74PageResident/page:3$'); the real program's is
+// benchmarks/pages.sh's.
 // Run with its own settings folder:  XDG_CONFIG_HOME=$(mktemp -d) ./quorvix_bench --benchmark_filter=R74
 
 #include "mainwindow/MainWindow_R74.h"
@@ -19,7 +25,25 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <memory>
+#include <string>
+
+namespace {
+
+double residentMiB()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return double(std::atol(line.c_str() + 6)) / 1024.0;
+    }
+    return -1;
+}
+
+} // namespace
 
 static void BM_R74WindowBuildAndDestroy(benchmark::State& state)
 {
@@ -57,3 +81,26 @@ static void BM_R74WindowHeap(benchmark::State& state)
     state.counters["pictures_MB"] = double(PictureCache::instance().bytes()) / 1e6;
 }
 BENCHMARK(BM_R74WindowHeap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+static void BM_R74PageResident(benchmark::State& state)
+{
+    QSettings().setValue("Language", "English");
+    QSettings().setValue("ScaleFactor", 1.5);
+    QSettings().setValue("AutoCheckForUpdates", false);
+    double resident = 0;
+    double added = 0;
+    for (auto _ : state) {
+        const double before = residentMiB();
+        auto window = std::make_unique<MainWindow_R74>();
+        window->setPage(int(state.range(0)));
+        window->show();
+        QCoreApplication::processEvents();
+        resident = residentMiB();
+        added = resident - before;
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["rss_MiB"] = resident;
+    state.counters["window_MiB"] = added;
+}
+BENCHMARK(BM_R74PageResident)->ArgName("page")->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kMillisecond);

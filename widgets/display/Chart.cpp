@@ -1,5 +1,7 @@
 #include "widgets/display/Chart.h"
 
+#include "widgets/display/CurvePlot.h"
+
 #include <QAreaSeries>
 #include <QFontMetrics>
 #include <QGraphicsLayout>
@@ -13,6 +15,7 @@
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScatterSeries>
+#include <QSignalBlocker>
 #include <QSplineSeries>
 #include <QTimer>
 #include <QValueAxis>
@@ -26,6 +29,8 @@ namespace {
 constexpr int kHorizontal = 1;
 constexpr int kVertical = 2;
 const QColor kBackground(22, 22, 22);
+// Above the grid and axis lines, with the series Qt Charts draws.
+constexpr qreal kCurveZ = 4;
 
 QPen pen(const QColor& colour, double width, Qt::PenStyle style)
 {
@@ -82,6 +87,9 @@ Chart::Chart(QWidget* parent)
     chart()->legend()->hide();
     chart()->installEventFilter(this);
     connect(chart(), &QChart::plotAreaChanged, this, &Chart::lookForNewLines);
+    mPlot = new CurvePlot(chart(), [this] { return shownCurves(); });
+    mPlot->setZValue(kCurveZ);
+    connect(chart(), &QChart::plotAreaChanged, this, &Chart::placePlot);
 }
 
 Chart::~Chart()
@@ -103,11 +111,15 @@ void Chart::replaceAxis(QAbstractAxis* axis, Qt::Alignment alignment, int orient
         }
     }
     chart()->addAxis(axis, alignment);
-    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
+    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis)) {
         connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::lookForNewLines);
-    else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis))
+        connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::placePlot);
+    } else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis)) {
         connect(logAxis, &QLogValueAxis::rangeChanged, this, &Chart::lookForNewLines);
+        connect(logAxis, &QLogValueAxis::rangeChanged, this, &Chart::placePlot);
+    }
     lookForNewLines();
+    placePlot();
 }
 
 void Chart::lookForNewLines()
@@ -215,12 +227,42 @@ void Chart::addLineSeries(const QString& name, const QColor& colour, double widt
     attachToAxes(mLineSeries.value(name));
 }
 
+// The series stays on the chart (its place among the series is the curve's
+// place in the plot), but Qt Charts neither draws it (no opacity) nor learns
+// of its points (setSplineSeriesPoints): the plot draws it.
 void Chart::addSplineSeries(const QString& name, const QColor& colour, double width, int penStyle)
 {
     if (name.isEmpty() || mSplineSeries.contains(name) || !hasAxes())
         return;
     addNamedSeries(chart(), mSplineSeries, name, colour, width, penStyle);
-    attachToAxes(mSplineSeries.value(name));
+    QSplineSeries* series = mSplineSeries.value(name);
+    attachToAxes(series);
+    series->setOpacity(0.0);
+    connect(series, &QAbstractSeries::visibleChanged, this, [this] { mPlot->update(); });
+}
+
+QList<const QXYSeries*> Chart::shownCurves() const
+{
+    QList<const QXYSeries*> curves;
+    const QList<QAbstractSeries*> all = chart()->series();
+    for (const QAbstractSeries* series : all) {
+        const auto* spline = qobject_cast<const QSplineSeries*>(series);
+        const bool ours = std::find(mSplineSeries.cbegin(), mSplineSeries.cend(), spline) != mSplineSeries.cend();
+        if (spline && ours && spline->isVisible())
+            curves.append(spline);
+    }
+    return curves;
+}
+
+void Chart::placePlot()
+{
+    CurvePlot::Frame frame;
+    frame.area = chart()->plotArea();
+    frame.x = axisRange(Qt::Horizontal);
+    const QList<QAbstractAxis*> horizontal = chart()->axes(Qt::Horizontal);
+    frame.logarithmicX = !horizontal.isEmpty() && qobject_cast<const QLogValueAxis*>(horizontal.first());
+    frame.y = axisRange(Qt::Vertical);
+    mPlot->setFrame(frame);
 }
 
 void Chart::setLineSeriesPoints(const QString& name, const QList<QPointF>& points)
@@ -234,12 +276,15 @@ void Chart::setLineSeriesPoints(const QString& name, const QList<QPointF>& point
     }
 }
 
+// Only the plot is drawn anew. Qt Charts is not told (it would fit a spline
+// through the points and stroke its outline for nothing).
 void Chart::setSplineSeriesPoints(const QString& name, const QList<QPointF>& points)
 {
     QSplineSeries* series = mSplineSeries.value(name);
     if (series && series->points() != points) {
+        const QSignalBlocker quiet(series);
         series->replace(points);
-        viewport()->update();
+        mPlot->update();
     }
 }
 
@@ -477,6 +522,7 @@ void Chart::paintEvent(QPaintEvent* event)
         mLinesToCache = false;
         cacheLines(chart());
     }
+    placePlot();
     QChartView::paintEvent(event);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QString>
 
+class CurvePlot;
 class QAbstractSeries;
 class QGraphicsTextItem;
 class QLineSeries;
@@ -22,7 +23,9 @@ class QXYSeries;
 // ranges) unless they are locked. Text labels are pinned to axis values and
 // placed anew on every paint. Two set-ups give it the look of a dynamics chart
 // or of an equaliser chart; one of them runs before any series or handle is
-// added. Names that nothing has are ignored.
+// added. Names that nothing has are ignored. Spline series are drawn by the
+// chart's own plot (CurvePlot) as polylines through their points, in the
+// order of the chart's series; Qt Charts only keeps them.
 class Chart : public QChartView
 {
     Q_OBJECT
@@ -108,6 +111,9 @@ private:
     QPointF valueToPosition(const QPointF& value) const;
     QPointF labelPosition(const AxisLabel& label) const;
     void relayout();
+    // The plot's area and axis ranges as the chart has them now.
+    void placePlot();
+    QList<const QXYSeries*> shownCurves() const;
     // The next paint looks for grid and axis lines to keep as pictures.
     void lookForNewLines();
     void placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const;
@@ -120,6 +126,7 @@ private:
     bool mDragging = false;
     float mSnapStep = 1.0f;
     bool mLinesToCache = true;
+    CurvePlot* mPlot = nullptr;
     QMap<int, QPair<double, double>> mAxisRanges;
     QList<AxisLabel> mAxisLabels;
     QMap<QString, Handle> mHandles;

@@ -1,5 +1,6 @@
 #include "widgets/display/Chart.h"
 
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 
 #include <QGraphicsLineItem>
@@ -17,6 +18,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -49,6 +51,17 @@ QPoint viewPosition(Chart& chart, const QPointF& value)
 Points guidePoints(const QLineSeries* guide)
 {
     return guide->points();
+}
+
+// A bell of the given height at 1 kHz, a point every 5 % of frequency.
+Points bell(double peak)
+{
+    Points points;
+    for (double f = 20; f <= 22000; f *= 1.05) {
+        const double x = std::log10(f / 1000);
+        points.append({ f, peak * std::exp(-x * x * 8) });
+    }
+    return points;
 }
 
 // The chart's own texts belong to the chart item; the labels stand alone.
@@ -467,6 +480,65 @@ private slots:
             const QImage painted = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QTRY_COMPARE(shown(), painted);
         }
+    }
+
+    // A new curve repaints the plot, not the axes and their labels around it.
+    void aNewCurveRepaintsOnlyThePlot()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, 1);
+        chart.resize(500, 260);
+        PaintRecorder recorder(chart.viewport());
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        // The first paint, and the first change after it, repaint everything
+        // (the view's scene rectangle is new).
+        QTRY_VERIFY(recorder.paints > 0);
+        recorder.clear();
+        chart.setSplineSeriesPoints("Combined", bell(3.0));
+        QTRY_VERIFY(recorder.paints > 0);
+        const QRect plot = chart.mapFromScene(chart.chart()->mapToScene(chart.chart()->plotArea())).boundingRect();
+        for (double peak : { 6.0, -9.0 }) {
+            recorder.clear();
+            chart.setSplineSeriesPoints("Combined", bell(peak));
+            QTRY_VERIFY(recorder.paints > 0);
+            // An antialiasing view widens what it repaints by 2 pixels, and
+            // rounds the plot's fractional edges outwards.
+            const QRect painted = recorder.painted.boundingRect();
+            QVERIFY2(plot.adjusted(-3, -3, 3, 3).contains(painted),
+                qPrintable(QString("painted %1,%2 %3x%4 of the plot %5,%6 %7x%8")
+                               .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())
+                               .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
+        }
+    }
+
+    // Curves are drawn through their points in the order of the chart's
+    // series (a series added again comes on top), hidden ones not at all.
+    void curvesAreDrawnInSeriesOrder()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Low", Qt::red, 2.0, 1);
+        chart.addSplineSeries("High", Qt::blue, 2.0, 1);
+        chart.resize(500, 260);
+        const Points flat = { { 20, 5 }, { 22000, 5 } };
+        chart.setSplineSeriesPoints("Low", flat);
+        chart.setSplineSeriesPoints("High", flat);
+        chart.grab();
+        const QPoint at = viewPosition(chart, QPointF(1500, 5)); // on no grid line
+        auto colourAt = [&chart, at] { return chart.grab().toImage().pixelColor(at); };
+        QCOMPARE(colourAt(), QColor(Qt::blue));
+
+        QSplineSeries* low = chart.splineSeries("Low");
+        chart.chart()->removeSeries(low);
+        chart.chart()->addSeries(low);
+        QCOMPARE(colourAt(), QColor(Qt::red));
+
+        chart.setSplineSeriesVisible("Low", false);
+        QCOMPARE(colourAt(), QColor(Qt::blue));
+        chart.setSplineSeriesVisible("High", false);
+        QCOMPARE(colourAt(), QColor(22, 22, 22));
     }
 
     void looks()

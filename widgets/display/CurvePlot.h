@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QList>
+#include <QPair>
+#include <QRectF>
+
+#include <functional>
+
+class QXYSeries;
+
+// Curves of a chart drawn as polylines through their points, one stroke each,
+// inside the plot area and above its grid. The points are dense (a point every
+// pixel or two), so straight segments between them show the same curve as a
+// spline through them would, without the spline's control points and without
+// the stroked outline Qt Charts makes of every series for its shape. The
+// item covers the plot area only: a new curve repaints the plot, not the
+// axes' labels around it.
+class CurvePlot : public QGraphicsItem
+{
+public:
+    // The curves to draw now, bottom first; each with its own pen.
+    using Curves = std::function<QList<const QXYSeries*>()>;
+
+    struct Frame
+    {
+        QRectF area; // the plot area in the parent's coordinates
+        QPair<double, double> x; // horizontal axis range
+        bool logarithmicX = false;
+        QPair<double, double> y; // vertical axis range
+
+        bool operator==(const Frame& other) const;
+    };
+
+    CurvePlot(QGraphicsItem* parent, Curves curves);
+
+    void setFrame(const Frame& frame);
+    const Frame& frame() const { return mFrame; }
+    // A point that is not a number, or not above 0 on a logarithmic axis, is
+    // left out of its curve.
+    bool isDrawable(const QPointF& value) const;
+    // Where a value lies in the parent's coordinates.
+    QPointF position(const QPointF& value) const;
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    Curves mCurves;
+    Frame mFrame;
+};
