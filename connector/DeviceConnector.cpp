@@ -45,9 +45,14 @@ DeviceConnector::DeviceConnector()
     : FramelessWindow(nullptr)
 {
     fillCreatorTables();
+    mTimerConnector.setObjectName("mTimerConnector");
     mTimerConnector.setInterval(ScanIntervalMs);
     connect(&mTimerConnector, &QTimer::timeout, this, &DeviceConnector::in_mTimerConnector_timeout,
         Qt::UniqueConnection);
+    mTimerRescan.setObjectName("mTimerRescan");
+    mTimerRescan.setSingleShot(true);
+    mTimerRescan.setInterval(RescanAfterFailureMs);
+    connect(&mTimerRescan, &QTimer::timeout, this, [this] { startSearching(true); });
     installEventFilter(this);
 }
 
@@ -234,7 +239,7 @@ void DeviceConnector::deviceLost()
 void DeviceConnector::connectionFailed()
 {
     setPage(View::PageConnectionFailed);
-    QTimer::singleShot(RescanAfterFailureMs, this, [this] { startSearching(true); });
+    mTimerRescan.start();
     discardMainWindow();
 }
 

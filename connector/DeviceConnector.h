@@ -27,6 +27,8 @@ using DeviceIdTable = QHash<QString, QPair<QString, QString>>;
 class DeviceConnector : public FramelessWindow
 {
     Q_OBJECT
+    // Readable from outside the process (the simulator's control channel).
+    Q_PROPERTY(bool scanning READ isScanning)
 
 public:
     using ViewCreator = std::function<DeviceConnectorViewBase*(DeviceConnector*)>;
@@ -87,7 +89,9 @@ private:
     QHash<QString, MainWindowCreator> mMainWindowCreators;
     DeviceConnectorViewBase* mWidgetConnectView = nullptr;
     MainWindow_Base* mWidgetMainWindow = nullptr;
-    QTimer mTimerConnector;
+    // Named children, so that tests drive them instead of waiting.
+    QTimer mTimerConnector { this };
+    QTimer mTimerRescan { this };
     QStringList mModelNames;
     QString mDeviceName;
     QSize mBaseSize;

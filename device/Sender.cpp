@@ -5,7 +5,11 @@
 #include <QDebug>
 #include <QScopeGuard>
 
+#include <atomic>
+
 namespace {
+
+std::atomic<Sender::ClockFunction> clockFunction { &Sender::Clock::now };
 
 bool isExitMarker(const QByteArray& report)
 {
@@ -17,6 +21,16 @@ bool isExitMarker(const QByteArray& report)
 Sender::Sender(QObject* parent)
     : QThread(parent)
 {
+}
+
+Sender::Clock::time_point Sender::now()
+{
+    return clockFunction.load()();
+}
+
+void Sender::setClock(ClockFunction clock)
+{
+    clockFunction = clock ? clock : &Clock::now;
 }
 
 void Sender::enqueue(const QByteArray& report)
@@ -48,7 +62,7 @@ QByteArray Sender::takeNext()
 bool Sender::writingTimeIsOver()
 {
     std::lock_guard lock(mMutex);
-    return mWriteUntil && Clock::now() >= *mWriteUntil;
+    return mWriteUntil && now() >= *mWriteUntil;
 }
 
 int Sender::dropUntilExit()

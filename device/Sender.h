@@ -25,6 +25,12 @@ public:
     explicit Sender(QObject* parent = nullptr);
 
     using Clock = std::chrono::steady_clock;
+    using ClockFunction = Clock::time_point (*)();
+
+    // The time the write budget of enqueueExit is read on: the steady clock,
+    // unless a test has put its own in (nullptr puts the steady clock back).
+    static Clock::time_point now();
+    static void setClock(ClockFunction clock);
 
     // Appends one report to the queue; safe from any thread.
     void enqueue(const QByteArray& report);

@@ -21,6 +21,7 @@ public:
     // Stops polling and forgets what was reported, so that the first poll
     // after the next start reports every value again.
     void stop();
+    bool isPolling() const { return mTimer.isActive(); }
 
 signals:
     void attributeChanged(QString attribute, QString value);

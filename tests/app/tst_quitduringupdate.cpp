@@ -11,7 +11,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
@@ -92,8 +91,8 @@ int programMain(int argc, char** argv, const QString& mode)
 // ---- Stand-ins and processes ----------------------------------------------
 
 // unzip lists one setup program; extracting it writes part of the file and
-// then waits. With ignoreTerm it notes the request to end and goes on waiting
-// until it is killed.
+// then waits, never ending on its own. It notes a request to end in
+// unzip.term and ends, or with ignoreTerm goes on waiting until it is killed.
 bool installUnzip(bool ignoreTerm)
 {
     const QString folder = tempPath("stand-ins");
@@ -106,8 +105,9 @@ bool installUnzip(bool ignoreTerm)
                         "for last; do :; done\n"
                         "printf 'partial' > \"$last/QuorvaneSetup.sh\"\n"
                         "echo $$ > \"$TMPDIR/unzip.pid\"\n";
-    script += ignoreTerm ? "trap 'echo > \"$TMPDIR/unzip.term\"' TERM\nwhile :; do sleep 0.05; done\n"
-                         : "exec sleep 60\n";
+    script += ignoreTerm ? "trap 'echo > \"$TMPDIR/unzip.term\"' TERM\n"
+                         : "trap 'echo > \"$TMPDIR/unzip.term\"; exit 143' TERM\n";
+    script += "while :; do sleep 0.05; done\n";
     file.write(script);
     file.close();
     return file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
@@ -256,18 +256,13 @@ private slots:
         QVERIFY(program);
         const qint64 unzip = readText(tempPath("unzip.pid")).toLongLong();
         QVERIFY(processExists(unzip));
-        QElapsedTimer clock;
-        clock.start();
         program->signal(SIGTERM);
-        QVERIFY(program->finish(20000));
-        const qint64 quitMs = clock.elapsed();
-        qInfo("quit during the archive job took %lld ms", quitMs);
+        // The stand-in never ends on its own: the program's end shows the job
+        // was ended, not waited for (the bound only stops a hang).
+        QVERIFY(program->finish(300000));
         QVERIFY(!program->crashed());
         QCOMPARE(program->exitCode(), 0);
-        // The stand-in would run for 60 s: well under that shows the job was ended, not
-        // waited for. The 2 s the program aims at is a figure for an idle machine; a
-        // sanitised run beside other tests can take longer, so the bound is generous.
-        QVERIFY2(quitMs < 15000, qPrintable(QString::number(quitMs)));
+        QVERIFY(QFile::exists(tempPath("unzip.term")));
         QVERIFY(!processExists(unzip));
         QCOMPARE(installFolders(), foldersBefore);
         QVERIFY(program->errors().contains("unzip was ended: the program is quitting"));
@@ -301,9 +296,9 @@ private slots:
         QVERIFY(program);
         program->signal(SIGTERM);
         // The teardown has asked the helper to end and waits for it.
-        QVERIFY(QTest::qWaitFor([] { return QFile::exists(tempPath("unzip.term")); }, 20000));
+        QVERIFY(QTest::qWaitFor([] { return QFile::exists(tempPath("unzip.term")); }, 300000));
         program->signal(SIGTERM);
-        QVERIFY(program->finish(20000));
+        QVERIFY(program->finish(300000));
         QVERIFY(program->crashed());
     }
 
@@ -313,7 +308,7 @@ private slots:
         QVERIFY(dying);
         QVERIFY(instanceAnswers());
         dying->signal(SIGTERM);
-        QVERIFY(QTest::qWaitFor([] { return QFile::exists(tempPath("unzip.term")); }, 20000));
+        QVERIFY(QTest::qWaitFor([] { return QFile::exists(tempPath("unzip.term")); }, 300000));
         // The teardown waits for the helper, and nobody takes a hand-over any more.
         QVERIFY(dying->running());
         QVERIFY(!instanceAnswers());
@@ -321,14 +316,14 @@ private slots:
         QProcessEnvironment environment = programEnvironment(QString());
         environment.remove("QUORVIX_TEST_CHILD_MODE");
         next.start(Program::copyOfQuorvix(), withProgramSanitizerOptions(environment));
-        QVERIFY(dying->finish(20000));
+        QVERIFY(dying->finish(300000));
         QCOMPARE(dying->exitCode(), 0);
         QVERIFY2(QTest::qWaitFor([&] { return instanceAnswers() || !next.running(); }, 60000) && next.running(),
             next.errors().constData());
         // The driver comes up after the signals are taken over.
         QVERIFY2(next.waitForLine("USBAudioAPI::Init", 60000), next.errors().constData());
         next.signal(SIGTERM);
-        QVERIFY(next.finish(20000));
+        QVERIFY(next.finish(300000));
         QVERIFY(!next.crashed());
         QCOMPARE(next.exitCode(), 0);
     }

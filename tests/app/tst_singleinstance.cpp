@@ -125,7 +125,8 @@ private slots:
             QVERIFY(!window.isMinimized());
             QVERIFY(!connector.isVisible());
         } else {
-            QTest::qWait(300);
+            // sendToInstance returns once the instance has handled every
+            // read, and an activation shows the window at once.
             QVERIFY(!window.isVisible());
         }
     }

@@ -228,7 +228,9 @@ private slots:
         click("Page7PushButton2");
         QTRY_COMPARE_WITH_TIMEOUT(page(), int(View::PageNoDevice), kLong);
         QVERIFY(mConnector->isScanning());
-        QTest::qWait(300);
+        // The next scan's tick comes after whatever the check had left queued.
+        QSignalSpy scanned(mConnector->findChild<QTimer*>("mTimerConnector"), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(scanned.count() > 0, kLong);
         QCOMPARE(mPages.count(int(View::PageNoDevice)), 1);
         QCOMPARE(mPages.count(int(View::PageChecking)), 4);
     }

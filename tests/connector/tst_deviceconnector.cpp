@@ -16,7 +16,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -119,6 +118,13 @@ private:
 
     int page() const { return mConnector->view()->currentPage(); }
 
+    // One scan, as the scan timer's tick makes it.
+    bool scanOnce() const
+    {
+        QTimer* scan = mConnector->findChild<QTimer*>("mTimerConnector");
+        return scan && QMetaObject::invokeMethod(scan, "timeout");
+    }
+
     // The connector hidden behind an authenticated, shown main window.
     bool serving() const
     {
@@ -214,8 +220,11 @@ private slots:
             QString("Multiple devices detected. Please disconnect extra devices."));
         QVERIFY(mConnector->isScanning());
         QVERIFY(!mConnector->mainWindow());
-        QTest::qWait(2 * DeviceConnector::ScanIntervalMs);
-        QCOMPARE(page(), int(View::PageMultipleDevices));
+        for (int scan = 0; scan < 2; ++scan) {
+            QVERIFY(scanOnce());
+            QCOMPARE(page(), int(View::PageMultipleDevices));
+            QVERIFY(!mConnector->mainWindow());
+        }
         // With the second one gone, a later scan takes the other.
         QVERIFY(mSim.loadScenario(scenario(kOneR74)));
         QTRY_VERIFY_WITH_TIMEOUT(serving(), kLong);
@@ -235,40 +244,53 @@ private slots:
         showConnector();
         QCOMPARE(page(), int(View::PageNoDevice));
         QVERIFY(mConnector->isScanning());
-        QTest::qWait(3 * DeviceConnector::ScanIntervalMs);
-        QCOMPARE(page(), int(View::PageNoDevice));
-        QVERIFY(!mConnector->mainWindow());
+        for (int scan = 0; scan < 3; ++scan) {
+            QVERIFY(scanOnce());
+            QCOMPARE(page(), int(View::PageNoDevice));
+            QVERIFY(!mConnector->mainWindow());
+        }
         QVERIFY(mConnector->isVisible());
     }
 
     void silentDeviceFailsThenTheScanResumes()
     {
         QVERIFY(mSim.loadScenario(scenario(kOneR74, ", \"answerAuth\": false")));
-        // The times are taken where the connector acts (the clock starts before
-        // the window exists and each page change is stamped as it happens), so
-        // a late look by the test cannot shorten what is measured.
-        QElapsedTimer clock;
-        clock.start();
         showConnector();
         QPointer<MainWindow_Base> first = mConnector->mainWindow();
         QVERIFY(first);
-        QList<QPair<int, qint64>> pages;
-        QObject stamping;
-        connect(mConnector->view()->findChild<QStackedWidget*>(), &QStackedWidget::currentChanged, &stamping,
-            [&pages, &clock](int index) { pages.append({ index, clock.elapsed() }); });
-        QTRY_COMPARE_WITH_TIMEOUT(page(), int(View::PageConnectionFailed), 30000);
-        QCOMPARE(pages.size(), 1);
-        const qint64 failedAt = pages.first().second;
-        QVERIFY2(failedAt >= 4400, qPrintable(QString::number(failedAt)));
-        QCOMPARE(mLink->writes(Auth), MainWindow_Base::AuthTicksToFail);
+        QList<int> pages;
+        QObject recording;
+        connect(mConnector->view()->findChild<QStackedWidget*>(), &QStackedWidget::currentChanged, &recording,
+            [&pages](int index) { pages << index; });
+        // The window's requests are ticked here (the ticks a busy machine let
+        // pass already are counted too): one every half second, and the tenth
+        // tick without an answer fails, five seconds on.
+        QTimer* resend = first->findChild<QTimer*>("mTimerAuth");
+        QVERIFY(resend);
+        QCOMPARE(resend->interval() * MainWindow_Base::AuthTicksToFail, 5000);
+        QList<int> pageAtTick;
+        connect(resend, &QTimer::timeout, &recording, [&] { pageAtTick << page(); });
+        QTRY_VERIFY_WITH_TIMEOUT(first->isAuthenticating(), kLong);
+        resend->stop();
+        while (page() == int(View::PageConnecting) && pageAtTick.size() < 2 * MainWindow_Base::AuthTicksToFail)
+            QVERIFY(QMetaObject::invokeMethod(resend, "timeout"));
+        QCOMPARE(pageAtTick.size(), MainWindow_Base::AuthTicksToFail);
+        QCOMPARE(pageAtTick.count(int(View::PageConnecting)), MainWindow_Base::AuthTicksToFail - 1);
+        QCOMPARE(pageAtTick.last(), int(View::PageConnectionFailed));
+        QCOMPARE(pages, QList<int> { int(View::PageConnectionFailed) });
+        // Two seconds later the search starts again with a scan at once.
+        QVERIFY(!mConnector->isScanning());
+        QTimer* rescan = mConnector->findChild<QTimer*>("mTimerRescan");
+        QVERIFY(rescan && rescan->isActive() && rescan->isSingleShot());
+        QCOMPARE(rescan->interval(), 2000);
+        rescan->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(mLink->writes(Auth), MainWindow_Base::AuthTicksToFail, kLong);
         QVERIFY(!mConnector->mainWindow());
         QTRY_VERIFY(!first);
-        // After two seconds the search starts again with a scan at once,
-        // which builds a new window for the still silent device.
-        QTRY_VERIFY_WITH_TIMEOUT(mConnector->mainWindow(), 30000);
-        QVERIFY(pages.size() >= 2);
-        const qint64 rescanAfter = pages.at(1).second - failedAt;
-        QVERIFY2(rescanAfter >= 1800, qPrintable(QString::number(rescanAfter)));
+        // The scan builds a new window for the still silent device.
+        QVERIFY(QMetaObject::invokeMethod(rescan, "timeout"));
+        QVERIFY(mConnector->mainWindow());
+        QCOMPARE(pages.mid(1), (QList<int> { int(View::PageNoDevice), int(View::PageConnecting) }));
         QCOMPARE(page(), int(View::PageConnecting));
     }
 

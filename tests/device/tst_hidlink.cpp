@@ -133,7 +133,6 @@ private slots:
         std::thread reader([&] { readResult = readOnce(); });
         QVERIFY(fake->waitUntilReadInside(kWait));
         std::thread closer([this] { link().close(); });
-        QTest::qWait(50);
         // A call that starts once the close has begun is refused at once.
         QTRY_VERIFY_WITH_TIMEOUT(!link().isOpen(), kWait);
         QCOMPARE(link().write(kReport, sizeof kReport), -1);

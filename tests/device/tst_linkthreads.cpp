@@ -2,7 +2,6 @@
 #include "device/HidLink.h"
 #include "support/FakeHidTransport.h"
 
-#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -11,8 +10,6 @@
 namespace {
 
 constexpr int kWait = 20000;
-// Halting waits for at most one read; the rest is room for a loaded machine.
-constexpr int kHaltMargin = 2000;
 
 QByteArray incoming(int id, int value)
 {
@@ -141,7 +138,9 @@ private slots:
         for (int i = 0; i < 50; ++i)
             fake->queueIncoming(incoming(0x2101, i));
         QTRY_COMPARE_WITH_TIMEOUT(received, 1, kWait);
-        QTest::qWait(50);
+        // The reader has ended with the device: whatever it handed on before
+        // is queued here now, and none of it is delivered.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(received, 1);
     }
 
@@ -149,10 +148,13 @@ private slots:
     {
         startDevice();
         QVERIFY(fake->waitUntilReadInside(kWait));
-        QElapsedTimer timer;
-        timer.start();
+        const qsizetype readsBefore = fake->events().count("read-begin");
         device->stopThreads();
-        QVERIFY2(timer.elapsed() < HidLink::ReadTimeoutMs + kHaltMargin, qPrintable(QString::number(timer.elapsed())));
+        // The read under way, and none after it but one that had already
+        // passed the stop check; each waits its time-out at most.
+        QVERIFY(fake->events().count("read-begin") <= readsBefore + 1);
+        for (const int timeout : fake->readTimeouts())
+            QCOMPARE(timeout, HidLink::ReadTimeoutMs);
         QVERIFY(device->isStopped());
         QVERIFY(device->isFinished());
         QVERIFY(device->sender().isFinished());
@@ -168,8 +170,10 @@ private slots:
         for (int i = 0; i < 5; ++i)
             device->sendFrame(DeviceType1::makeFrame(0x1124, i));
         QVERIFY(fake->waitUntilWriteInside(kWait));
+        // Let go once the halt has begun, its exit marker behind the five.
         std::thread release([this] {
-            QThread::msleep(50);
+            while (!device->isStopped())
+                std::this_thread::yield();
             fake->holdWrites(false);
         });
         device->stopThreads();
@@ -283,7 +287,8 @@ private slots:
         fake->holdReads(true);
         QVERIFY(fake->waitUntilReadInside(kWait));
         std::thread closer([] { HidLink::instance().close(); });
-        QTest::qWait(50);
+        // The close has begun (the link refuses new calls) and waits.
+        QTRY_VERIFY_WITH_TIMEOUT(!HidLink::instance().isOpen(), kWait);
         QCOMPARE(fake->closeCount(), 0);
         fake->holdReads(false);
         closer.join();
@@ -296,13 +301,11 @@ private slots:
     void destroyingAnUnstartedDeviceReturnsAtOnceAndCloses()
     {
         QVERIFY(HidLink::instance().open(1, 2));
-        QElapsedTimer timer;
-        timer.start();
         {
             DeviceR74 r74;
             r74.sendFrame(DeviceType1::makeFrame(0x1101, 1));
         }
-        QVERIFY2(timer.elapsed() < HidLink::ReadTimeoutMs + kHaltMargin, qPrintable(QString::number(timer.elapsed())));
+        // Nothing was read, so nothing was waited for.
         QCOMPARE(fake->closeCount(), 1);
         QCOMPARE(fake->writeCount(), 0);
         QVERIFY(!fake->events().contains("read-begin"));

@@ -106,9 +106,11 @@ private slots:
         QSignalSpy spy(&USBAudioManager::instance(), &USBAudioManager::attributeChanged);
         USBAudioManager::instance().start();
         QCOMPARE(spy.count(), 3);
+        QVERIFY(USBAudioManager::instance().isPolling());
         USBAudioManager::instance().stop();
+        // Stopped, nothing polls the change.
+        QVERIFY(!USBAudioManager::instance().isPolling());
         QVERIFY(USBAudioAPI::instance().setSampleRateOfActiveDevice(44100));
-        QTest::qWait(3 * USBAudioManager::PollIntervalMs);
         QCOMPARE(spy.count(), 3);
         USBAudioManager::instance().start();
         QCOMPARE(pairs(spy).mid(3), (Pairs { { "SampleRate", "44100" }, { "BufferSize", "256" }, { "SafeMode", "0" } }));

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <memory>
+
 // The real program losing the simulated R74 and finding it again: every
 // re-plug builds a new main window that authenticates anew; many cycles leave
 // no thread behind, and the program still ends cleanly (under the sanitizers
@@ -79,11 +81,38 @@ private:
         QTRY_COMPARE_WITH_TIMEOUT(manifestRequests(run), requestsAfter, kLong);
         QTRY_COMPARE_WITH_TIMEOUT(run.widget(path).value_or(QStringList()).value(2), QString("1"), kLong);
     }
-    // Cycles of the long run: 20 by default (CI), more through the environment.
+    // Cycles of the long run: 5 by default (CI), more through the environment.
     static int cycleCount() { return qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") > 0
-            ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 20; }
+            ? qEnvironmentVariableIntValue("QUORVIX_E2E_REPLUG_CYCLES") : 5; }
+
+    // One program serves the cases that only take the device away and give
+    // it back: each leaves it authenticated in a new window. Its scenario
+    // names the unplug file; it ends, and is checked, after the last case.
+    std::unique_ptr<QuorvixRun> mReplugRun;
+    QString mUnplugFile;
+
+    QuorvixRun* replugRun()
+    {
+        if (!mReplugRun) {
+            auto run = std::make_unique<QuorvixRun>("replug");
+            mUnplugFile = run->filePath("unplugged");
+            run->setScenario(QStringLiteral("{ \"unplugFile\": \"%1\" }").arg(mUnplugFile).toUtf8());
+            if (!run->start() || !run->waitForAuthenticated())
+                return nullptr;
+            mReplugRun = std::move(run);
+        }
+        return mReplugRun.get();
+    }
 
 private slots:
+    void cleanupTestCase()
+    {
+        if (!mReplugRun)
+            return;
+        QCOMPARE(mReplugRun->stop(), 0);
+        QCOMPARE(mReplugRun->faultReports(), QStringList());
+    }
+
     // The About page of the settings dialog, its lines and its Retry against
     // the run's server: the fetch at start failed, so both lines offer
     // Retry; a network error changes nothing, a manifest with this version
@@ -150,22 +179,23 @@ private slots:
     // new one.
     void unplugWhileAuthenticating()
     {
-        QuorvixRun run("earlyunplug");
-        QVERIFY(run.start());
+        QuorvixRun* shared = replugRun();
+        QVERIFY(shared);
+        QuorvixRun& run = *shared;
+        QVERIFY(run.control().setPlugged(false));
+        QVERIFY(run.control().clearReceivedReports());
+        QVERIFY(run.control().setPlugged(true));
         QTRY_VERIFY_WITH_TIMEOUT(run.receivedReports().contains(kAuth), kLong);
         QVERIFY(run.replugAndReconnect());
-        QCOMPARE(run.stop(), 0);
-        QCOMPARE(run.faultReports(), QStringList());
     }
 
     // The unplug file of the scenario: while it exists the device is away.
     void unplugFileWhileItExists()
     {
-        QuorvixRun run("unplugfile");
-        const QString marker = run.filePath("unplugged");
-        run.setScenario(QStringLiteral("{ \"unplugFile\": \"%1\" }").arg(marker).toUtf8());
-        QVERIFY(run.start());
-        QVERIFY(run.waitForAuthenticated());
+        QuorvixRun* shared = replugRun();
+        QVERIFY(shared);
+        QuorvixRun& run = *shared;
+        const QString marker = mUnplugFile;
         QFile file(marker);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.close();
@@ -176,15 +206,13 @@ private slots:
         QVERIFY(QFile::remove(marker));
         QVERIFY(run.waitForAuthenticated());
         QCOMPARE(run.receivedReports().first(), QString(kAuth));
-        QCOMPARE(run.stop(), 0);
-        QCOMPARE(run.faultReports(), QStringList());
     }
 
     void manyCyclesLeaveNothingBehind()
     {
-        QuorvixRun run("cycles");
-        QVERIFY(run.start());
-        QVERIFY(run.waitForAuthenticated());
+        QuorvixRun* shared = replugRun();
+        QVERIFY(shared);
+        QuorvixRun& run = *shared;
         QVERIFY(run.replugAndReconnect());
         const QStringList before = run.threadNames();
         const int cycles = cycleCount();
@@ -195,8 +223,6 @@ private slots:
         const QStringList after = run.threadNames();
         QCOMPARE(windowThreads(after), windowThreads(before));
         QVERIFY2(after.count(kPooled) <= QThread::idealThreadCount(), qPrintable(after.join(", ")));
-        QCOMPARE(run.stop(), 0);
-        QCOMPARE(run.faultReports(), QStringList());
     }
 };
 

@@ -254,9 +254,10 @@ private slots:
         if (searches) {
             QTRY_VERIFY_WITH_TIMEOUT(run.countCalls("EnumerateDevices") > 0, kLong);
         } else {
-            // The search would list the devices at once; give it a moment
-            // it would never need, then look.
-            QTest::qWait(3000);
+            // The search would start as the page it stays on is shown.
+            const QString stays = status == 200 ? "DeviceConnector/Page6" : "DeviceConnector/Page7";
+            QTRY_VERIFY_WITH_TIMEOUT(run.isShown(stays), kLong);
+            QCOMPARE(run.control().property("DeviceConnector", "scanning"), std::optional<QString>("false"));
             QCOMPARE(run.countCalls("EnumerateDevices"), 0);
         }
         stopCleanly(run);

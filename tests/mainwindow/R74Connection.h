@@ -84,6 +84,19 @@ public:
         return hardware && QTest::qWaitFor([&] { return hardware->text() == shown; }, kLong);
     }
 
+    // Waits until the window has handled every report the device sent so
+    // far and written what that made it send: a report the device sends now
+    // is handled after them, and a heartbeat queued then is written after
+    // whatever they queued. What has not happened by then does not follow.
+    bool settled(MainWindow_R74& window)
+    {
+        if (!reportsHandled(window))
+            return false;
+        const int beats = mLink->writes(SimulatedLink::HeartBeat);
+        window.device().sendFrame(DeviceType1::makeFrame(SimulatedLink::HeartBeat, 1));
+        return QTest::qWaitFor([this, beats] { return mLink->writes(SimulatedLink::HeartBeat) > beats; }, kLong);
+    }
+
     // Between tests: no connector, no open HID device.
     bool tearDown()
     {

@@ -5,6 +5,7 @@
 #include "support/ChildProcess.h"
 #include "support/FakeHidTransport.h"
 #include "support/LinkOnlyR74Window.h"
+#include "device/Sender.h"
 #include "driver/USBAudioManager.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
@@ -12,12 +13,16 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 
 using namespace SimulatedLink;
@@ -71,8 +76,38 @@ private:
     int mAttempts = 0;
 };
 
-// A device that takes each report only after a long wait, as one does that
-// no longer answers.
+// The writes' clock of a teardown (Sender::setClock): it moves only by the
+// writes of a SlowWritingTransport, and it tells when the GUI thread has
+// read it, which a teardown does as it starts.
+class WriteClock
+{
+public:
+    static Sender::Clock::time_point now()
+    {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            std::lock_guard lock(sMutex);
+            sReadByOwner = true;
+            sRead.notify_all();
+        }
+        return Sender::Clock::time_point(std::chrono::milliseconds(sMs.load()));
+    }
+    static void advance(int ms) { sMs += ms; }
+    static void waitUntilReadByOwner()
+    {
+        std::unique_lock lock(sMutex);
+        sRead.wait(lock, [] { return sReadByOwner; });
+    }
+
+private:
+    static inline std::atomic<long long> sMs { 0 };
+    static inline std::mutex sMutex;
+    static inline std::condition_variable sRead;
+    static inline bool sReadByOwner = false;
+};
+
+// A device that takes each report only after a long wait on WriteClock, as
+// one does that no longer answers; the first write stays inside until the
+// owner's teardown has begun.
 class SlowWritingTransport : public FakeHidTransport
 {
 public:
@@ -80,7 +115,8 @@ public:
 
     int write(const unsigned char* data, std::size_t length) override
     {
-        std::this_thread::sleep_for(std::chrono::milliseconds(WriteMs));
+        WriteClock::waitUntilReadByOwner();
+        WriteClock::advance(WriteMs);
         return FakeHidTransport::write(data, length);
     }
 };
@@ -102,6 +138,16 @@ bool waitHoldingEvents(const std::function<bool()>& condition, int timeoutMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     return true;
+}
+
+// The parameters written after the first write of parameter.
+QList<int> writtenAfterFirst(const FakeHidTransport& fake, int parameter)
+{
+    QList<int> written;
+    for (const QByteArray& report : fake.writes())
+        written << writtenParameter(report);
+    const qsizetype first = written.indexOf(parameter);
+    return first < 0 ? QList<int>() : written.mid(first + 1);
 }
 
 int writesOf(const FakeHidTransport& fake, int parameter)
@@ -238,9 +284,12 @@ private slots:
         heartBeat->stop();
         QTRY_COMPARE_WITH_TIMEOUT(writesOf(*mFake, HeartBeat), 1 + periodsPassed, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!window->audioAttributes.isEmpty(), 10000);
-        // A reply to the first request cancels the resending.
-        QTest::qWait(3 * MainWindow_Base::AuthIntervalMs);
+        // A reply to the first request cancels the resending: its timer is
+        // stopped, and every request went out before the first heartbeat,
+        // which the reply sent.
+        QVERIFY(!window->findChild<QTimer*>("mTimerAuth")->isActive());
         QCOMPARE(writesOf(*mFake, Auth), authsSent);
+        QCOMPARE(writtenAfterFirst(*mFake, HeartBeat).count(Auth), 0);
         QCOMPARE(reports.size(), 1);
     }
 
@@ -249,9 +298,14 @@ private slots:
         auto window = authenticated(3);
         QVERIFY(window);
         QSignalSpy reports(window.get(), &MainWindow_Base::attributeChanged);
+        // Queued after the window's own handler, so a count means it has run.
+        int frames = 0;
+        QObject counter;
+        connect(&window->device(), &DeviceType1::newFrameReceived, &counter, [&frames] { ++frames; },
+            Qt::QueuedConnection);
         mFake->queueIncoming(incomingReport(Auth, 1));
         mFake->queueIncoming(incomingReport(HeartBeat, 1));
-        QTest::qWait(300);
+        QTRY_COMPARE_WITH_TIMEOUT(frames, 2, 10000);
         QVERIFY(!window->takeAuthReply(1));
         QCOMPARE(window->startPages, QList<int> { 3 });
         QCOMPARE(window->mode(), int(MainWindow_R74::PageProf));
@@ -262,13 +316,21 @@ private slots:
     {
         ProbeWindow window;
         QSignalSpy reports(&window, &MainWindow_Base::attributeChanged);
-        QElapsedTimer clock;
-        clock.start();
         window.start();
-        QTRY_COMPARE_WITH_TIMEOUT(reports.size(), 1, 30000);
-        const qint64 elapsed = clock.elapsed();
+        // The request's ticks are driven here: a request every half second,
+        // the tenth tick without a reply fails.
+        QTimer* resend = window.findChild<QTimer*>("mTimerAuth");
+        QVERIFY(resend && resend->isActive());
+        QCOMPARE(resend->interval() * MainWindow_Base::AuthTicksToFail, 5000);
+        resend->stop();
+        for (int tick = 1; tick < MainWindow_Base::AuthTicksToFail; ++tick) {
+            QVERIFY(QMetaObject::invokeMethod(resend, "timeout"));
+            QCOMPARE(reports.size(), 0);
+        }
+        QVERIFY(mFake->waitForWrites(MainWindow_Base::AuthTicksToFail, 10000));
+        QVERIFY(QMetaObject::invokeMethod(resend, "timeout"));
+        QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Failed" }));
-        QVERIFY2(elapsed >= 4400, qPrintable(QString::number(elapsed)));
         QCOMPARE(writesOf(*mFake, Auth), MainWindow_Base::AuthTicksToFail);
         QCOMPARE(window.startPages, QList<int> { 0 });
         QVERIFY(!window.isVisible());
@@ -315,7 +377,9 @@ private slots:
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.at(0), (Report { QString(), "AuthResult", "Success" }));
         QVERIFY(window.isVisible());
-        QTest::qWait(1200);
+        QVERIFY(!window.findChild<QTimer*>("mTimerHeartBeat")->isActive());
+        QVERIFY(!USBAudioManager::instance().isPolling());
+        QVERIFY(window.findChild<QTimer*>("mTimerOnline")->isActive());
         QCOMPARE(fake->writeCount(), 0);
         QCOMPARE(window.audioAttributes, QStringList());
         QCOMPARE(reports.size(), 1);
@@ -471,16 +535,18 @@ private slots:
         QCOMPARE(mFake->closeCount(), 1);
     }
 
-    // What taking a window down waits for is its link: at most one read of a
-    // device that sends nothing, and the reports still queued only for the
-    // teardown's budget, however slowly the device takes them. Timed on the
-    // link alone, the pages' teardown being plain work of the GUI thread.
+    // What taking a window down waits for is its link: at most the read
+    // under way of a device that sends nothing, and the reports still queued
+    // only for the teardown's budget, however slowly the device takes them.
+    // The writes' time is WriteClock's, moved by the writes alone.
     void destructionDoesNotWaitOnABlockedRead()
     {
         auto owned = std::make_unique<SlowWritingTransport>();
         SlowWritingTransport* fake = owned.get();
         HidLink::instance().setTransport(std::move(owned));
         mFake = fake;
+        Sender::setClock(&WriteClock::now);
+        const auto realClock = qScopeGuard([] { Sender::setClock(nullptr); });
         auto window = std::make_unique<LinkOnlyR74Window>();
         window->start();
         QVERIFY(fake->waitUntilReadInside(10000));
@@ -488,14 +554,15 @@ private slots:
         constexpr int queued = 40;
         for (int report = 0; report < queued; ++report)
             window->device().sendFrame(DeviceType1::makeFrame(HeartBeat, report));
-        QElapsedTimer clock;
-        clock.start();
+        const int readsBefore = readsBegun(*fake);
         window.reset();
-        const qint64 elapsed = clock.elapsed();
-        // Expected: the budget and one write; the rest is room for a loaded machine.
-        static_assert(DeviceBase::TeardownWriteBudgetMs + SlowWritingTransport::WriteMs < 500);
-        QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
+        // The write held when the teardown began, then the budget's worth.
+        constexpr int budgetWrites = DeviceBase::TeardownWriteBudgetMs / SlowWritingTransport::WriteMs;
+        QVERIFY2(fake->writeCount() <= 1 + budgetWrites + 1, qPrintable(QString::number(fake->writeCount())));
         QVERIFY2(writesOf(*fake, HeartBeat) < queued, qPrintable(QString::number(writesOf(*fake, HeartBeat))));
+        // The read under way ended the reader; none began after it but one
+        // that had already passed the stop check.
+        QVERIFY2(readsBegun(*fake) <= readsBefore + 1, qPrintable(QString::number(readsBegun(*fake) - readsBefore)));
         QCOMPARE(FakeHidTransport::destroyedWhileOpen(), 0);
         QCOMPARE(fake->closeCount(), 1);
     }

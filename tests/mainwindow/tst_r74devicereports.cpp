@@ -160,7 +160,7 @@ private slots:
         // A change on the device reaches the widget and the workspace, once.
         QCOMPARE(mR74.sim().reportParameter(0, 0x2204, 12), SimulatedR74::Report::Sent);
         QTRY_COMPARE_WITH_TIMEOUT(stored(*window, MainWindow_R74::PageProf, "Input_IN2", "GAIN").toInt(), 12, kLong);
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
         QCOMPARE(echoes({ "0x2204 12" }), QStringList());
 
         // The device's levels move the page's meters.

@@ -585,10 +585,10 @@ private slots:
         feed(0x1101, 9);
         FramelessWindow& spinner = mWindow->busyDialog();
         QVERIFY(spinner.isVisible());
-        QTest::qWait(50); // its layout runs once shown
+        // Its layout runs once shown.
         const int side = int(0.12 * reference.height());
         const QPoint centre = current.geometry().center();
-        QCOMPARE(spinner.geometry(), QRect(centre.x() - side / 2, centre.y() - side / 2, side, side));
+        QTRY_COMPARE_WITH_TIMEOUT(spinner.geometry(), QRect(centre.x() - side / 2, centre.y() - side / 2, side, side), 10000);
         feed(0x1125, 1);
         QVERIFY(!spinner.isVisible());
         AppSettingsSubject::instance().mMainWindow = nullptr;

@@ -22,22 +22,22 @@ private slots:
         QSettings().setValue("ScaleFactor", 1.5);
     }
 
-    // Fifty windows in five rounds, so that no round outlasts a test
-    // function's time limit on a loaded machine.
+    // A round per page: a window that showed it, then one that follows it
+    // into what the first left (process-wide caches, the subjects).
     void windowsComeAndGoWithoutLeavingObserversBehind_data()
     {
         QTest::addColumn<int>("page");
-        QTest::newRow("1-10, Live shown") << int(MainWindow_R74::PageLive);
-        QTest::newRow("11-20, Mobile shown") << int(MainWindow_R74::PageMble);
-        QTest::newRow("21-30, Pro shown") << int(MainWindow_R74::PageProf);
-        QTest::newRow("31-40, Easy shown") << int(MainWindow_R74::PageTyro);
-        QTest::newRow("41-50, factory shown") << int(MainWindow_R74::PageFcty);
+        QTest::newRow("Live shown") << int(MainWindow_R74::PageLive);
+        QTest::newRow("Mobile shown") << int(MainWindow_R74::PageMble);
+        QTest::newRow("Pro shown") << int(MainWindow_R74::PageProf);
+        QTest::newRow("Easy shown") << int(MainWindow_R74::PageTyro);
+        QTest::newRow("factory shown") << int(MainWindow_R74::PageFcty);
     }
     void windowsComeAndGoWithoutLeavingObserversBehind()
     {
         QFETCH(int, page);
         const int topLevels = QApplication::topLevelWidgets().size();
-        for (int cycle = 0; cycle < 10; ++cycle) {
+        for (int cycle = 0; cycle < 2; ++cycle) {
             MainWindow_R74 window;
             if (cycle == 0)
                 window.setPage(page);

@@ -150,7 +150,7 @@ private slots:
         QCOMPARE(shownPage(*window), page);
         QCOMPARE(window->mode(), window->findChild<QStackedWidget*>("stackedWidget")->currentIndex());
         QVERIFY(mR74.needSyncWritten());
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
         QCOMPARE(mR74.link().writes(NeedSync), 1);
         QCOMPARE(QSettings().value("R74/PageID").toInt(), storedPage);
     }
@@ -177,7 +177,7 @@ private slots:
         mR74.link().reset();
         window->setPage(page);
         QVERIFY(mR74.needSyncWritten());
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
         // One request per switch; what the device's answer makes the modules
         // send again may follow it.
         const QList<int> ids = mR74.writtenIds();
@@ -215,7 +215,7 @@ private slots:
         mR74.link().reset();
         window->setPage(MainWindow_R74::PageTyro);
         QVERIFY(mR74.needSyncWritten());
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
 
         QList<int> ids = mR74.writtenIds();
         ids.removeAll(LoadSettings);

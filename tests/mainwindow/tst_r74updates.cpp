@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QSettings>
@@ -137,7 +136,7 @@ private slots:
         emit devicePage->attributeChanged("SettingsDevice", "Brightness", "Live streaming mode");
         QCOMPARE(window->mode(), int(MainWindow_R74::PageTyro));
         QVERIFY(mR74.needSyncWritten());
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
         QCOMPARE(mR74.link().writes(FirmwareSelected), 0);
 
         // From the Easy page the Live page is the same device mode: only the
@@ -172,7 +171,7 @@ private slots:
         emit about->attributeChanged("SettingsAbout", "UpdateSoftware", "1");
         QCOMPARE(reports.size(), 1);
         QCOMPARE(reports.at(0), (Report { "R74", "UpdateSoftware", "" }));
-        QTest::qWait(200);
+        QVERIFY(mR74.settled(*window));
         QCOMPARE(mR74.writtenIds(), QList<int>());
         QVERIFY(HidLink::instance().isOpen());
     }
@@ -257,11 +256,9 @@ private slots:
         window->start();
         QTRY_VERIFY_WITH_TIMEOUT(window->isVisible(), kLong);
         mR74.sim().setPlugged(false);
-        QElapsedTimer clock;
-        clock.start();
+        // A read waited on without end would hang here.
         window.reset();
-        // Generous for a loaded machine; a read waited on without end would hang.
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY_WITH_TIMEOUT(!HidLink::instance().isOpen(), kLong);
         mR74.sim().setPlugged(true);
     }
 };

@@ -28,6 +28,7 @@ PushButtonGroupToggleBase::PushButtonGroupToggleBase(
     QWidget* parent, int pictureSetNumber, const FontReference& font, const QStringList& gestureButtons)
     : PushButtonGroupBase(parent, pictureSetNumber, font, Buttons::Toggles)
 {
+    mTimer.setObjectName("mTimerGesture");
     mTimer.setSingleShot(true);
     mTimer.setInterval(kGestureInterval);
     connect(&mTimer, &QTimer::timeout, this, &PushButtonGroupToggleBase::endGestureAsSingle);

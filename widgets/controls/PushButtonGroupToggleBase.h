@@ -36,7 +36,7 @@ protected:
 private:
     void endGestureAsSingle();
 
-    QTimer mTimer;
+    QTimer mTimer { this };
     QPushButton* mPressedButton = nullptr;
     int mMouseButton = 0;
     int mState = 0;

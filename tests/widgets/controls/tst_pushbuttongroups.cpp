@@ -91,6 +91,13 @@ QString frameStyleOf(QWidget* group)
     return group->findChild<QFrame*>("frame")->styleSheet();
 }
 
+// A release held back for the gesture interval: a single click may follow.
+bool gestureTimerRuns(const QWidget* group)
+{
+    const auto* timer = group->findChild<QTimer*>("mTimerGesture", Qt::FindDirectChildrenOnly);
+    return !timer || timer->isActive();
+}
+
 QPushButton* buttonOf(QWidget* group, const QString& name)
 {
     return group->findChild<QPushButton*>("PushButton" + name);
@@ -384,7 +391,8 @@ private slots:
             QTest::mouseDClick(target, mouseButton);
             QTest::mouseRelease(target, mouseButton);
             QCOMPARE(shown.gestures.count(), 1);
-            QTest::qWait(PushButtonGroupToggleBase::kGestureInterval + 100);
+            // The second release ended the gesture: no single click follows.
+            QVERIFY(!gestureTimerRuns(shown.group.get()));
         } else {
             QTest::mouseClick(target, mouseButton);
             // The release is held back: the button is neither toggled nor left pressed.
@@ -435,7 +443,8 @@ private slots:
 
         QTest::mouseClick(buttonOf(group, first), firstMouse);
         QTest::mouseClick(buttonOf(group, second), secondMouse);
-        QTest::qWait(PushButtonGroupToggleBase::kGestureInterval + 100);
+        // The second release ended the gesture: no single click follows.
+        QVERIFY(!gestureTimerRuns(group));
         QVERIFY(shown.gestures.isEmpty());
         QVERIFY(shown.changed.isEmpty());
         QVERIFY(!buttonOf(group, first)->isDown());
