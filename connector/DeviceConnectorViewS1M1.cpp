@@ -1,6 +1,7 @@
 #include "connector/DeviceConnectorViewS1M1.h"
 
 #include "app/GlobalFont.h"
+#include "app/ReadableFontSize.h"
 #include "connector/DeviceConnectorViewS1M1Form.h"
 
 #include <QCheckBox>
@@ -203,14 +204,14 @@ void DeviceConnectorViewS1M1::resizeEvent(QResizeEvent* event)
 }
 
 // Texts take a twelfth of the view's height; the detail lines and check
-// boxes four points less.
+// boxes four points less, yet still readable.
 void DeviceConnectorViewS1M1::fitFonts()
 {
     const int h = height();
     mFont.setPointSize(GlobalFont::instance().getSuitablePointSize(mFont, h / 12));
     mFontsFitted = true;
     mDetailFont = mFont;
-    mDetailFont.setPointSize(std::max(1, mFont.pointSize() - 4));
+    mDetailFont.setPointSize(std::max(1, ReadableFontSize::smaller(mFont.pointSize(), 4)));
     for (QLabel* label : qAsConst(ui->labels))
         fitLabel(label);
     for (QPushButton* button : qAsConst(ui->pushButtons))

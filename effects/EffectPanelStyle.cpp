@@ -37,7 +37,7 @@ QString EffectPanelStyle::buttonSheet()
 void EffectPanelStyle::fitTitle(QFont& font, QLineEdit* title)
 {
     font.setPointSize(StripFont::nameFieldPointSize(font, title->height(), 0));
-    title->setFont(font);
+    title->setFont(StripFont::shownIn(font, title));
 }
 
 QFont EffectPanelStyle::captionFont(const QFont& font, const QString& text, const QRect& rect)

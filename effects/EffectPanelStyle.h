@@ -21,7 +21,8 @@ public:
     // The transparent buttons' part of both (grey text, lighter when checked).
     static QString buttonSheet();
     // Fits font to the title's height (less 3 points and the size step) and
-    // gives it to the title; font keeps the fitted size.
+    // gives it to the title, stepped down further where its text is wider
+    // than the title (StripFont::shownIn); font keeps the height's fit.
     static void fitTitle(QFont& font, QLineEdit* title);
     // A copy of font for the captions, fitted to one caption's text and
     // rectangle (its pixel-size fit, less 2, taken as the point size).

@@ -646,7 +646,7 @@ void R74_PrivateWidget3::placeMeter()
 void R74_PrivateWidget3::fitTitle(QWidget* title, double heightRatio)
 {
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, int(title->height() * heightRatio), 0));
-    title->setFont(mFont);
+    title->setFont(StripFont::shownIn(mFont, title));
 }
 
 void R74_PrivateWidget3::updateStyle()

@@ -84,6 +84,8 @@ void SourceStripCore::buildForm()
     mNameField->setAlignment(Qt::AlignCenter);
     mStrip.attachNameField(mNameField);
     mStrip.attachCloseButton(mNameField);
+    // A name wider than the field is shown smaller, also once renamed.
+    connect(mNameField, &QLineEdit::textChanged, this, &SourceStripCore::fitNameFont);
 
     mMute = new PushButtonGroupS1M4(mFrame);
     mMute->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
@@ -511,14 +513,19 @@ void SourceStripCore::layout()
         mStrip.closeButton()->placeOver(mNameField->geometry());
     if (mOverlay)
         mOverlay->setGeometry(0, 0, W, N);
-    QFont nameFont = mFont;
-    nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, N));
-    mNameField->setFont(nameFont);
+    fitNameFont();
     if (hasLinkSet())
         layoutLinkSets(W, H);
     else
         layoutWideOrNarrow(W, H);
     StripCorners::apply(mFrame, mOverlay, mNameField, StripCorners::radius(W, mShape.cornerShare));
+}
+
+void SourceStripCore::fitNameFont()
+{
+    QFont nameFont = mFont;
+    nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, mNameField->height()));
+    mNameField->setFont(StripFont::shownIn(nameFont, mNameField));
 }
 
 void SourceStripCore::layoutWideOrNarrow(int W, int H)

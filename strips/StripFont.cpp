@@ -3,8 +3,29 @@
 #include "app/GlobalFont.h"
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
 
 #include <algorithm>
+#include <utility>
+
+namespace {
+
+// The width a field gives its text: a line edit keeps its text margins and
+// 2 pixels a side, a label its margin.
+std::pair<QString, int> textAndRoom(const QWidget* field)
+{
+    if (const auto* edit = qobject_cast<const QLineEdit*>(field)) {
+        const QMargins margins = edit->textMargins();
+        return { edit->text(), edit->contentsRect().width() - margins.left() - margins.right() - 4 };
+    }
+    if (const auto* label = qobject_cast<const QLabel*>(field))
+        return { label->text(), label->contentsRect().width() - 2 * label->margin() };
+    return { QString(), 0 };
+}
+
+} // namespace
 
 int StripFont::step(int pointSize)
 {
@@ -23,4 +44,14 @@ int StripFont::nameFieldPointSize(const QFont& font, int fieldHeight, int extra)
 {
     const int fitted = GlobalFont::instance().getSuitablePointSize(font, fieldHeight) - 3;
     return std::max(1, fitted - step(fitted) - extra);
+}
+
+QFont StripFont::shownIn(const QFont& font, const QWidget* field)
+{
+    const auto [text, room] = textAndRoom(field);
+    QFont shown(font);
+    if (shown.pointSize() > 0 && room > 0 && !text.isEmpty() && QFontMetrics(shown).horizontalAdvance(text) > room)
+        shown.setPointSize(
+            std::clamp(GlobalFont::instance().getSuitablePointSizeByWidth(shown, text, room), 1, shown.pointSize()));
+    return shown;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QFont;
+class QWidget;
 
 // The point size of a strip's name field: the largest size whose height fits
 // the field, less 3, lowered by the step below, less `extra` (1 on the input
@@ -12,4 +13,7 @@ public:
     static int step(int pointSize);
     // Never below 1 point.
     static int nameFieldPointSize(const QFont& font, int fieldHeight, int extra = 1);
+    // The font a name field or title (line edit or label) shows its text in:
+    // font, or the largest smaller size at which its text fits its width.
+    static QFont shownIn(const QFont& font, const QWidget* field);
 };

@@ -57,6 +57,7 @@ LiveMixerStrip::~LiveMixerStrip()
     // The form's children outlive this class; their signals reach it no more.
     mFader->disconnect(this);
     mGroup->disconnect(this);
+    mLineEdit->disconnect(this);
 }
 
 void LiveMixerStrip::buildForm(const QString& formName)
@@ -64,6 +65,9 @@ void LiveMixerStrip::buildForm(const QString& formName)
     const FramedForm form = buildFramedForm(formName, QSize(140, 280), QSize(56, 220));
     mFrame = form.frame;
     mLineEdit = form.nameField;
+    // A name wider than the field is shown smaller, also once renamed.
+    connect(mLineEdit, &QLineEdit::textChanged, this,
+        [this] { mLineEdit->setFont(StripFont::shownIn(mFont, mLineEdit)); });
     mGroup = new PushButtonGroupS1M2(mFrame);
     mGroup->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
     mGroup->setMinimumSize(6, 5);
@@ -194,6 +198,6 @@ void LiveMixerStrip::resizeEvent(QResizeEvent* event)
     mGroup->setGeometry(int(7 * wr), int(82.5f * hr), groupWidth, groupWidth * 5 / 6);
 
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
-    mLineEdit->setFont(mFont);
+    mLineEdit->setFont(StripFont::shownIn(mFont, mLineEdit));
     StripCorners::apply(mFrame, nullptr, mLineEdit, StripCorners::radius(W, kCornerShare));
 }

@@ -1,5 +1,6 @@
 #include "widgets/display/MessageBoxWidget1.h"
 
+#include "app/ReadableFontSize.h"
 #include "widgets/display/StretchGrid.h"
 
 #include <QGridLayout>
@@ -47,5 +48,5 @@ void MessageBoxWidget1::resizeEvent(QResizeEvent*)
 {
     const int size = twelfthHeightPointSize();
     setFonts({ mLabel2, mLabel3, mPushButton1, mPushButton2 }, size);
-    setFonts({ mLabel4 }, size - 2);
+    setFonts({ mLabel4 }, ReadableFontSize::smaller(size, 2));
 }

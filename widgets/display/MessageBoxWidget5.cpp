@@ -1,5 +1,6 @@
 #include "widgets/display/MessageBoxWidget5.h"
 
+#include "app/ReadableFontSize.h"
 #include "widgets/display/StretchGrid.h"
 
 #include <QCheckBox>
@@ -65,7 +66,7 @@ void MessageBoxWidget5::resizeEvent(QResizeEvent*)
 {
     const int size = twelfthHeightPointSize();
     setFonts({ mLabel1, mPushButton1, mPushButton2 }, size);
-    setFonts({ mLabel2, mCheckBox }, size - 4);
+    setFonts({ mLabel2, mCheckBox }, ReadableFontSize::smaller(size, 4));
     mCheckBox->setStyleSheet(checkBoxStyle(height() * 0.02, height() * 0.05));
 }
 

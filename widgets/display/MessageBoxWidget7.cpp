@@ -1,6 +1,7 @@
 #include "widgets/display/MessageBoxWidget7.h"
 
 #include "app/GlobalFont.h"
+#include "app/ReadableFontSize.h"
 #include "widgets/display/LineEditWidthLimit.h"
 #include "widgets/display/StretchGrid.h"
 #include "widgets/display/StyleNumber.h"
@@ -179,7 +180,7 @@ void MessageBoxWidget7::resizeEvent(QResizeEvent*)
         baseFont(), fonts.getLongerText(mLabelFile->text(), mLabelName->text()), rowHeight);
     mLabelFile->setFixedWidth(labelWidth);
     mLabelName->setFixedWidth(labelWidth);
-    setFonts({ mLabelNotice }, size - 2);
+    setFonts({ mLabelNotice }, ReadableFontSize::smaller(size, 2));
     setFonts({ mPushButtonCancel, mPushButtonImport, mLineEditFile, mLineEditName }, size);
     const QString style = QString(kLineEditStyle)
                               .arg(StyleNumber::shortest(mLineEditFile->height() * 0.05), StyleNumber::shortest(mLineEditFile->height() * 0.15));

@@ -1,0 +1,343 @@
+#include "app/AppSettingsSubject.h"
+#include "app/GlobalFont.h"
+#include "connector/DeviceConnectorViewS1M1.h"
+#include "editors/AutoGainS1M1.h"
+#include "editors/CompressorS1M1.h"
+#include "editors/EqualizerS1M1.h"
+#include "editors/EqualizerS1M2.h"
+#include "effects/R74_PrivateWidget1.h"
+#include "mainwindow/MainWindow_R74.h"
+#include "mainwindow/R74Connection.h"
+#include "settings/WidgetSytem1.h"
+#include "support/LayoutCheck.h"
+#include "support/ModalAnswers.h"
+#include "support/Screenshot.h"
+#include "update/UpdaterWorkerThread.h"
+#include "widgets/controls/CustomTabBar.h"
+#include "widgets/controls/TabWidgetS1M1.h"
+#include "widgets/display/MessageBoxS3M1.h"
+#include "widgets/display/MessageBoxWidget1.h"
+#include "widgets/display/MessageBoxWidget2.h"
+#include "widgets/display/MessageBoxWidget3.h"
+#include "widgets/display/MessageBoxWidget4.h"
+#include "widgets/display/MessageBoxWidget5.h"
+#include "widgets/display/MessageBoxWidget7.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// The screen every window must fit at the scale a first start picks for it.
+const QSize kSmallScreen(1280, 800);
+
+// Places that cut a text on purpose. Each entry: the kind of fault, a pattern
+// of the widget's path, and why it is allowed.
+struct Allowed
+{
+    const char* kind;
+    const char* path;
+    const char* reason;
+};
+const QList<Allowed> kAllowed {
+    // Not mended yet; each entry goes once its place is mended.
+    { "window", "^MainWindow_R74$", "the main window fits once a first start picks the scale for the screen" },
+    { "overlap", ".", "strips' and dialogs' layout tables place widgets into each other at some shapes" },
+    { "outside", ".", "strips' and dialogs' layout tables place widgets past their parent at some shapes" },
+    { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
+    { "text", "/widgetButtons/Target$", "the headphone equaliser's toggles at the largest scale" },
+    { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
+    { "chart", "EQ_HP/.*/widgetChart$", "the headphone equaliser's chart after a scale change while hidden" },
+    { "chart", "/widgetCompress$", "the compressor modules' charts at the smallest scale" },
+};
+
+bool isAllowed(const LayoutFault& fault)
+{
+    for (const Allowed& allowed : kAllowed) {
+        if (fault.kind == QLatin1String(allowed.kind)
+            && QRegularExpression(QLatin1String(allowed.path)).match(fault.path).hasMatch())
+            return true;
+    }
+    return false;
+}
+
+// Lets the layouts, posted resizes and paints that a change left behind run.
+void settle()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// Every fault found, allowed or not, goes to the file QUORVIX_LAYOUT_REPORT
+// names (when set), one line each, for counting and reading them all.
+void writeToReport(const LayoutFault& fault)
+{
+    const QString path = qEnvironmentVariable("QUORVIX_LAYOUT_REPORT");
+    if (path.isEmpty())
+        return;
+    QFile file(path);
+    if (file.open(QIODevice::Append | QIODevice::Text))
+        file.write(fault.text().toUtf8() + '\n');
+}
+
+QString languageCode(const QString& language)
+{
+    return language == "Chinese" ? "zh" : "en";
+}
+
+} // namespace
+
+class TestLayoutCheck : public QObject
+{
+    Q_OBJECT
+
+private:
+    R74Connection mR74;
+    MainWindow_R74* mWindow = nullptr;
+    // Languages and the scale steps the System page offers, in its order.
+    const QStringList mLanguages { "English", "Chinese" };
+    QStringList mScales;
+
+    // The scale a first start picks for the small screen.
+    static QString pickedScale() { return "1.5"; }
+
+    void choose(const QString& language, const QString& scale)
+    {
+        QSettings().setValue("Language", language);
+        AppSettingsSubject::instance().setLanguage(language);
+        AppSettingsSubject::instance().setScaleFactor(scale);
+        settle();
+    }
+
+    void showPage(int page)
+    {
+        if (mWindow->mode() == page)
+            return;
+        mWindow->setPage(page);
+        QVERIFY(mR74.reportsHandled(*mWindow));
+        settle();
+    }
+
+    // Walks a window as shown, and its screen fit at the picked scale.
+    void walk(LayoutCheck& check, QWidget* window, const QString& name, const QString& scale)
+    {
+        settle();
+        check.walk(window, name);
+        if (scale == pickedScale())
+            check.checkWindowSize(window, name, kSmallScreen);
+        if (qEnvironmentVariableIsSet("QUORVIX_SCREENSHOT_DIR"))
+            saveScreenshot(window,
+                QStringLiteral("layout-%1-%2-%3").arg(name, languageCode(check.language()), scale).replace(' ', '_'));
+    }
+
+    void walkDialog(LayoutCheck& check, QWidget* dialog, const QString& name, const QString& scale)
+    {
+        QVERIFY(dialog);
+        dialog->show();
+        walk(check, dialog, name, scale);
+        dialog->hide();
+        settle();
+    }
+
+    void walkSettings(LayoutCheck& check, const QString& scale)
+    {
+        auto* settings = mWindow->findChild<TabWidgetS1M1*>("Settings");
+        QVERIFY(settings);
+        settings->show();
+        const QList<QPushButton*> tabs = settings->tabBar()->findChildren<QPushButton*>();
+        QCOMPARE(tabs.size(), 4);
+        for (QPushButton* tab : tabs) {
+            tab->click();
+            walk(check, settings, "Settings " + tab->objectName(), scale);
+        }
+        tabs.first()->click();
+        settings->hide();
+        settle();
+    }
+
+    void walkAutoGain(LayoutCheck& check, const QString& language, const QString& scale)
+    {
+        AutoGainS1M1 dialog;
+        dialog.setModal(true);
+        dialog.setMovable(false);
+        dialog.setResizable(false);
+        dialog.setFont(GlobalFont::instance().getFont());
+        dialog.setChannelName({ { "English", "IN 1" }, { "Chinese", "输入 1" } });
+        dialog.setLanguage(language);
+        ModalAnswers answers;
+        answers.then([this, &check, &scale](QWidget* modal) {
+            auto* stack = modal->findChild<QStackedWidget*>();
+            for (int page = 0; stack && page < stack->count(); ++page) {
+                stack->setCurrentIndex(page);
+                walk(check, modal, QStringLiteral("AutoGain page %1").arg(page), scale);
+            }
+            ModalAnswers::closeButton()(modal);
+        });
+        dialog.exec();
+        QVERIFY(answers.allGiven());
+    }
+
+    void walkBox(LayoutCheck& check, MessageBoxContent* content, QSizeF shares, const QString& name,
+        const QString& scale)
+    {
+        const QFont font = GlobalFont::instance().getFont();
+        content->setFont(font);
+        MessageBoxS3M1* box = MessageBoxS3M1::present(
+            content, mWindow, font, shares, [](const QString&, const QString&) { return std::optional<int>(); });
+        walk(check, box, name, scale);
+        box->reject();
+        settle();
+    }
+
+    void walkBoxes(LayoutCheck& check, const QString& language, const QString& scale)
+    {
+        const QString workspace = "Evening stream";
+        auto* remove = new MessageBoxWidget1;
+        remove->setLanguage(language);
+        remove->setItemName(workspace);
+        walkBox(check, remove, MessageBoxWidget1::shares(), "Box delete workspace", scale);
+        auto* overwrite = new MessageBoxWidget2;
+        overwrite->setLanguage(language);
+        overwrite->setItemName(workspace);
+        walkBox(check, overwrite, MessageBoxWidget2::shares(), "Box overwrite workspace", scale);
+        auto* download = new MessageBoxWidget3;
+        download->setLanguage(language);
+        walkBox(check, download, MessageBoxWidget3::shares(), "Box save before download", scale);
+        auto* reset = new MessageBoxWidget4;
+        reset->setLanguage(language);
+        walkBox(check, reset, MessageBoxWidget4::shares(), "Box reset device", scale);
+        auto* firmware = new MessageBoxWidget5;
+        firmware->setLanguage(language);
+        firmware->setVersion("V1.02.03", "V1.10.00");
+        walkBox(check, firmware, MessageBoxWidget5::shares(), "Box firmware offer", scale);
+        auto* import = new MessageBoxWidget7;
+        import->setLanguage(language);
+        import->setFileSuffix(".r74ws");
+        walkBox(check, import, MessageBoxWidget7::shares(), "Box import workspace", scale);
+    }
+
+    // The start window as the connector builds it, on each of its pages.
+    void walkStartWindow(LayoutCheck& check, const QString& language, const QString& scale)
+    {
+        FramelessWindow window;
+        window.setWindowButtons(FramelessWindow::Close);
+        auto* view = new DeviceConnectorViewS1M1(&window);
+        view->setFont(GlobalFont::instance().getFont());
+        view->setLanguage(language);
+        window.setFont(GlobalFont::instance().getFont());
+        window.setContentWidget(view);
+        window.resize(int(scale.toDouble() * 340), int(scale.toDouble() * 260));
+        window.show();
+        view->setVersion("V1.2.3", "V1.4.0");
+        const int pages = view->findChild<QStackedWidget*>("stackedWidget")->count();
+        for (int page = 0; page < pages; ++page) {
+            view->setPage(page);
+            walk(check, &window, QStringLiteral("Start window page %1").arg(page), scale);
+        }
+    }
+
+    using Walk = std::function<void(LayoutCheck&, const QString& language, const QString& scale)>;
+
+    // Runs the walk in both languages at every scale step and fails on every
+    // fault that is not allowed.
+    void walkEverywhere(const Walk& walkOnce)
+    {
+        QStringList faults;
+        for (const QString& language : mLanguages) {
+            for (const QString& scale : mScales) {
+                choose(language, scale);
+                LayoutCheck check(language, scale);
+                walkOnce(check, language, scale);
+                for (const LayoutFault& fault : check.faults()) {
+                    writeToReport(fault);
+                    if (!isAllowed(fault))
+                        faults << fault.text();
+                }
+            }
+        }
+        choose("English", pickedScale());
+        QVERIFY2(faults.isEmpty(),
+            qPrintable(QStringLiteral("%1 faults, the first:\n").arg(faults.size()) + faults.mid(0, 20).join('\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        AppSettingsSubject::instance();
+        QVERIFY(mR74.setUp());
+        mWindow = mR74.connectInMode(2);
+        QVERIFY(mWindow);
+        QVERIFY(mR74.reportsHandled(*mWindow));
+        auto* scales = mWindow->findChild<WidgetSytem1*>()->findChild<QComboBox*>("comboBox2");
+        for (int index = 0; index < scales->count(); ++index)
+            mScales << scales->itemData(index).toString();
+        QCOMPARE(mScales.size(), 6);
+    }
+
+    void cleanupTestCase()
+    {
+        QVERIFY(mR74.tearDown());
+        HidLink::instance().exit();
+        UpdaterWorkerThread::shutdown();
+    }
+
+    void mobilePageAndItsEditorsFit()
+    {
+        showPage(MainWindow_R74::PageMble);
+        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            walk(check, mWindow, "Mobile page", scale);
+            walkDialog(check, mWindow->findChild<R74_PrivateWidget1*>(), "Ducking", scale);
+            walkDialog(check, mWindow->findChild<CompressorS1M1*>(), "Compressor", scale);
+            walkDialog(check, mWindow->findChild<EqualizerS1M2*>("EQ_IN1"), "EQ IN 1", scale);
+            walkDialog(check, mWindow->findChild<EqualizerS1M2*>("EQ_IN2"), "EQ IN 2", scale);
+        });
+    }
+
+    void livePageAndItsDialogsFit()
+    {
+        showPage(MainWindow_R74::PageLive);
+        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            walk(check, mWindow, "Live page", scale);
+            walkDialog(check, mWindow->findChild<R74_PrivateWidget1*>(), "Ducking", scale);
+            walkSettings(check, scale);
+        });
+    }
+
+    void easyPageFits()
+    {
+        showPage(MainWindow_R74::PageTyro);
+        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            walk(check, mWindow, "Easy page", scale);
+        });
+    }
+
+    void proPageAndTheHeadphoneEqualiserFit()
+    {
+        showPage(MainWindow_R74::PageProf);
+        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            walk(check, mWindow, "Pro page", scale);
+            walkDialog(check, mWindow->findChild<EqualizerS1M1*>("EQ_HP"), "EQ HP", scale);
+        });
+    }
+
+    void boxesAndTheStartWindowFit()
+    {
+        walkEverywhere([this](LayoutCheck& check, const QString& language, const QString& scale) {
+            walkAutoGain(check, language, scale);
+            walkBoxes(check, language, scale);
+            walkStartWindow(check, language, scale);
+        });
+    }
+};
+
+QTEST_MAIN(TestLayoutCheck)
+#include "tst_layoutcheck.moc"
