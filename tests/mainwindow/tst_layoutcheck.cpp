@@ -122,7 +122,11 @@ private:
     {
         if (mWindow->mode() == page)
             return;
+        // The device answers the switch's closing request with its whole
+        // state: wait for that request before asking what was handled.
+        const int syncs = mR74.link().writes(R74Connection::NeedSync);
         mWindow->setPage(page);
+        QVERIFY(mR74.needSyncWritten(syncs + 1));
         QVERIFY(mR74.reportsHandled(*mWindow));
         settle();
     }
