@@ -289,7 +289,9 @@ private slots:
         const int fitted = GlobalFont::instance().getSuitablePointSize(GlobalFont::instance().getFont(), height / 12);
         QCOMPARE(view.findChild<QLabel*>("Page0Label1")->font().pointSize(), fitted);
         QCOMPARE(view.findChild<QPushButton*>("Page6PushButton2")->font().pointSize(), fitted);
-        const int smaller = std::max(1, fitted - 4);
+        // Four points less, but a detail line is not set under 7 points
+        // where the text around it is larger.
+        const int smaller = std::min(fitted, std::max(fitted - 4, 7));
         QCOMPARE(view.findChild<QLabel*>("Page6Label2")->font().pointSize(), smaller);
         QCOMPARE(view.findChild<QCheckBox*>("Page7CheckBox")->font().pointSize(), smaller);
         const QString sheet = view.findChild<QCheckBox*>("Page9CheckBox")->styleSheet();
