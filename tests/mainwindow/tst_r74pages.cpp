@@ -318,7 +318,8 @@ private slots:
         };
         QCOMPARE(shownMode(settings), QString("Live streaming mode"));
         const QList<QPair<int, QString>> pages { { MainWindow_R74::PageProf, "Pro audio mode" },
-            { MainWindow_R74::PageMble, "Mobile mode" }, { MainWindow_R74::PageLive, "Live streaming mode" } };
+            { MainWindow_R74::PageTyro, "Easy mode" }, { MainWindow_R74::PageMble, "Mobile mode" },
+            { MainWindow_R74::PageLive, "Live streaming mode" } };
         for (const auto& [page, mode] : pages) {
             window->setPage(page);
             QVERIFY(settings->isVisible());
@@ -327,6 +328,8 @@ private slots:
         AppSettingsSubject::instance().setLanguage("Chinese");
         QVERIFY(settings->isVisible());
         QCOMPARE(shownMode(settings), QString("Live streaming mode"));
+        window->setPage(MainWindow_R74::PageTyro);
+        QCOMPARE(shownMode(settings), QString("Easy mode"));
         window->setPage(MainWindow_R74::PageProf);
         QCOMPARE(shownMode(settings), QString("Pro audio mode"));
 
