@@ -82,12 +82,18 @@ inline void tearDown()
 }
 
 // libFuzzer ends the process with exit() and offers no hook before it: the
-// endings run then, after the statics made during the run; the application
-// object is left to the system, since its post routines would reach them.
+// endings run then; the application object is left to the system. exit()
+// runs its handlers in reverse order of registration, and destroys a static
+// made after a registration before that handler runs (Qt's widget code keeps
+// global statics it first makes while an input runs, and the window's
+// destructor reaches them). So the endings are registered anew after every
+// input of a target that keeps a window: the latest registration runs first,
+// before the statics made so far are destroyed; the earlier ones find nothing
+// left to end.
 inline void endAtExit()
 {
-    static const bool registered = std::atexit(runEndings) == 0;
-    Q_UNUSED(registered)
+    if (std::atexit(runEndings) != 0)
+        std::abort();
 }
 
 inline void initialise(int* argc, char*** argv)

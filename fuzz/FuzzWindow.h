@@ -99,5 +99,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::initialiseWidgets(argc, argv);
     FuzzWindow::instance();
+    fuzz::endAtExit();
     return 0;
 }

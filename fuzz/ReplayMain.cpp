@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,7 +57,13 @@ int main(int argc, char** argv)
         const std::vector<std::uint8_t> content = contentOf(input);
         LLVMFuzzerTestOneInput(content.data(), content.size());
     }
-    fuzzTearDown();
     std::printf("%zu inputs replayed\n", inputs.size());
+    // As a libFuzzer run ends: by exit(), with what the target keeps alive,
+    // which the target ends from its exit handlers.
+    if (std::getenv("QUORVIX_FUZZ_END_BY_EXIT")) {
+        std::fflush(stdout);
+        std::exit(0);
+    }
+    fuzzTearDown();
     return 0;
 }

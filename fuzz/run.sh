@@ -20,6 +20,9 @@ for seeds in "$source/corpus/${name#fuzz_}" "$source/regressions/${name#fuzz_}";
     [ -d "$seeds" ] && cp -n "$seeds"/* "$corpus"/ 2>/dev/null
 done
 export QUORVIX_TEST_ROOT="$build"
+# What the system libraries below Qt keep for the life of the process is no
+# leak, here as in the tests.
+export LSAN_OPTIONS="suppressions=$source/../tests/support/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 if [ "$seconds" = 0 ]; then
     exec sh "$source/../tests/support/isolate.sh" "$target" -runs=0 "$corpus"
 fi
