@@ -50,7 +50,7 @@ struct Allowed
 };
 const QList<Allowed> kAllowed {
     // Deliberate.
-    { "overlap", "^Ducking/.*/widget(lAttack|Threshold|Release|eReduction)/Dial\\w+$",
+    { "overlap", "^Ducking/.*/(widgetlAttack|widgetThreshold|widgetRelease|widgeReduction)/Dial\\w+$",
         "the ducking dials' minimum and maximum labels lie over the dial's open bottom, at the arc's ends" },
     { "overlap", "/Mixer_\\w+/frame/widgetDialLeft$",
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
