@@ -18,6 +18,7 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -608,7 +609,8 @@ void R74_PrivateWidget1::layoutDial(DialS1M5* dial, QLabel* title, QLabel* minim
     const int d = int(w / 100.0 * 90);
     dial->setGeometry(w / 2 - d / 2, int(title->geometry().bottom() + h / 100.0 * 7), d, d);
     const int labelTop = int(dial->geometry().bottom() * 0.95);
-    const int labelHeight = int(h / 100.0 * 13.93);
+    // The labels sit over the dial's open bottom, and end at the group's edge.
+    const int labelHeight = std::min(int(h / 100.0 * 13.93), h - labelTop);
     minimum->setGeometry(0, labelTop, int(w / 100.0 * 35), labelHeight);
     maximum->setGeometry(int(w / 100.0 * 50), labelTop, int(w / 100.0 * 50), labelHeight);
     font.setPixelSize(fonts.getSuitablePixelSize(font, labelHeight));

@@ -7,6 +7,7 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
+#include "strips/StripGroupFit.h"
 #include "strips/StripLoad.h"
 #include "strips/StripSend.h"
 #include "strips/StripText.h"
@@ -48,14 +49,13 @@ bool isOn(const QString& state)
     return state.toInt() != 0;
 }
 
-// A button group keeps the aspect of its minimum size.
-void placeGroup(QWidget* group, int x, int y, int width)
+// A button group keeps the aspect of its minimum size and ends at `bottom`.
+void placeGroup(QWidget* group, int x, int y, int width, int bottom)
 {
     if (!group)
         return;
     const QSize minimum = group->minimumSize();
-    const int height = minimum.width() > 0 ? width * minimum.height() / minimum.width() : 0;
-    group->setGeometry(x, y, width, height);
+    group->setGeometry(StripGroupFit::rect(x, y, width, minimum.width(), minimum.height(), bottom));
 }
 
 } // namespace
@@ -694,13 +694,16 @@ void InputStrip::placeChildren()
 
     QWidget* meter = mMonoMeter ? static_cast<QWidget*>(mMonoMeter) : mStereoMeter;
     meter->setGeometry(int(l.meterX * w), N, int(l.meterWidth * w), int(l.meterHeight * h));
+    const int dialTop = int(N + l.meterHeight * h + int(h));
     if (mMicButtons)
-        placeGroup(mMicButtons, int(l.micX * w), int(N + l.micTop * h), int(l.micWidth * w));
-    placeGroup(mOptionButtons, int(l.optionsX * w), int(l.optionsY * h), int(l.optionsWidth * w));
+        placeGroup(mMicButtons, int(l.micX * w), int(N + l.micTop * h), int(l.micWidth * w), dialTop);
+    placeGroup(mOptionButtons, int(l.optionsX * w), int(l.optionsY * h), int(l.optionsWidth * w), dialTop);
     if (mSlider)
         mSlider->setGeometry(int(l.sliderX * w), int(N + l.sliderTop * h), int(l.sliderWidth * w), N);
-    dial()->setGeometry(0, int(N + l.meterHeight * h + int(h)), W, int(19 * h));
-    placeGroup(mSoloButtons, int(l.soloX * w), int(l.soloY * h), int(W - 2 * l.soloX * w));
+    // The dial ends where the SOLO/MUTE group begins, which ends at the strip's edge.
+    const int soloTop = int(l.soloY * h);
+    dial()->setGeometry(0, dialTop, W, std::min(int(19 * h), soloTop - dialTop));
+    placeGroup(mSoloButtons, int(l.soloX * w), soloTop, int(W - 2 * l.soloX * w), height());
 
     QFont nameFont = mFont;
     nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, N));

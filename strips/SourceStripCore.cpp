@@ -8,6 +8,7 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
+#include "strips/StripGroupFit.h"
 #include "strips/StripLoad.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/PushButtonGroupS1M10.h"
@@ -46,10 +47,11 @@ QString linkButtonStyle(const char* colour)
         .arg(QLatin1String(colour));
 }
 
-// A group's height for its width, keeping the aspect of its minimum size.
-int groupHeight(int width, int minimumWidth, int minimumHeight)
+// Meters and faders reach from their tops down to where the MUTE group
+// begins, and no further.
+int columnHeight(int top, double length, int muteY)
 {
-    return width * minimumHeight / minimumWidth;
+    return std::min(top + int(length), muteY) - top;
 }
 
 } // namespace
@@ -565,16 +567,17 @@ void SourceStripCore::layoutWideOrNarrow(int W, int H)
     const double y0 = wide ? int(4 * h) + 2 * N + int(2 * h) : N + int(11 * h) + 2 * int(3.1 * h) + int(2 * h);
     const double L = (wide ? 67 : 62) * h;
     const double t = (wide ? 3.9 : 4) * h;
-    mMeterLeft->setGeometry(int(a), int(y0), int(m), int(L));
-    mFader->widget()->setGeometry(int(a + m + g), int(y0 - t), int(f), int(L + t));
-    mMeterRight->setGeometry(int(a + m + g + f + g), int(y0), int(m), int(L));
+    const int muteY = int((wide ? 87 : 88) * h);
+    const int meterHeight = columnHeight(int(y0), L, muteY);
+    // The wide shares put the fader's top a rounding below the selector.
+    const int faderTop = std::max(int(y0 - t), mSelector->geometry().bottom() + 1);
+    mMeterLeft->setGeometry(int(a), int(y0), int(m), meterHeight);
+    mFader->widget()->setGeometry(int(a + m + g), faderTop, int(f), columnHeight(faderTop, L + t, muteY));
+    mMeterRight->setGeometry(int(a + m + g + f + g), int(y0), int(m), meterHeight);
     const double muteX = (wide ? 7 : 14) * w;
-    const int muteWidth = int(W - 2 * muteX);
-    mMute->setGeometry(int(muteX), int((wide ? 87 : 88) * h), muteWidth, groupHeight(muteWidth, 12, 7));
-    if (mEq) {
-        const int eqWidth = int(70 * w);
-        mEq->setGeometry(int(W / 2.0 - 35 * w), int(15.5 * h), eqWidth, groupHeight(eqWidth, 12, 5));
-    }
+    mMute->setGeometry(StripGroupFit::rect(muteX, muteY, int(W - 2 * muteX), 12, 7, H));
+    if (mEq)
+        mEq->setGeometry(StripGroupFit::rect(W / 2.0 - 35 * w, int(15.5 * h), int(70 * w), 12, 5, faderTop));
 }
 
 void SourceStripCore::layoutLinkSets(int W, int H)
@@ -594,20 +597,22 @@ void SourceStripCore::layoutLinkSets(int W, int H)
     const double t = 4 * h;
     const int g = int(2 * w);
     const double linkedX = 14 * w + (W - 18 * w - 28 * w - 2 * g - 50 * w) / 2;
-    mMeterLeft->setGeometry(int(linkedX), int(y0), int(25 * w), int(L));
-    mFader->widget()->setGeometry(int(linkedX + 25 * w + g), int(y0 - t), int(18 * w), int(L + t));
-    mMeterRight->setGeometry(int(linkedX + 25 * w + g + 18 * w + g), int(y0), int(25 * w), int(L));
-    const double unlinkedX = int(10.5 * w) + (W - 2 * int(10.5 * w) - 42 * w - 36 * w) / 2;
-    mFaderLeft->widget()->setGeometry(int(unlinkedX), int(y0 - t), int(18 * w), int(L + t));
-    mStereoMeter->setGeometry(int(unlinkedX + 18 * w), int(y0), int(42 * w), int(L));
-    mFaderRight->widget()->setGeometry(int(unlinkedX + 60 * w), int(y0 - t), int(18 * w), int(L + t));
-
     const int muteY = int(88 * h);
-    const int mainWidth = int(W - 40.2 * w);
-    mMute->setGeometry(int(20.1 * w), muteY, mainWidth, groupHeight(mainWidth, 12, 7));
+    const int meterHeight = columnHeight(int(y0), L, muteY);
+    const int faderTop = int(y0 - t);
+    const int faderHeight = columnHeight(faderTop, L + t, muteY);
+    mMeterLeft->setGeometry(int(linkedX), int(y0), int(25 * w), meterHeight);
+    mFader->widget()->setGeometry(int(linkedX + 25 * w + g), faderTop, int(18 * w), faderHeight);
+    mMeterRight->setGeometry(int(linkedX + 25 * w + g + 18 * w + g), int(y0), int(25 * w), meterHeight);
+    const double unlinkedX = int(10.5 * w) + (W - 2 * int(10.5 * w) - 42 * w - 36 * w) / 2;
+    mFaderLeft->widget()->setGeometry(int(unlinkedX), faderTop, int(18 * w), faderHeight);
+    mStereoMeter->setGeometry(int(unlinkedX + 18 * w), int(y0), int(42 * w), meterHeight);
+    mFaderRight->widget()->setGeometry(int(unlinkedX + 60 * w), faderTop, int(18 * w), faderHeight);
+
+    mMute->setGeometry(StripGroupFit::rect(20.1 * w, muteY, int(W - 40.2 * w), 12, 7, H));
     const int sideWidth = int(W - 60 * w);
-    mMuteLeft->setGeometry(int(10.5 * w), muteY, sideWidth, groupHeight(sideWidth, 8, 7));
-    mMuteRight->setGeometry(int(sideWidth + 10.5 * w), muteY, sideWidth, groupHeight(sideWidth, 8, 7));
+    mMuteLeft->setGeometry(StripGroupFit::rect(10.5 * w, muteY, sideWidth, 8, 7, H));
+    mMuteRight->setGeometry(StripGroupFit::rect(sideWidth + 10.5 * w, muteY, sideWidth, 8, 7, H));
     if (mStrip.isLoaded() || mLink) {
         mMute->setVisible(mLink);
         mMuteLeft->setVisible(!mLink);

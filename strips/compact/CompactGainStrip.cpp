@@ -5,6 +5,7 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
+#include "strips/StripGroupFit.h"
 #include "strips/StripFrameForm.h"
 #include "widgets/controls/PushButtonGroupS1M4.h"
 
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -193,7 +196,13 @@ void CompactGainStrip::placeMuteButtons(double xShare, double yShare, double wid
     const float v = width() / 100.0f;
     const float u = height() / 100.0f;
     const float w = width() - float(widthLessShare) * v;
-    mMute->setGeometry(int(float(xShare) * v), int(float(yShare) * u), int(w), int(w / 12 * 7));
+    mMute->setGeometry(StripGroupFit::rect(float(xShare) * v, int(float(yShare) * u), int(w), 12, 7, height()));
+}
+
+void CompactGainStrip::placeDial(QWidget* dial, int top, double muteYShare)
+{
+    const float u = height() / 100.0f;
+    dial->setGeometry(0, top, width(), std::min(int(19 * u), int(float(muteYShare) * u) - top));
 }
 
 void CompactGainStrip::stackInOrder(std::initializer_list<QWidget*> widgets)

@@ -103,8 +103,12 @@ protected:
     // Sets the layout font and the MUTE cluster's, then lays out again.
     void changeLayoutFont(const QFont& font);
     // Puts the mute cluster below the gain control: x and width as shares of
-    // the width, y as a share of the height; its height keeps 12 x 7.
+    // the width, y as a share of the height; its height keeps 12 x 7 and it
+    // ends at the strip's bottom edge.
     void placeMuteButtons(double xShare, double yShare, double widthLessShare);
+    // Puts the gain dial across the strip from `top`, 19 % of the height high
+    // but ending where the mute cluster (at muteYShare of the height) begins.
+    void placeDial(QWidget* dial, int top, double muteYShare);
     // Raises each widget above the ones before it.
     static void stackInOrder(std::initializer_list<QWidget*> widgets);
 

@@ -236,6 +236,6 @@ void CompactMicStrip::layoutControls(int width, int height)
     if (mMic)
         mMic->setGeometry(int(48 * v), int(bar + 8 * u), int(38 * v), int(38 * v / 1 * 1));
     mButtons->setGeometry(int(38 * v), int(32.5f * u), int(60 * v), int(60 * v / 6 * 10));
-    mDial->setGeometry(0, int(meterHeight + int(u) + bar + 5 * u), width, int(19 * u));
+    placeDial(mDial, int(meterHeight + int(u) + bar + 5 * u), 87);
     placeMuteButtons(20.1, 87, 40.2);
 }

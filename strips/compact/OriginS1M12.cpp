@@ -110,6 +110,6 @@ void OriginS1M12::layoutControls(int width, int height)
     const int bar = int(8 * u);
     const int meterHeight = int(57 * u);
     mMeter->setGeometry(int(16 * v), bar, int(68 * v), meterHeight);
-    mDial->setGeometry(0, int(meterHeight + int(u) + bar + 5 * u), width, int(19 * u));
+    placeDial(mDial, int(meterHeight + int(u) + bar + 5 * u), 87);
     placeMuteButtons(15, 87, 28);
 }

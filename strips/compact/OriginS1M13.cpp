@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 void setUpMeter(VolumeMeterS1M4* meter, const char* name)
@@ -152,7 +154,8 @@ void OriginS1M13::layoutControls(int width, int height)
     const int xFader = x0 + meterWidth + gap;
     const int xRight = xFader + faderWidth + gap;
     const int y = int(6 * u) + int(u + u) + bar;
-    const int meterHeight = int(73 * u);
+    // The meters and the fader end where the MUTE group begins.
+    const int meterHeight = std::min(int(73 * u), int(88 * u) - y);
     mMeterLeft->setGeometry(x0, y, meterWidth, meterHeight);
     mFader->setGeometry(xFader, int(y - 4.3f * u), faderWidth, int(meterHeight + 4.3f * u));
     mMeterRight->setGeometry(xRight, y, meterWidth, meterHeight);

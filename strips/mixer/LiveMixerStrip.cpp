@@ -2,6 +2,7 @@
 
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
+#include "strips/StripGroupFit.h"
 #include "strips/StripFont.h"
 #include "widgets/controls/PushButtonGroupS1M2.h"
 #include "widgets/controls/VSliderS1M1.h"
@@ -201,7 +202,7 @@ void LiveMixerStrip::resizeEvent(QResizeEvent* event)
     mFader->setGeometry(faderX, meterY - faderRise, faderWidth, meterHeight + faderRise);
     mMeterRight->setGeometry(faderX + faderWidth + gap, meterY, meterWidth, meterHeight);
     const int groupWidth = W - int(14 * wr);
-    mGroup->setGeometry(int(7 * wr), int(82.5f * hr), groupWidth, groupWidth * 5 / 6);
+    mGroup->setGeometry(StripGroupFit::rect(int(7 * wr), int(82.5f * hr), groupWidth, 6, 5, H));
 
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
     mLineEdit->setFont(StripFont::shownIn(mFont, mLineEdit));

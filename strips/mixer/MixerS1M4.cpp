@@ -1,5 +1,6 @@
 #include "strips/mixer/MixerS1M4.h"
 
+#include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M5.h"
 #include "widgets/controls/PushButtonGroupS1M3.h"
 #include "widgets/controls/PushButtonGroupS1M7.h"
@@ -207,16 +208,15 @@ int MixerS1M4::placeControls(int W, int H)
     linkedFader()->setGeometry(y1 + g + lw, int(B - 3.4f * o), sw, faderHeight);
     linkedMeterRight()->setGeometry(y1 + 2 * g + lw + sw, B, lw, mh);
 
-    // Each group keeps the aspect of its minimum size.
-    auto aspectHeight = [](const QWidget* group, float width) {
-        return int(group->minimumHeight() * width / group->minimumWidth());
+    // Each group keeps the aspect of its minimum size and ends at the strip's edge.
+    auto placeGroup = [H](QWidget* group, float x, int y, float width) {
+        group->setGeometry(
+            StripGroupFit::rect(x, y, int(width), group->minimumWidth(), group->minimumHeight(), H));
     };
     const int groupTop = int(75.5f * o);
-    const float wideWidth = W - 40.2f * a;
-    mGroup1->setGeometry(int(20.1f * a), groupTop, int(wideWidth), aspectHeight(mGroup1, wideWidth));
+    placeGroup(mGroup1, 20.1f * a, groupTop, W - 40.2f * a);
     const float narrowWidth = W - 60.2f * a;
-    mGroup2->setGeometry(e, groupTop, int(narrowWidth), aspectHeight(mGroup2, narrowWidth));
-    mGroup3->setGeometry(int(mGroup2->width() + 10.5f * a), groupTop, int(narrowWidth),
-                         aspectHeight(mGroup3, narrowWidth));
+    placeGroup(mGroup2, e, groupTop, narrowWidth);
+    placeGroup(mGroup3, e + narrowWidth, groupTop, narrowWidth);
     return linkHeight;
 }

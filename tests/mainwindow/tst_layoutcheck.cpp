@@ -38,8 +38,10 @@ namespace {
 // The screen every window must fit at the scale a first start picks for it.
 const QSize kSmallScreen(1280, 800);
 
-// Places that cut a text on purpose. Each entry: the kind of fault, a pattern
-// of the widget's path, and why it is allowed.
+// Places the check reports that are allowed. Each entry: the kind of fault, a
+// pattern of the widget's path, and why it is allowed. Deliberate places
+// first; the rest are faults not mended yet, each one group of reports with
+// its own pattern (so that a new fault elsewhere fails), going once mended.
 struct Allowed
 {
     const char* kind;
@@ -47,10 +49,28 @@ struct Allowed
     const char* reason;
 };
 const QList<Allowed> kAllowed {
-    // Not mended yet; each entry goes once its place is mended.
+    // Deliberate.
+    { "overlap", "^Ducking/.*/(widgetlAttack|widgetThreshold|widgetRelease|widgeReduction)/Dial\\w+$",
+        "the ducking dials' minimum and maximum labels lie over the dial's open bottom, at the arc's ends" },
+    { "overlap", "/Mixer_\\w+/frame/widgetDialLeft$",
+        "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
+
+    // Not mended yet.
     { "window", "^MainWindow_R74$", "the main window fits once a first start picks the scale for the screen" },
-    { "overlap", ".", "strips' and dialogs' layout tables place widgets into each other at some shapes" },
-    { "outside", ".", "strips' and dialogs' layout tables place widgets past their parent at some shapes" },
+    { "overlap", "/Mixer_\\w+/frame/pushButtonLink$", "the Pro mixer's link button reaches into the pan dials' boxes" },
+    { "overlap", "/Mixer_\\w+/frame/widget(LinkedVSlider|UnlinkVSliderLeft|UnlinkVSliderRight)$",
+        "the Pro mixer's faders rise 1.4 % of the height into the pan dials' boxes" },
+    { "overlap", "/Input_IN[12]/frame/widget(VolumeMeter|PushButtonGroup[123]|HSlider)$",
+        "the microphone strips' meter, microphone and option buttons and balance slider meet by a few pixels" },
+    { "overlap", "/Output_HP/frame/widgetPushButtonGroup2$", "the Pro headphone strip's EQ button reaches into its selector" },
+    { "overlap|outside", "/(Effect_(NC|Compressor|Reverb)|widget[2-5])/(dial\\w+|compressWidget|widgetVolumeMeter|labelThresholdValue|ncBypassWidget|mutefxWidget|rbWidget)$",
+        "the effect strips' dials, charts and button frames at some shapes" },
+    { "overlap|outside", "^MainWindow_R74/.*/PageTyro/.*/Effect/frame/widget/(DialReverb|labelDialRight)$",
+        "the Easy page's reverb dial and its labels" },
+    { "outside", "/Mixer_IN12/frame/widgetPushButtonGroup1$", "the Pro mixer's microphone strip's MUTE group" },
+    { "outside", "/qt_scrollarea_viewport/QWidget#0/ButtonBoxS1M1$", "the mixer field's add button past its content's edge" },
+    { "overlap", "^Settings/.*/SettingsDevice/widget7/label7$", "the Device page's firmware row label meets its button" },
+    { "outside", "^Settings/.*/SettingsSystem/widget[3-5]/button[3-5]$", "the System page's row buttons at the largest scale" },
     { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
     { "text", "/widgetButtons/Target$", "the headphone equaliser's toggles at the largest scale" },
     { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
@@ -61,7 +81,7 @@ const QList<Allowed> kAllowed {
 bool isAllowed(const LayoutFault& fault)
 {
     for (const Allowed& allowed : kAllowed) {
-        if (fault.kind == QLatin1String(allowed.kind)
+        if (QRegularExpression(QStringLiteral("^(%1)$").arg(QLatin1String(allowed.kind))).match(fault.kind).hasMatch()
             && QRegularExpression(QLatin1String(allowed.path)).match(fault.path).hasMatch())
             return true;
     }
