@@ -9,8 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 EasyMicStrip::EasyMicStrip(QWidget* parent, const QString& name, const QString& className, const Layout& layout)
     : CompactGainStrip(parent, name, { className, QSize(80, 220), QString(), { "GAIN" }, 0.04, false, false })
     , mLayout(layout)
@@ -131,8 +129,6 @@ void EasyMicStrip::layoutControls(int width, int height)
     mFader->setGeometry(int(10 * w) + int(32 * w) + int(19 * w), int((meterHeight - faderHeight) * 0.7) + meterY,
                         int(20 * w), faderHeight);
     const int clusterX = int(mLayout.clusterX * w);
-    const int clusterY = meterHeight + int(mLayout.clusterGap * h) + meterY;
-    // The cluster ends at the strip's bottom edge.
-    cluster()->setGeometry(clusterX, clusterY, width - int(mLayout.clusterWidthLess * clusterX),
-                           std::min(int(mLayout.clusterHeight * h), height - clusterY));
+    cluster()->setGeometry(clusterX, meterHeight + int(mLayout.clusterGap * h) + meterY,
+                           width - int(mLayout.clusterWidthLess * clusterX), int(mLayout.clusterHeight * h));
 }

@@ -68,6 +68,9 @@ const QList<Allowed> kAllowed {
     { "overlap|outside", "^MainWindow_R74/.*/PageTyro/.*/Effect/frame/widget/(DialReverb|labelDialRight)$",
         "the Easy page's reverb dial and its labels" },
     { "outside", "/Mixer_IN12/frame/widgetPushButtonGroup1$", "the Pro mixer's microphone strip's MUTE group" },
+    { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
+        "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
+        "ending the box at the edge shrinks the buttons' texts below reading size" },
     { "outside", "/qt_scrollarea_viewport/QWidget#0/ButtonBoxS1M1$", "the mixer field's add button past its content's edge" },
     { "overlap", "^Settings/.*/SettingsDevice/widget7/label7$", "the Device page's firmware row label meets its button" },
     { "outside", "^Settings/.*/SettingsSystem/widget[3-5]/button[3-5]$", "the System page's row buttons at the largest scale" },
