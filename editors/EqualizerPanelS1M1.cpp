@@ -233,6 +233,10 @@ void EqualizerPanelS1M1::setLanguage(const QString& language)
 void EqualizerPanelS1M1::setScaleFactor(double factor)
 {
     EqualizerPanelS1M1Form& form = *mForm;
+    // The window has just given the panel its size; while the window is
+    // hidden the panel's own layout has not yet passed it on to the columns.
+    layout()->invalidate();
+    layout()->activate();
     const int leftHeight = form.widgetLeft->height();
     form.frameButtonHead->setFixedHeight(int(leftHeight * 0.0235));
     form.pushButtonHead->setFixedSize(int(form.frameButtonHead->height() * 3.6), form.frameButtonHead->height());

@@ -327,6 +327,9 @@ void EqualizerWindowCore::updateLayout(double factor)
     f.buttonClose->setFixedSize(share(0.35, t), share(0.35, t));
     f.horizontalLayout->setContentsMargins(share(0.0161, w), share(0.009, w), share(0.0161, w), 0);
     f.horizontalLayout->activate();
+    // The columns' heights follow from the title row and margins just set;
+    // a hidden window's layout would give them only when it is shown.
+    f.verticalLayout->activate();
 
     layoutGrid(mLook.inputGrid, f.widgetLeft, f.gridLayout_6);
     layoutGrid(mLook.outputGrid, f.widgetRight, f.gridLayout_7);

@@ -1,12 +1,16 @@
 #include "editors/EqualizerS1M1.h"
 #include "editors/EqualizerS1M2.h"
 
+#include "app/StoredScaleFactor.h"
+
 #include "editors/EqualizerPanelS1M1.h"
 #include "support/AttributeMessages.h"
 #include "support/FaderInput.h"
+#include "support/LayoutCheck.h"
 #include "support/LayoutSteps.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/WidgetGeometry.h"
 #include "support/WindowPointer.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/VSliderS1M1.h"
@@ -123,6 +127,72 @@ QStringList shownAfter(const QString& name, int bands, const QStringList& steps,
         [&](int count) { window.setItemCount(count); },
     };
     return ::shownAfter(&window, steps, does);
+}
+
+// The chart faults the layout check finds on a window as it is shown.
+QStringList chartFaults(QWidget* window, const QString& language, double factor)
+{
+    LayoutCheck check(language, QString::number(factor));
+    check.walk(window, window->objectName());
+    QStringList faults;
+    for (const LayoutFault& fault : check.faults()) {
+        if (fault.kind == QLatin1String("chart"))
+            faults << fault.text();
+    }
+    return faults;
+}
+
+// What a window shows of its own widgets: the scroll bars' containers are
+// Qt's, made in the order they are first needed.
+QStringList ownGeometry(QWidget* window)
+{
+    QStringList lines = widgetGeometry(window);
+    lines.removeIf([](const QString& line) { return line.contains(QLatin1String("/qt_scrollarea_")); });
+    return lines;
+}
+
+// The window as first opened after authentication gave it language, factor
+// and workspace, and the same window after a change to another factor and
+// back while shown: what each shows once the posted events have run, and
+// the chart faults of the first opening.
+struct FirstAndSettled
+{
+    QStringList first;
+    QStringList settled;
+    QStringList faults;
+};
+
+template <typename Window>
+FirstAndSettled firstAndSettled(const QString& name, int bands, const QString& language, double factor)
+{
+    FirstAndSettled result;
+    const double other = factor == StoredScaleFactor::offeredSteps().last() ? StoredScaleFactor::offeredSteps().first()
+                                                                             : StoredScaleFactor::offeredSteps().last();
+    const auto build = [&](Window& window) {
+        window.setName(name);
+        window.setFont(QApplication::font());
+        window.setItemCount(bands);
+        window.move(20, 20);
+        window.in_AppSettings_attributeChanged("AppSettings", "ModifyLanguage", language);
+        window.setScaleFactor(factor);
+    };
+    {
+        Window window;
+        build(window);
+        window.show();
+        QCoreApplication::sendPostedEvents();
+        result.first = ownGeometry(&window);
+        result.faults = chartFaults(&window, language, factor);
+    }
+    Window window;
+    build(window);
+    window.show();
+    window.setScaleFactor(other);
+    QCoreApplication::sendPostedEvents();
+    window.setScaleFactor(factor);
+    QCoreApplication::sendPostedEvents();
+    result.settled = ownGeometry(&window);
+    return result;
 }
 
 } // namespace
@@ -308,6 +378,39 @@ private slots:
             QCOMPARE(shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, false),
                      shownAfter<EqualizerS1M2>("EQ_IN1", 4, steps, true));
         }
+    }
+
+    // A window first opened at a factor draws its chart at full height with
+    // every axis label, as it does after a change to another factor and back.
+    void aFirstOpeningLooksAsAfterAScaleChangeAndBack_data()
+    {
+        QTest::addColumn<bool>("headphone");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<double>("factor");
+        for (const bool headphone : { false, true }) {
+            for (const char* language : { "English", "Chinese" }) {
+                for (const double factor : StoredScaleFactor::offeredSteps())
+                    QTest::addRow("%s %s %g", headphone ? "EQ_HP" : "EQ_IN1", language, factor)
+                        << headphone << QString(language) << factor;
+            }
+        }
+    }
+
+    void aFirstOpeningLooksAsAfterAScaleChangeAndBack()
+    {
+        QFETCH(bool, headphone);
+        QFETCH(QString, language);
+        QFETCH(double, factor);
+        const auto check = [&](const auto& shown) {
+            if (headphone && factor == StoredScaleFactor::offeredSteps().first())
+                QEXPECT_FAIL("", "the headphone chart at the smallest scale: not mended yet", Continue);
+            QVERIFY2(shown.faults.isEmpty(), qPrintable(shown.faults.join(u'\n')));
+            QCOMPARE(shown.first, shown.settled);
+        };
+        if (headphone)
+            check(firstAndSettled<EqualizerS1M1>("EQ_HP", 10, language, factor));
+        else
+            check(firstAndSettled<EqualizerS1M2>("EQ_IN1", 4, language, factor));
     }
 
     void dragsOnlyByTheTitleRow()

@@ -77,7 +77,10 @@ const QList<Allowed> kAllowed {
     { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
     { "text", "/widgetButtons/Target$", "the headphone equaliser's toggles at the largest scale" },
     { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
-    { "chart", "EQ_HP/.*/widgetChart$", "the headphone equaliser's chart after a scale change while hidden" },
+    { "chart", "EQ_HP/.*/widgetChart$",
+        "the headphone equaliser's chart at the smallest scale, under its toggle row and ten bands" },
+    { "small", "/widgetPushButtonGroup[23]/frame$",
+        "the picture labels of the other push-button groups (SOLO, MUTE, DUCKING) at the smallest scale" },
     { "chart", "/widgetCompress$", "the compressor modules' charts at the smallest scale" },
 };
 
@@ -173,6 +176,22 @@ private:
         walk(check, dialog, name, scale);
         dialog->hide();
         settle();
+    }
+
+    // An equaliser window opened for the first time, built as the main
+    // window builds it and given language and factor as authentication does:
+    // the main window's own ones were laid out at an earlier step already.
+    template <typename Window>
+    void walkFirstOpening(LayoutCheck& check, const char* name, int bands, const QString& language,
+        const QString& scale)
+    {
+        Window window;
+        window.setName(name);
+        window.setFont(GlobalFont::instance().getFont());
+        window.setItemCount(bands);
+        window.settingsChanged("AppSettings", "ModifyLanguage", language);
+        window.setScaleFactor(scale.toDouble());
+        walkDialog(check, &window, QStringLiteral("%1 first opened").arg(name), scale);
     }
 
     void walkSettings(LayoutCheck& check, const QString& scale)
@@ -320,12 +339,13 @@ private slots:
     void mobilePageAndItsEditorsFit()
     {
         showPage(MainWindow_R74::PageMble);
-        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+        walkEverywhere([this](LayoutCheck& check, const QString& language, const QString& scale) {
             walk(check, mWindow, "Mobile page", scale);
             walkDialog(check, mWindow->findChild<R74_PrivateWidget1*>(), "Ducking", scale);
             walkDialog(check, mWindow->findChild<CompressorS1M1*>(), "Compressor", scale);
             walkDialog(check, mWindow->findChild<EqualizerS1M2*>("EQ_IN1"), "EQ IN 1", scale);
             walkDialog(check, mWindow->findChild<EqualizerS1M2*>("EQ_IN2"), "EQ IN 2", scale);
+            walkFirstOpening<EqualizerS1M2>(check, "EQ_IN1", 4, language, scale);
         });
     }
 
@@ -350,9 +370,10 @@ private slots:
     void proPageAndTheHeadphoneEqualiserFit()
     {
         showPage(MainWindow_R74::PageProf);
-        walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+        walkEverywhere([this](LayoutCheck& check, const QString& language, const QString& scale) {
             walk(check, mWindow, "Pro page", scale);
             walkDialog(check, mWindow->findChild<EqualizerS1M1*>("EQ_HP"), "EQ HP", scale);
+            walkFirstOpening<EqualizerS1M1>(check, "EQ_HP", 10, language, scale);
         });
     }
 

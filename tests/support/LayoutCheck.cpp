@@ -1,6 +1,7 @@
 #include "support/LayoutCheck.h"
 
 #include "support/TextInk.h"
+#include "widgets/controls/PushButtonGroupPictureSet.h"
 
 #include <QAbstractScrollArea>
 #include <QChart>
@@ -8,6 +9,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontInfo>
+#include <QFrame>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
@@ -21,6 +23,8 @@
 #include <QStyleOption>
 #include <QTabBar>
 #include <QTextDocumentFragment>
+
+#include <algorithm>
 
 namespace {
 
@@ -216,6 +220,8 @@ void LayoutCheck::checkWidget(QWidget* widget)
         checkLineEdit(edit);
     else if (auto* bar = qobject_cast<QTabBar*>(widget))
         checkTabBar(bar);
+    else if (auto* frame = qobject_cast<QFrame*>(widget))
+        checkPictureLabels(frame);
 }
 
 void LayoutCheck::checkLabel(QLabel* label)
@@ -298,6 +304,28 @@ void LayoutCheck::checkChart(QChartView* view)
             report(QStringLiteral("chart"), view,
                 QStringLiteral("axis label \"%1\" at %2 cut by the chart's edge")
                     .arg(text, rectText(item->sceneBoundingRect().toRect())));
+    }
+}
+
+// A push-button group's frame shows the picture of its set, scaled down to
+// its contents rectangle with its aspect kept; the labels are drawn on it.
+void LayoutCheck::checkPictureLabels(QFrame* frame)
+{
+    static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
+    const QRegularExpressionMatch match = picture.match(frame->styleSheet());
+    const PushButtonGroupPictureSet* set
+        = match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
+    if (!set)
+        return;
+    const QSizeF size = QSizeF(set->designSize) * PushButtonGroupPictureSet::kPictureScale;
+    const QSizeF room = frame->contentsRect().size();
+    const qreal shown = std::min({ 1.0, room.width() / size.width(), room.height() / size.height() });
+    for (int index = 0; index < set->buttons.size(); ++index) {
+        const QString label = set->label(index);
+        const qreal pixels = set->labelFont(index, size).pixelSize() * shown;
+        if (!label.isEmpty() && pixels < kSmallestPixels)
+            report(QStringLiteral("small"), frame,
+                QStringLiteral("picture label \"%1\" of %2 px").arg(label).arg(pixels, 0, 'f', 1));
     }
 }
 

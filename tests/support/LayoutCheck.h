@@ -11,6 +11,7 @@ class QAbstractButton;
 class QChartView;
 class QComboBox;
 class QFont;
+class QFrame;
 class QLabel;
 class QLineEdit;
 class QTabBar;
@@ -21,7 +22,8 @@ class QWidget;
 //             rectangle, measured with the widget's own font (labels, buttons,
 //             line edits, tabs, combo boxes: the shown entry of one with an
 //             edit field, every entry of a plain one);
-//   "small"   a text drawn in a font under kSmallestPixels pixels;
+//   "small"   a text drawn in a font under kSmallestPixels pixels (also a
+//             label a push-button group's picture shows);
 //   "outside" a visible widget reaching outside its visible parent (the
 //             content of a scroll area excepted: it scrolls);
 //   "overlap" two visible siblings that overlap without one lying within the
@@ -57,6 +59,7 @@ private:
     void checkLineEdit(QLineEdit* edit);
     void checkTabBar(QTabBar* bar);
     void checkChart(QChartView* view);
+    void checkPictureLabels(QFrame* frame);
     void checkTextSize(QWidget* widget, const QFont& font);
     void checkInsideParent(QWidget* widget);
     void checkSiblings(QWidget* parent);

@@ -3,7 +3,6 @@
 #include "widgets/controls/PushButtonGroupPictureSet.h"
 
 #include <QFontInfo>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,36 +13,6 @@ namespace {
 
 const QColor kUnlitText(161, 161, 161);
 const QColor kLitText(229, 229, 229);
-const QString kFamily = "Noto Sans";
-
-QString labelOf(const QString& button)
-{
-    static const QHash<QString, QString> labels {
-        { "Mic1", "Mic 1" },
-        { "Mic35", "Mic-3.5" },
-        { "MicHP", "Mic-HP" },
-    };
-    return labels.value(button, button);
-}
-
-QFont labelFont(qreal pixelSize)
-{
-    QFont font(kFamily);
-    font.setWeight(QFont::Bold);
-    font.setPixelSize(qMax(1, qRound(pixelSize)));
-    return font;
-}
-
-// The largest label that keeps a margin inside the button.
-QFont fittedFont(const QString& text, const QSizeF& room)
-{
-    qreal size = room.height() * 0.55;
-    const qreal width = QFontMetricsF(labelFont(size)).horizontalAdvance(text);
-    if (width > room.width() * 0.72)
-        size *= room.width() * 0.72 / width;
-    return labelFont(size);
-}
-
 // The polarity sign: a circle crossed by a rising stroke.
 void drawPolarity(QPainter& painter, const QRectF& area, const QColor& colour)
 {
@@ -58,21 +27,23 @@ void drawPolarity(QPainter& painter, const QRectF& area, const QColor& colour)
     painter.drawLine(middle + QPointF(-reach, reach), middle + QPointF(reach, -reach));
 }
 
-void drawButton(QPainter& painter, const QRectF& area, const QString& button, bool lit)
+void drawButton(QPainter& painter, const PushButtonGroupPictureSet& set, int index, const QSizeF& size, bool lit)
 {
+    const QRectF area = set.buttonArea(index, size);
+    const QString& button = set.buttons.at(index);
     const qreal radius = area.height() * 0.22;
     painter.setPen(Qt::NoPen);
     painter.setBrush(lit ? ButtonArtwork::litColour(button) : ButtonArtwork::kUnlitFill);
     painter.drawRoundedRect(area, radius, radius);
 
     const QColor textColour = lit ? kLitText : kUnlitText;
-    if (button == "ANTI") {
+    const QString text = set.label(index);
+    if (text.isEmpty()) {
         drawPolarity(painter, area, textColour);
         return;
     }
-    const QString text = labelOf(button);
     painter.setPen(textColour);
-    painter.setFont(fittedFont(text, area.size()));
+    painter.setFont(set.labelFont(index, size));
     painter.drawText(area, Qt::AlignCenter, text);
 }
 
@@ -80,7 +51,8 @@ void drawButton(QPainter& painter, const QRectF& area, const QString& button, bo
 
 bool ButtonArtwork::fontAvailable()
 {
-    return QFontInfo(labelFont(20)).family() == kFamily;
+    const QFont font = PushButtonGroupPictureSet::labelFace(20);
+    return QFontInfo(font).family() == font.family();
 }
 
 QColor ButtonArtwork::litColour(const QString& button)
@@ -107,7 +79,7 @@ QImage ButtonArtwork::picture(const PushButtonGroupPictureSet& set, int mask)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (int i = 0; i < set.buttons.size(); ++i)
-        drawButton(painter, set.buttonArea(i, image.size()), set.buttons.at(i), mask & (1 << i));
+        drawButton(painter, set, i, image.size(), mask & (1 << i));
     return image;
 }
 

@@ -1,10 +1,19 @@
 #include "widgets/controls/PushButtonGroupPictureSet.h"
 
+#include <QFontMetricsF>
+#include <QHash>
+
 #include <numeric>
 
 namespace {
 
 using Set = PushButtonGroupPictureSet;
+
+const QString kLabelFamily = QStringLiteral("Noto Sans");
+// The microphone buttons are the smallest of all: their labels fill them
+// further, so that they stay readable at the smallest scale.
+constexpr qreal kMicrophoneLabelShare = 0.86;
+constexpr qreal kMicrophoneLabelWidthShare = 0.9;
 
 QList<Set> buildSets()
 {
@@ -41,7 +50,7 @@ QList<Set> buildSets()
             { { 0, 0 }, { 1, 2 }, { 2, 1 }, { 3, 3 } } },
         // Microphone selector: exactly one lit.
         { 13, { 60, 70 }, { 6, 7 }, {}, {}, { 7, 7, 7, 7, 7 }, { "Mic1", "Mic35", "MicHP" },
-            { { 1, 1 }, { 2, 2 }, { 4, 3 } } },
+            { { 1, 1 }, { 2, 2 }, { 4, 3 } }, kMicrophoneLabelShare, kMicrophoneLabelWidthShare },
         { 14, { 120, 50 }, { 12, 5 }, { 6, 14, 5 }, wideColumns, { 1 }, { "EQ" }, oneButton },
         { 15, { 120, 200 }, { 6, 10 }, { 13, 74, 13 }, wideColumns, fourRows, { "48V", "AUTO", "EQ", "DUCKING" },
             { { 0, 0 }, { 1, 1 }, { 2, 9 }, { 3, 2 }, { 4, 13 }, { 5, 8 }, { 6, 10 }, { 7, 3 }, { 8, 15 }, { 9, 6 },
@@ -104,4 +113,34 @@ QRectF PushButtonGroupPictureSet::buttonArea(int index, const QSizeF& size) cons
     const qreal columnHeight = columnBottom - columnTop;
     return QRectF(left * size.width(), (columnTop + top * columnHeight) * size.height(), (right - left) * size.width(),
         (bottom - top) * columnHeight * size.height());
+}
+
+QString PushButtonGroupPictureSet::label(int index) const
+{
+    static const QHash<QString, QString> labels {
+        { "Mic1", "Mic 1" },
+        { "Mic35", "Mic-3.5" },
+        { "MicHP", "Mic-HP" },
+        { "ANTI", QString() },
+    };
+    const QString& button = buttons.at(index);
+    return labels.value(button, button);
+}
+
+QFont PushButtonGroupPictureSet::labelFont(int index, const QSizeF& size) const
+{
+    const QRectF room = buttonArea(index, size);
+    qreal pixels = room.height() * labelShare;
+    const qreal width = QFontMetricsF(labelFace(pixels)).horizontalAdvance(label(index));
+    if (width > room.width() * labelWidthShare)
+        pixels *= room.width() * labelWidthShare / width;
+    return labelFace(pixels);
+}
+
+QFont PushButtonGroupPictureSet::labelFace(qreal pixels)
+{
+    QFont font(kLabelFamily);
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(qMax(1, qRound(pixels)));
+    return font;
 }

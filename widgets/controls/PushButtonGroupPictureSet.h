@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QRectF>
 #include <QSize>
@@ -22,6 +23,10 @@ public:
         int number;
     };
 
+    // How many pixels of picture a pixel of the group's design size gets; the
+    // pictures are only ever scaled down on screen.
+    static constexpr int kPictureScale = 4;
+
     int number = 0;
     QSize designSize;
     QSize minimumSize;
@@ -33,6 +38,10 @@ public:
     QList<int> columnRows;
     QStringList buttons;
     QList<Picture> pictures;
+    // A label's pixel size as a share of its button's height, narrowed when
+    // it would be wider than labelWidthShare of the button.
+    qreal labelShare = 0.55;
+    qreal labelWidthShare = 0.72;
 
     static const QList<PushButtonGroupPictureSet>& all();
     // nullptr when no set has that number.
@@ -43,4 +52,12 @@ public:
     int pictureFor(int mask) const;
     // Where button `index` sits on a picture of `size`, from the stretch factors.
     QRectF buttonArea(int index, const QSizeF& size) const;
+    // The text drawn on button `index` ("Mic 1" for "Mic1"); empty for the
+    // polarity button, which shows a sign.
+    QString label(int index) const;
+    // The bold face, sized in pixels, that button `index` is labelled in on a
+    // picture of `size`.
+    QFont labelFont(int index, const QSizeF& size) const;
+    // The labels' face at a pixel size.
+    static QFont labelFace(qreal pixels);
 };
