@@ -79,6 +79,8 @@ const QList<Allowed> kAllowed {
     { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
     { "chart", "EQ_HP/.*/widgetChart$",
         "the headphone equaliser's chart at the smallest scale, under its toggle row and ten bands" },
+    { "small", "/Input_IN[12]/frame/widgetPushButtonGroup1/frame$",
+        "the microphone buttons' picture labels (Mic 1, Mic-3.5, Mic-HP) at the smallest scale: 6.5 px, up from 4.8" },
     { "small", "/widgetPushButtonGroup[23]/frame$",
         "the picture labels of the other push-button groups (SOLO, MUTE, DUCKING) at the smallest scale" },
     { "chart", "/widgetCompress$", "the compressor modules' charts at the smallest scale" },
