@@ -17,14 +17,19 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+#include <climits>
 #include <memory>
 
 namespace {
@@ -88,6 +93,36 @@ struct ShownHeader {
     ComboBoxS1M1* workspace() { return child<ComboBoxS1M1>(header, "Workspace"); }
     ToolButtonS1M2* menuButton() { return child<ToolButtonS1M2>(header, "ToolButtonWorkspace"); }
 };
+
+// The width of the light pixels left of a column of a picture on the
+// header's dark background.
+int inkWidth(const QImage& picture, int before)
+{
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < std::min(before, picture.width()); ++x) {
+        for (int y = 0; y < picture.height(); ++y) {
+            if (qGray(picture.pixel(x, y)) > 90) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// A text drawn on its own, with room around it, in the header's colours.
+QImage textAlone(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    QImage picture(metrics.horizontalAdvance(text) + 20, metrics.height() + 10, QImage::Format_RGB32);
+    picture.fill(QColor(31, 31, 31));
+    QPainter painter(&picture);
+    painter.setFont(font);
+    painter.setPen(QColor(216, 216, 216));
+    painter.drawText(10, 5 + metrics.ascent(), text);
+    return picture;
+}
 
 } // namespace
 
@@ -334,6 +369,39 @@ private slots:
         shown.header.setBufferSizeList({ 64, 128 }, 64);
         sizes->setCurrentIndex(1);
         QCOMPARE(triples(shown.spy), QStringList { "BufferSize ItemChanged 128" });
+    }
+
+    // The selected sample rate and buffer size are drawn whole beside their
+    // arrow, from the smallest header (the main window's at the smallest
+    // scale) up: as wide in ink as the same text drawn on its own.
+    void audioValuesAreDrawnWhole_data()
+    {
+        QTest::addColumn<int>("height");
+        for (int height : { 18, 22, 27, 32, 36, 41, 64 })
+            QTest::newRow(qPrintable(QString::number(height))) << height;
+    }
+    void audioValuesAreDrawnWhole()
+    {
+        QFETCH(int, height);
+        FieldHeadBase1 header;
+        header.setFont(GlobalFont::instance().getFont());
+        header.setLanguage("English");
+        header.resize(1600, height);
+        header.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&header));
+        header.setSampleRateList({ 44100, 48000, 96000 }, 48000);
+        header.setBufferSizeList({ 256, 1024 }, 1024);
+        for (const char* name : { "SampleRate", "BufferSize" }) {
+            auto* box = child<ComboBoxS1M2>(header, name);
+            QStyleOptionComboBox option;
+            option.initFrom(box);
+            const int arrowLeft
+                = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, box).left();
+            const int drawn = inkWidth(header.grab(box->geometry()).toImage(), arrowLeft);
+            const int whole = inkWidth(textAlone(box->font(), box->currentText()), INT_MAX);
+            QVERIFY2(drawn >= whole - 1,
+                qPrintable(QString("%1 %2: %3 px of ink for %4").arg(name, box->currentText()).arg(drawn).arg(whole)));
+        }
     }
 
     void workspaceSelectorReportsThroughTheHeader()

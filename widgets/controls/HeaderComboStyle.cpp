@@ -2,7 +2,9 @@
 
 QString HeaderComboStyle::forHeight(int height)
 {
-    return QString("QComboBox {   border: none;   color: rgb(216,216,216);   background-color: transparent;}"
+    // The left padding follows the height: the style's own padding, fixed,
+    // would leave a small box's text a clipped field.
+    return QString("QComboBox {   border: none;   padding-left: %4px;   color: rgb(216,216,216);   background-color: transparent;}"
                    "QComboBox:hover {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);   border-radius: 5px;}"
                    "QComboBox::drop-down {   border: none;}"
                    "QComboBox::down-arrow {   image: url(:/Icon/ArrowDown.png);   width: %1px;   height: %1px;   padding-right: %2px;}"
@@ -13,6 +15,7 @@ QString HeaderComboStyle::forHeight(int height)
                .arg(height / 2)
                .arg(height / 3)
                .arg(height)
+               .arg(height / 6)
         + scrollBarRules(QString::number(height / 3));
 }
 
