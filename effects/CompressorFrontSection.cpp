@@ -3,15 +3,20 @@
 #include "effects/EffectBase.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
+#include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/display/Chart.h"
 #include "widgets/display/CompressorCurveChart.h"
 
+#include <QChart>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QSize>
+
+#include <algorithm>
 
 namespace {
 
@@ -145,23 +150,34 @@ void CompressorFrontSection::place(const QSize& size)
     title->setGeometry(0, 0, w, int(h * 0.08));
     chart->setChartMargins(0, 0, 0, 0);
     chart->setGeometry(int(w * 0.1), int(h * 0.1047), int(w * 0.8), int(h * 0.2419));
+    // The grid keeps its inset in proportion to the chart: Qt's fixed 20
+    // pixels, right for the chart of the default scale, left a small one a
+    // plot of less than half its height.
+    const int inset = chart->height() / 5;
+    chart->chart()->setMargins(QMargins(inset, inset, inset, inset));
     const int caption = int(h * 0.04);
     const int knobSide = int(h * 0.1);
     const int knobX = int((w - h * 0.1) * 0.5);
     labelThreshold->setGeometry(0, int(h * 0.388), w, caption);
     dialThreshold->setGeometry(knobX, int(h * 0.435), knobSide, knobSide);
-    const QRect threshold = dialThreshold->geometry();
-    labelThresholdSmall->setGeometry(0, int(h * 0.495), threshold.left(), int(h * 0.05));
-    labelThresholdLarge->setGeometry(threshold.right(), int(h * 0.495), w - threshold.right(), int(h * 0.05));
+    // The right-hand labels begin after the knob's last column, not on it.
+    const int thresholdEnd = dialThreshold->geometry().x() + knobSide;
+    labelThresholdSmall->setGeometry(0, int(h * 0.495), knobX, int(h * 0.05));
+    labelThresholdLarge->setGeometry(thresholdEnd, int(h * 0.495), w - thresholdEnd, int(h * 0.05));
     labelGain->setGeometry(0, int(h * 0.611), w, caption);
     dialGain->setGeometry(knobX, int(h * 0.658), knobSide, knobSide);
-    const QRect gain = dialGain->geometry();
-    labelGainMin->setGeometry(0, int(h * 0.718), gain.left(), caption);
-    labelGainMax->setGeometry(gain.right(), int(h * 0.718), w - gain.right(), caption);
+    const int gainEnd = dialGain->geometry().x() + knobSide;
+    labelGainMin->setGeometry(0, int(h * 0.718), knobX, caption);
+    labelGainMax->setGeometry(gainEnd, int(h * 0.718), w - gainEnd, caption);
     const int v = int(int(h * 0.19) * 1.2);
+    // The frame's grid places the button now, so MORE can take the size it
+    // has at the frame's shares.
     bypassFrame->setGeometry((w - v) / 2, int(h * 0.88), v, v * 35 / 60);
-    // The frame's grid places the button now, so MORE can take its size.
     bypassFrame->layout()->setGeometry(bypassFrame->rect());
     const QSize bypass = buttonBypass->size();
-    buttonMore->setGeometry((w - bypass.width()) / 2, int(h * 0.84), bypass.width(), bypass.height());
+    // At its shares the frame ends 1.3 % of the height below the module.
+    bypassFrame->setGeometry(StripGroupFit::rect((w - v) / 2, int(h * 0.88), v, 60, 35, h));
+    // MORE ends where the bypass frame begins.
+    const int moreTop = std::min(int(h * 0.84), bypassFrame->y() - bypass.height());
+    buttonMore->setGeometry((w - bypass.width()) / 2, moreTop, bypass.width(), bypass.height());
 }

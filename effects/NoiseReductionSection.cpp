@@ -5,6 +5,7 @@
 #include "device/ReportRange.h"
 #include "effects/EffectBase.h"
 #include "effects/EffectTypeFrame.h"
+#include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M5.h"
 
 #include <QFont>
@@ -12,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSize>
+
+#include <algorithm>
 
 namespace {
 
@@ -196,8 +199,11 @@ void NoiseReductionSection::place(const QSize& size, double captionHeight, const
     const int side = int(h * 0.19);
     dial->setGeometry(int((w - h * 0.19) * 0.5), int(h * 0.12), side, side);
     dial->setFont(dialFont);
-    caption->setGeometry(int(w * 0.25), int(h * 0.3), int(w * 0.5), int(h * captionHeight));
+    // The dial's box reaches 1 % of the height past the caption's top.
+    const int captionTop = std::max(int(h * 0.3), dial->geometry().bottom() + 1);
+    caption->setGeometry(int(w * 0.25), captionTop, int(w * 0.5), int(h * captionHeight));
     const int frame = int(side * 1.2);
     typeFrame->setGeometry((w - frame) / 2, int(h * 0.45), frame, side);
-    bypassFrame->setGeometry((w - frame) / 2, int(h * 0.88), frame, frame * 35 / 60);
+    // At its shares the frame would end 1.3 % of the height below the module.
+    bypassFrame->setGeometry(StripGroupFit::rect((w - frame) / 2, int(h * 0.88), frame, 60, 35, h));
 }

@@ -649,9 +649,13 @@ void R74_PrivateWidget3::placeMeter()
     const int h = ui->widget4->height();
     ui->labelFxIn->setGeometry(0, 0, int(w * 0.5), int(h * 0.08));
     ui->labelFxOut->setGeometry(int(w * 0.5), 0, int(w * 0.5), int(h * 0.08));
-    ui->widgetVolumeMeter->setGeometry(int(w * 0.16), int(h * 0.1), int(w * 0.68), int(h * 0.79));
     const QSize mute = mNoiseReduction->bypassFrame->size();
-    ui->mutefxWidget->setGeometry((w - mute.width()) / 2, int(h * 0.88), mute.width(), mute.height());
+    const int muteTop = int(h * 0.88);
+    ui->mutefxWidget->setGeometry((w - mute.width()) / 2, muteTop, mute.width(), mute.height());
+    // The meter ends where the MUTE frame begins.
+    const int meterTop = int(h * 0.1);
+    ui->widgetVolumeMeter->setGeometry(
+        int(w * 0.16), meterTop, int(w * 0.68), std::min(int(h * 0.79), muteTop - meterTop));
 }
 
 // Each title fit leaves its size in mFont, where the next one starts.

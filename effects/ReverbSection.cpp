@@ -6,6 +6,7 @@
 #include "effects/EffectBase.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
+#include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
 
@@ -15,6 +16,7 @@
 #include <QPushButton>
 #include <QSize>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -275,8 +277,7 @@ void ReverbSection::place(const QSize& size, const QFont& dialFont)
     const int d = int(h * 0.19);
     dialDryWet->setGeometry(int((w - h * 0.19) * 0.5), int(h * 0.12), d, d);
     dialDryWet->setFont(dialFont);
-    labelDry->setGeometry(int(w * 0.07), int(h * 0.25), int(w * 0.19), int(h * 0.05));
-    labelWet->setGeometry(int(w * 0.76), int(h * 0.25), int(w * 0.19), int(h * 0.05));
+    placeBesideDial(dialDryWet->geometry(), w, int(h * 0.25), int(h * 0.05));
     const int c = int(h * 0.04);
     const int r = int(h * 0.1);
     const int half = int(w * 0.5);
@@ -288,5 +289,17 @@ void ReverbSection::place(const QSize& size, const QFont& dialFont)
     dialWidth->setGeometry(half, int(h * 0.55), half, r);
     const int s = int(h * 0.342);
     const int t = int(s / 1.5);
-    typeFrame->setGeometry((w - t) / 2, int(h * 0.662), t, s);
+    // At its shares the frame would end a pixel below the module.
+    typeFrame->setGeometry(StripGroupFit::rect((w - t) / 2, int(h * 0.662), t, t, s, h));
+}
+
+// Dry and Wet keep their width beside the dial; on a module narrower than
+// its shares assume they move outwards, off the dial's box.
+void ReverbSection::placeBesideDial(const QRect& dial, int w, int y, int height)
+{
+    const int width = int(w * 0.19);
+    const int dryRight = std::min(int(w * 0.07) + width, dial.left());
+    labelDry->setGeometry(std::max(0, dryRight - width), y, std::min(width, dryRight), height);
+    const int wetLeft = std::max(int(w * 0.76), dial.right() + 1);
+    labelWet->setGeometry(wetLeft, y, std::min(width, w - wetLeft), height);
 }

@@ -9,7 +9,10 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QRect>
 #include <QResizeEvent>
+
+#include <algorithm>
 
 namespace {
 
@@ -235,11 +238,15 @@ void OriginS1M4::layoutBody()
     for (int i = 0; i < mNCButtons.size(); ++i)
         mNCButtons[i]->setGeometry(int(32 * w), int((3 + 9 * i) * h), int(36 * w), int(6 * h));
     mCaptionReverb->setGeometry(0, int(40 * h), int(100 * w), int(8 * h));
-    mDial->setGeometry(int(31 * w), int(52 * h), int(42 * w), int(42 * w));
-    // The labels' top lies three quarters down the dial.
+    const QRect dial(int(31 * w), int(52 * h), int(42 * w), int(42 * w));
+    mDial->setGeometry(dial);
+    // The labels' top lies three quarters down the dial; they end at the
+    // dial's box and at the body's edge (their shares reach 4 % into the
+    // dial and 5 % past the body).
     const int labelTop = int(42.0 * w / 100 * 75 + 52.0 * h);
-    mDry->setGeometry(0, labelTop, int(35 * w), int(7 * h));
-    mWet->setGeometry(int(70 * w), labelTop, int(35 * w), int(7 * h));
+    mDry->setGeometry(0, labelTop, std::min(int(35 * w), dial.left()), int(7 * h));
+    const int wetLeft = std::max(int(70 * w), dial.right() + 1);
+    mWet->setGeometry(wetLeft, labelTop, std::min(int(35 * w), mBody->width() - wetLeft), int(7 * h));
     const int columns[] = { 12, 12, 55, 55 };
     const int rows[] = { 78, 88, 78, 88 };
     for (int i = 0; i < mReverbButtons.size(); ++i)

@@ -253,11 +253,17 @@ private slots:
         QCOMPARE(chart()->geometry(), QRect(20, 52, 160, 120));
         QCOMPARE(dial("dialThreshold")->geometry(), QRect(75, 217, 50, 50));
         QCOMPARE(child<QLabel>("labelThresholdSmall")->geometry(), QRect(0, 247, 75, 25));
-        QCOMPARE(child<QLabel>("labelThresholdLarge")->geometry(), QRect(124, 247, 76, 25));
-        // v = int(500 x 0.19) x 1.2 = 114; the holder is v x 35 / 60 high,
-        // MORE takes the bypass button's size.
-        QCOMPARE(holder()->geometry(), QRect(43, 440, 114, 66));
-        QCOMPARE(child<QPushButton>("buttonMore")->size(), bypass()->size());
+        // Large begins after the knob's last column.
+        QCOMPARE(child<QLabel>("labelThresholdLarge")->geometry(), QRect(125, 247, 75, 25));
+        // v = int(500 x 0.19) x 1.2 = 114; v x 35 / 60 = 66 high from 440
+        // would end below the panel: the holder is the 60 that fit, and
+        // 60 x 60 / 35 = 102 wide, centred.
+        QCOMPARE(holder()->geometry(), QRect(49, 440, 102, 60));
+        // MORE has the bypass button's size of a 114 x 66 holder (grid
+        // columns 11 : 38 : 11, rows 11 : 14 : 10) and ends where the holder begins.
+        const QRect more = child<QPushButton>("buttonMore")->geometry();
+        QCOMPARE(more.size(), QSize(72, 26));
+        QCOMPARE(more.bottom() + 1, holder()->y());
         QVERIFY(bypass()->width() > 60);
         QVERIFY(mPanel->styleSheet().contains("border-top-left-radius: 8px;"));
     }

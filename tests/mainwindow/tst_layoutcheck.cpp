@@ -63,10 +63,6 @@ const QList<Allowed> kAllowed {
     { "overlap", "/Input_IN[12]/frame/widget(VolumeMeter|PushButtonGroup[123]|HSlider)$",
         "the microphone strips' meter, microphone and option buttons and balance slider meet by a few pixels" },
     { "overlap", "/Output_HP/frame/widgetPushButtonGroup2$", "the Pro headphone strip's EQ button reaches into its selector" },
-    { "overlap|outside", "/(Effect_(NC|Compressor|Reverb)|widget[2-5])/(dial\\w+|compressWidget|widgetVolumeMeter|labelThresholdValue|ncBypassWidget|mutefxWidget|rbWidget)$",
-        "the effect strips' dials, charts and button frames at some shapes" },
-    { "overlap|outside", "^MainWindow_R74/.*/PageTyro/.*/Effect/frame/widget/(DialReverb|labelDialRight)$",
-        "the Easy page's reverb dial and its labels" },
     { "outside", "/Mixer_IN12/frame/widgetPushButtonGroup1$", "the Pro mixer's microphone strip's MUTE group" },
     { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
         "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
@@ -83,7 +79,6 @@ const QList<Allowed> kAllowed {
         "the microphone buttons' picture labels (Mic 1, Mic-3.5, Mic-HP) at the smallest scale: 6.5 px, up from 4.8" },
     { "small", "/widgetPushButtonGroup[23]/frame$",
         "the picture labels of the other push-button groups (SOLO, MUTE, DUCKING) at the smallest scale" },
-    { "chart", "/widgetCompress$", "the compressor modules' charts at the smallest scale" },
 };
 
 bool isAllowed(const LayoutFault& fault)
