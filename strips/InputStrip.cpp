@@ -695,11 +695,7 @@ void InputStrip::placeChildren()
     QWidget* meter = mMonoMeter ? static_cast<QWidget*>(mMonoMeter) : mStereoMeter;
     meter->setGeometry(int(l.meterX * w), N, int(l.meterWidth * w), int(l.meterHeight * h));
     const int dialTop = int(N + l.meterHeight * h + int(h));
-    if (mMicButtons)
-        placeGroup(mMicButtons, int(l.micX * w), int(N + l.micTop * h), int(l.micWidth * w), dialTop);
-    placeGroup(mOptionButtons, int(l.optionsX * w), int(l.optionsY * h), int(l.optionsWidth * w), dialTop);
-    if (mSlider)
-        mSlider->setGeometry(int(l.sliderX * w), int(N + l.sliderTop * h), int(l.sliderWidth * w), N);
+    placeBesideMeter(meter->geometry(), N, dialTop);
     // The dial ends where the SOLO/MUTE group begins, which ends at the strip's edge.
     const int soloTop = int(l.soloY * h);
     dial()->setGeometry(0, dialTop, W, std::min(int(19 * h), soloTop - dialTop));
@@ -709,4 +705,32 @@ void InputStrip::placeChildren()
     nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, N));
     mNameField->setFont(nameFont);
     StripCorners::apply(mFrame, mOverlay, mNameField, StripCorners::radius(W, l.cornerShare));
+}
+
+// The column beside the meter stacks down: microphone group, option group,
+// balance slider, each beginning where the one above ends (their shares let
+// them meet on the strips the pages give). The option group's share reaches
+// 2 % into the meter: it begins right of it.
+void InputStrip::placeBesideMeter(const QRect& meter, int nameHeight, int dialTop)
+{
+    const Layout& l = mForm.layout;
+    const double w = width() / 100.0;
+    const double h = height() / 100.0;
+    int columnTop = 0;
+    if (mMicButtons) {
+        placeGroup(mMicButtons, int(l.micX * w), int(nameHeight + l.micTop * h), int(l.micWidth * w), dialTop);
+        columnTop = mMicButtons->geometry().bottom() + 1;
+    }
+    const int optionsX = std::max(int(l.optionsX * w), meter.right() + 1);
+    const int optionsTop = std::max(int(l.optionsY * h), columnTop);
+    // The slider gives up at most half its height before the group shrinks.
+    const int optionsBottom = mSlider ? dialTop - nameHeight / 2 : dialTop;
+    placeGroup(mOptionButtons, optionsX, optionsTop, int(l.optionsWidth * w), optionsBottom);
+    if (!mSlider)
+        return;
+    if (mOptionButtons)
+        columnTop = std::max(columnTop, mOptionButtons->geometry().bottom() + 1);
+    const int sliderTop = std::max(int(nameHeight + l.sliderTop * h), columnTop);
+    mSlider->setGeometry(
+        int(l.sliderX * w), sliderTop, int(l.sliderWidth * w), std::min(nameHeight, dialTop - sliderTop));
 }

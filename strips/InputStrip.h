@@ -8,6 +8,7 @@
 
 #include <QFont>
 #include <QHash>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 
@@ -152,6 +153,7 @@ private:
     void gestureOrState(const QString& attribute, const QString& word);
     void runAutoGain();
     void placeChildren();
+    void placeBesideMeter(const QRect& meter, int nameHeight, int dialTop);
     DialBase* dial() const;
     float gain() const;
     float storedGain();

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 CompactMicStrip::CompactMicStrip(QWidget* parent, const QString& name, const QString& className,
                                  bool withMicSelector)
     : CompactGainStrip(parent, name, { className, QSize(80, 220), "widgetPushButtonGroup2", { "GAIN" }, 0.04 })
@@ -235,7 +237,9 @@ void CompactMicStrip::layoutControls(int width, int height)
     mMeter->setGeometry(int(8 * v), bar, int(32 * v), meterHeight);
     if (mMic)
         mMic->setGeometry(int(48 * v), int(bar + 8 * u), int(38 * v), int(38 * v / 1 * 1));
-    mButtons->setGeometry(int(38 * v), int(32.5f * u), int(60 * v), int(60 * v / 6 * 10));
+    // The group's share reaches 2 % into the meter: it begins right of it.
+    const int buttonsX = std::max(int(38 * v), mMeter->geometry().right() + 1);
+    mButtons->setGeometry(buttonsX, int(32.5f * u), int(60 * v), int(60 * v / 6 * 10));
     placeDial(mDial, int(meterHeight + int(u) + bar + 5 * u), 87);
     placeMuteButtons(20.1, 87, 40.2);
 }

@@ -60,8 +60,6 @@ const QList<Allowed> kAllowed {
     { "overlap", "/Mixer_\\w+/frame/pushButtonLink$", "the Pro mixer's link button reaches into the pan dials' boxes" },
     { "overlap", "/Mixer_\\w+/frame/widget(LinkedVSlider|UnlinkVSliderLeft|UnlinkVSliderRight)$",
         "the Pro mixer's faders rise 1.4 % of the height into the pan dials' boxes" },
-    { "overlap", "/Input_IN[12]/frame/widget(VolumeMeter|PushButtonGroup[123]|HSlider)$",
-        "the microphone strips' meter, microphone and option buttons and balance slider meet by a few pixels" },
     { "overlap", "/Output_HP/frame/widgetPushButtonGroup2$", "the Pro headphone strip's EQ button reaches into its selector" },
     { "outside", "/Mixer_IN12/frame/widgetPushButtonGroup1$", "the Pro mixer's microphone strip's MUTE group" },
     { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
