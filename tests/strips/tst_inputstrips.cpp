@@ -531,6 +531,43 @@ private slots:
         QCOMPARE(device.reports(), Frames {});
     }
 
+    // The microphone strips' controls meet nowhere and stay inside the strip:
+    // at their least and designed sizes and at the shapes the Live and Pro
+    // pages give them at the smallest, a middle and the largest scale.
+    void microphoneStripsControlsDoNotOverlap_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        for (const QString kind : { "InputS1M1", "InputS1M2", "InputS1M4", "InputS1M5" })
+            for (const QSize size : { QSize(80, 220), QSize(140, 280), QSize(100, 276), QSize(125, 346),
+                                      QSize(200, 550), QSize(225, 620), QSize(100, 241) })
+                QTest::addRow("%s %dx%d", qPrintable(kind), size.width(), size.height()) << kind << size;
+    }
+
+    void microphoneStripsControlsDoNotOverlap()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        auto strip = build(kind);
+        strip->show();
+        strip->resize(size);
+        QList<QWidget*> controls;
+        for (const char* name : { "widgetVolumeMeter", "widgetPushButtonGroup1", "widgetPushButtonGroup3",
+                                  "widgetHSlider", "widgetDial", "widgetPushButtonGroup2" }) {
+            auto* control = strip->findChild<QWidget*>(name);
+            if (control && control->isVisibleTo(strip.get()) && !control->size().isEmpty())
+                controls.append(control);
+        }
+        QVERIFY(controls.size() >= 4);
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QRect one = controls.at(i)->geometry();
+            QVERIFY2(controls.at(i)->parentWidget()->rect().contains(one), qPrintable(controls.at(i)->objectName()));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!one.intersects(controls.at(j)->geometry()),
+                    qPrintable(controls.at(i)->objectName() + " meets " + controls.at(j)->objectName()));
+        }
+    }
+
     void contactSheet()
     {
         if (qEnvironmentVariableIsEmpty("QUORVIX_SCREENSHOT_DIR"))
