@@ -346,6 +346,8 @@ void StripBandCore::layoutRow()
             mWidgetListAll[i]->strip->setGeometry(row.strips[i]);
     }
     mWidgetAddition->setGeometry(row.box);
+    // A box that offers nothing lies beyond the row's width: hidden, not clipped.
+    mWidgetAddition->setVisible(input.boxInRow);
     mRow->setFixedWidth(row.rowWidth);
     mBorderRect = row.border;
     setMinimumWidth(row.minimumWidth);

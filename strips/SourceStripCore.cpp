@@ -564,20 +564,27 @@ void SourceStripCore::layoutWideOrNarrow(int W, int H)
     const double f = (wide ? 24 : 22) * w;
     const double g = (wide ? 2 : 3) * w;
     const double a = wide ? (W - f - 4 * g - 2 * m) / 2 + g : int(4 * w) + (W - 2 * int(4 * w) - f - 2 * g - 2 * m) / 2;
-    const double y0 = wide ? int(4 * h) + 2 * N + int(2 * h) : N + int(11 * h) + 2 * int(3.1 * h) + int(2 * h);
+    // The narrow strips' EQ row starts below the selector instead of under
+    // it; their meters and fader start lower by as much (both narrow strips
+    // alike, side by side in one band), ending where they did.
+    const int selectorBottom = mSelector->geometry().bottom();
+    const int eqTop = int(15.5 * h);
+    const int lowered = wide ? 0 : std::max(0, selectorBottom + 1 - eqTop);
+    const double y0 = lowered
+        + (wide ? int(4 * h) + 2 * N + int(2 * h) : N + int(11 * h) + 2 * int(3.1 * h) + int(2 * h));
     const double L = (wide ? 67 : 62) * h;
     const double t = (wide ? 3.9 : 4) * h;
     const int muteY = int((wide ? 87 : 88) * h);
     const int meterHeight = columnHeight(int(y0), L, muteY);
     // The wide shares put the fader's top a rounding below the selector.
-    const int faderTop = std::max(int(y0 - t), mSelector->geometry().bottom() + 1);
+    const int faderTop = std::max(int(y0 - t), selectorBottom + 1);
     mMeterLeft->setGeometry(int(a), int(y0), int(m), meterHeight);
     mFader->widget()->setGeometry(int(a + m + g), faderTop, int(f), columnHeight(faderTop, L + t, muteY));
     mMeterRight->setGeometry(int(a + m + g + f + g), int(y0), int(m), meterHeight);
     const double muteX = (wide ? 7 : 14) * w;
     mMute->setGeometry(StripGroupFit::rect(muteX, muteY, int(W - 2 * muteX), 12, 7, H));
     if (mEq)
-        mEq->setGeometry(StripGroupFit::rect(W / 2.0 - 35 * w, int(15.5 * h), int(70 * w), 12, 5, faderTop));
+        mEq->setGeometry(StripGroupFit::rect(W / 2.0 - 35 * w, eqTop + lowered, int(70 * w), 12, 5, faderTop));
 }
 
 void SourceStripCore::layoutLinkSets(int W, int H)

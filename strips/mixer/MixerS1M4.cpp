@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QResizeEvent>
 
+#include <algorithm>
+
 namespace {
 
 const QString kSolo = QStringLiteral("SOLO");
@@ -181,21 +183,29 @@ int MixerS1M4::placeControls(int W, int H)
     const int t = int(8 * o);
     const int s = int(3.5f * o);
     const int d = int(12 * o);
-    const int mh = int(50 * o);
-    const int B = t + s + d + int(2 * o);
     const int sw = int(18 * a);
     const int half = W / 2;
 
-    const int linkHeight = int(1.3f * s);
+    // The link button fills the gap between the name field and the pan dials.
+    const int linkHeight = s;
     linkButton()->setGeometry(int(half - 1.2f * s), t, int(2.4f * s), linkHeight);
     mDialLeft->setGeometry(int(3 * a), t + s, half, d);
     mDialRight->setGeometry(int(half - 3 * a), t + s, half, d);
 
+    // Meters and faders start where the dials end, lowered together with
+    // their bottoms kept, so that the faders' travel stays beside the meter
+    // scale.
+    const int dialBottom = t + s + d;
+    const int shareTop = dialBottom + int(2 * o);
+    const int lowered = std::max(0, dialBottom - int(shareTop - 3.5f * o));
+    const int B = shareTop + lowered;
+    const int mh = int(50 * o) - lowered;
+    const int faderHeight = int(int(50 * o) + 3.4f * o) - lowered;
+
     const int mw = int(42 * a);
     const int e = int(10.5f * a);
     const int x1 = e + (W - 2 * e - mw - 2 * sw) / 2;
-    const int faderTop = int(B - 3.5f * o);
-    const int faderHeight = int(mh + 3.4f * o);
+    const int faderTop = int(shareTop - 3.5f * o) + lowered;
     unlinkFaderLeft()->setGeometry(x1, faderTop, sw, faderHeight);
     unlinkMeter()->setGeometry(x1 + sw, B, mw, mh);
     unlinkFaderRight()->setGeometry(x1 + sw + mw, faderTop, sw, faderHeight);
@@ -205,7 +215,7 @@ int MixerS1M4::placeControls(int W, int H)
     const int f = int(14 * a);
     const int y1 = f + (W - 2 * f - 2 * lw - 2 * g - sw) / 2;
     linkedMeterLeft()->setGeometry(y1, B, lw, mh);
-    linkedFader()->setGeometry(y1 + g + lw, int(B - 3.4f * o), sw, faderHeight);
+    linkedFader()->setGeometry(y1 + g + lw, int(shareTop - 3.4f * o) + lowered, sw, faderHeight);
     linkedMeterRight()->setGeometry(y1 + 2 * g + lw + sw, B, lw, mh);
 
     // Each group keeps the aspect of its minimum size and ends at the strip's edge.

@@ -402,8 +402,6 @@ private slots:
         QFETCH(QString, language);
         QFETCH(double, factor);
         const auto check = [&](const auto& shown) {
-            if (headphone && factor == StoredScaleFactor::offeredSteps().first())
-                QEXPECT_FAIL("", "the headphone chart at the smallest scale: not mended yet", Continue);
             QVERIFY2(shown.faults.isEmpty(), qPrintable(shown.faults.join(u'\n')));
             QCOMPARE(shown.first, shown.settled);
         };

@@ -218,6 +218,8 @@ void TestStripBands::hideThenShow()
     kit.core->buttonBox()->entryButton("Strip 3")->click();
     const QString group = kit.observer->groupName();
     QCOMPARE(fixture.stored(group, "Visible").toStringList(), kNames);
+    // The box is there only while it offers a strip (it would lie beyond the row).
+    QVERIFY(kit.core->buttonBox()->isHidden());
     const QRect firstPlace = kit.strip("Strip 1")->geometry();
     QList<AttributeTriple> base;
     recordBase(kit.core, this, &base);
@@ -227,6 +229,7 @@ void TestStripBands::hideThenShow()
     QVERIFY(kit.strip("Strip 1")->isHidden());
     QVERIFY(!kit.isEnabled("Strip 1"));
     QCOMPARE(kit.core->buttonBox()->availableCount(), 1);
+    QVERIFY(!kit.core->buttonBox()->isHidden());
     QCOMPARE(kit.strip("Strip 2")->x(), firstPlace.x());
     QCOMPARE(fixture.stored(group, "Visible").toStringList(), (QStringList { "Strip 2", "Strip 3" }));
 
@@ -238,6 +241,7 @@ void TestStripBands::hideThenShow()
     QCOMPARE(kit.strip("Strip 1")->geometry(), firstPlace);
     QVERIFY(kit.strip("Strip 2")->x() > firstPlace.x());
     QCOMPARE(kit.core->buttonBox()->availableCount(), 0);
+    QVERIFY(kit.core->buttonBox()->isHidden());
     QCOMPARE(fixture.stored(group, "Visible").toStringList(), (QStringList { "Strip 2", "Strip 3", "Strip 1" }));
 }
 

@@ -57,22 +57,13 @@ const QList<Allowed> kAllowed {
 
     // Not mended yet.
     { "window", "^MainWindow_R74$", "the main window fits once a first start picks the scale for the screen" },
-    { "overlap", "/Mixer_\\w+/frame/pushButtonLink$", "the Pro mixer's link button reaches into the pan dials' boxes" },
-    { "overlap", "/Mixer_\\w+/frame/widget(LinkedVSlider|UnlinkVSliderLeft|UnlinkVSliderRight)$",
-        "the Pro mixer's faders rise 1.4 % of the height into the pan dials' boxes" },
-    { "overlap", "/Output_HP/frame/widgetPushButtonGroup2$", "the Pro headphone strip's EQ button reaches into its selector" },
-    { "outside", "/Mixer_IN12/frame/widgetPushButtonGroup1$", "the Pro mixer's microphone strip's MUTE group" },
     { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
         "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
         "ending the box at the edge shrinks the buttons' texts below reading size" },
-    { "outside", "/qt_scrollarea_viewport/QWidget#0/ButtonBoxS1M1$", "the mixer field's add button past its content's edge" },
     { "overlap", "^Settings/.*/SettingsDevice/widget7/label7$", "the Device page's firmware row label meets its button" },
     { "outside", "^Settings/.*/SettingsSystem/widget[3-5]/button[3-5]$", "the System page's row buttons at the largest scale" },
     { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
-    { "text", "/widgetButtons/Target$", "the headphone equaliser's toggles at the largest scale" },
     { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
-    { "chart", "EQ_HP/.*/widgetChart$",
-        "the headphone equaliser's chart at the smallest scale, under its toggle row and ten bands" },
     { "small", "/Input_IN[12]/frame/widgetPushButtonGroup1/frame$",
         "the microphone buttons' picture labels (Mic 1, Mic-3.5, Mic-HP) at the smallest scale: 6.5 px, up from 4.8" },
     { "small", "/widgetPushButtonGroup[23]/frame$",

@@ -1,6 +1,7 @@
 #include "SourceStrips.h"
 
 #include "strips/StripCloseButton.h"
+#include "support/PlacementFaults.h"
 #include "support/Screenshot.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -242,6 +243,35 @@ private slots:
         strip.setEQ(true);
         QCOMPARE(eq->getState("EQ"), QString("1"));
         QCOMPARE(recorder.triples().size(), sent.isEmpty() ? 0 : 1);
+    }
+
+    // The Pro page's two narrow strips, side by side in their band, at the
+    // heights it gives them: the headphone strip's EQ button lies below its
+    // selector, nothing reaches into anything, and both strips' meters and
+    // faders stand level.
+    void theNarrowStripsMeetNowhereAndStandLevel_data()
+    {
+        QTest::addColumn<int>("height");
+        for (const int height : { 220, 275, 344, 413, 481, 548, 617 })
+            QTest::addRow("%d", height) << height;
+    }
+    void theNarrowStripsMeetNowhereAndStandLevel()
+    {
+        QFETCH(int, height);
+        OutputS1M4 headphones(nullptr, "Output_HP");
+        OutputS1M3 otg(nullptr, "Output_OTGOUT");
+        configureHeadphones(headphones);
+        configureOtg(otg);
+        mWorkspace->open({ &headphones, &otg });
+        for (QWidget* strip : std::initializer_list<QWidget*> { &headphones, &otg }) {
+            const QSize minimum = strip->minimumSize();
+            strip->resize(height * minimum.width() / minimum.height(), height);
+            strip->show();
+            const QStringList faults = placementFaults(strip);
+            QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+        }
+        for (const char* column : { "widgetLinkedMeterLeft", "widgetLinkedVSlider", "widgetLinkedMeterRight" })
+            QCOMPARE(child(&headphones, column)->geometry(), child(&otg, column)->geometry());
     }
 
     void theProHeadphoneMetersTakeOriginAndGainedApart()

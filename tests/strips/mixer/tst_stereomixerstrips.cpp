@@ -3,6 +3,7 @@
 #include "strips/mixer/MixerS1M1.h"
 #include "strips/mixer/MixerS1M4.h"
 #include "support/DialInput.h"
+#include "support/PlacementFaults.h"
 #include "support/Screenshot.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -715,6 +716,41 @@ private slots:
         QCOMPARE(strip->objectName(), QString("MixerS1M1"));
         QCOMPARE(strip->WorkspaceObserver::groupName(), QString());
         QCOMPARE(strip->minimumSize(), QSize(80, 220));
+    }
+
+    // The Pro strip at the heights its band gives it, from its minimum to the
+    // largest scale, linked and unlinked: no control reaches into another
+    // (the link button into the pan dials, the faders' value boxes into
+    // them), but for the two round pan dials' boxes, which stand into each
+    // other by design.
+    void theProControlsMeetOnlyAtThePanDials_data()
+    {
+        QTest::addColumn<bool>("linked");
+        QTest::addColumn<int>("height");
+        for (const bool linked : { true, false }) {
+            for (const int height : { 220, 277, 346, 415, 480, 550, 620 })
+                QTest::addRow("%s %d", linked ? "linked" : "unlinked", height) << linked << height;
+        }
+    }
+    void theProControlsMeetOnlyAtThePanDials()
+    {
+        QFETCH(bool, linked);
+        QFETCH(int, height);
+        WorkspaceFixture workspace;
+        MixModel model;
+        fillModel(model, "MixA", kProMixes);
+        MixerS1M4 strip(nullptr, "Mixer_AUX");
+        strip.setLinkDefault(linked);
+        configure(strip, "Mixer_AUX", "AUX", model);
+        workspace.open({ &strip });
+        const QSize minimum = strip.minimumSize();
+        strip.resize(height * minimum.width() / minimum.height(), height);
+        strip.show();
+        QCOMPARE(shownSet(&strip), QString(linked ? "linked" : "unlinked"));
+        const QStringList faults = placementFaults(&strip, [](const LayoutFault& fault) {
+            return fault.path.endsWith("/widgetDialLeft") && fault.detail.contains("widgetDialRight");
+        });
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
     }
 
     // The close button's x is W - 1.3 u truncated as a whole (u the button's
