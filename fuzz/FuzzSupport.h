@@ -81,26 +81,10 @@ inline void tearDown()
     application() = nullptr;
 }
 
-// libFuzzer ends the process with exit() and offers no hook before it: the
-// endings run then; the application object is left to the system. exit()
-// runs its handlers in reverse order of registration, and destroys a static
-// made after a registration before that handler runs (Qt's widget code keeps
-// global statics it first makes while an input runs, and the window's
-// destructor reaches them). So the endings are registered anew after every
-// input of a target that keeps a window: the latest registration runs first,
-// before the statics made so far are destroyed; the earlier ones find nothing
-// left to end.
-inline void endAtExit()
-{
-    if (std::atexit(runEndings) != 0)
-        std::abort();
-}
-
 inline void initialise(int* argc, char*** argv)
 {
     if (!application())
         application() = new QCoreApplication(*argc, *argv);
-    endAtExit();
     qInstallMessageHandler(quietMessages);
     useFolderForTemporaryFiles();
 }
@@ -112,7 +96,6 @@ inline void initialiseWidgets(int* argc, char*** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!application())
         application() = new QApplication(*argc, *argv);
-    endAtExit();
     qInstallMessageHandler(quietMessages);
     useFolderForTemporaryFiles();
 }
@@ -150,4 +133,20 @@ extern "C" void fuzzTearDown();
 extern "C" void fuzzTearDown()
 {
     fuzz::tearDown();
+}
+
+// libFuzzer ends the process with exit() and offers no hook before it. An exit
+// handler would come too late: exit destroys every static made after a
+// handler's registration before that handler runs, and Qt's widget code makes
+// global statics while inputs run, which a window's destructor reaches. So
+// every target is linked with --wrap=exit (fuzz/CMakeLists.txt): a call to
+// exit() from the target's own program (libFuzzer's driver, the replay
+// program) comes here and runs the endings first, while all statics still
+// live; the application object is left to the system.
+extern "C" [[noreturn]] void __real_exit(int status);
+extern "C" [[noreturn]] void __wrap_exit(int status);
+extern "C" void __wrap_exit(int status)
+{
+    fuzz::runEndings();
+    __real_exit(status);
 }
