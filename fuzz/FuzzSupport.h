@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,10 +34,12 @@ inline const QTemporaryDir& folder()
 }
 
 // The program's own temporary files (the workspace store stages every write
-// there) go to the same place.
-inline void useFolderForTemporaryFiles()
+// there) and its per-user settings (the store remembers the workspace opened
+// last) go to the same place.
+inline void useFolderForOwnFiles()
 {
     qputenv("TMPDIR", folder().path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder().filePath(QStringLiteral("config")));
 }
 
 // The application object and what must end before it. As in the program's
@@ -86,7 +89,7 @@ inline void initialise(int* argc, char*** argv)
     if (!application())
         application() = new QCoreApplication(*argc, *argv);
     qInstallMessageHandler(quietMessages);
-    useFolderForTemporaryFiles();
+    useFolderForOwnFiles();
 }
 
 // For targets that build windows: offscreen, unless a platform is named.
@@ -97,7 +100,7 @@ inline void initialiseWidgets(int* argc, char*** argv)
     if (!application())
         application() = new QApplication(*argc, *argv);
     qInstallMessageHandler(quietMessages);
-    useFolderForTemporaryFiles();
+    useFolderForOwnFiles();
 }
 
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
