@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,10 +34,12 @@ inline const QTemporaryDir& folder()
 }
 
 // The program's own temporary files (the workspace store stages every write
-// there) go to the same place.
-inline void useFolderForTemporaryFiles()
+// there) and its per-user settings (the store remembers the workspace opened
+// last) go to the same place.
+inline void useFolderForOwnFiles()
 {
     qputenv("TMPDIR", folder().path().toLocal8Bit());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder().filePath(QStringLiteral("config")));
 }
 
 // The application object and what must end before it. As in the program's
@@ -81,28 +84,12 @@ inline void tearDown()
     application() = nullptr;
 }
 
-// libFuzzer ends the process with exit() and offers no hook before it: the
-// endings run then; the application object is left to the system. exit()
-// runs its handlers in reverse order of registration, and destroys a static
-// made after a registration before that handler runs (Qt's widget code keeps
-// global statics it first makes while an input runs, and the window's
-// destructor reaches them). So the endings are registered anew after every
-// input of a target that keeps a window: the latest registration runs first,
-// before the statics made so far are destroyed; the earlier ones find nothing
-// left to end.
-inline void endAtExit()
-{
-    if (std::atexit(runEndings) != 0)
-        std::abort();
-}
-
 inline void initialise(int* argc, char*** argv)
 {
     if (!application())
         application() = new QCoreApplication(*argc, *argv);
-    endAtExit();
     qInstallMessageHandler(quietMessages);
-    useFolderForTemporaryFiles();
+    useFolderForOwnFiles();
 }
 
 // For targets that build windows: offscreen, unless a platform is named.
@@ -112,9 +99,8 @@ inline void initialiseWidgets(int* argc, char*** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!application())
         application() = new QApplication(*argc, *argv);
-    endAtExit();
     qInstallMessageHandler(quietMessages);
-    useFolderForTemporaryFiles();
+    useFolderForOwnFiles();
 }
 
 inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
@@ -150,4 +136,20 @@ extern "C" void fuzzTearDown();
 extern "C" void fuzzTearDown()
 {
     fuzz::tearDown();
+}
+
+// libFuzzer ends the process with exit() and offers no hook before it. An exit
+// handler would come too late: exit destroys every static made after a
+// handler's registration before that handler runs, and Qt's widget code makes
+// global statics while inputs run, which a window's destructor reaches. So
+// every target is linked with --wrap=exit (fuzz/CMakeLists.txt): a call to
+// exit() from the target's own program (libFuzzer's driver, the replay
+// program) comes here and runs the endings first, while all statics still
+// live; the application object is left to the system.
+extern "C" [[noreturn]] void __real_exit(int status);
+extern "C" [[noreturn]] void __wrap_exit(int status);
+extern "C" void __wrap_exit(int status)
+{
+    fuzz::runEndings();
+    __real_exit(status);
 }

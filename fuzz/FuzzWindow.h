@@ -99,6 +99,5 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::initialiseWidgets(argc, argv);
     FuzzWindow::instance();
-    fuzz::endAtExit();
     return 0;
 }

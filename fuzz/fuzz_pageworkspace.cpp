@@ -66,6 +66,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         held.insert(window.takeSentValues());
         requireReloadSendsNothingNew(window, page.mode, held);
     }
-    fuzz::endAtExit();
     return 0;
 }

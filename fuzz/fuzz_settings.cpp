@@ -61,6 +61,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QCoreApplication::processEvents();
     requireShownWindowsFit();
     window.takeSent();
-    fuzz::endAtExit();
     return 0;
 }

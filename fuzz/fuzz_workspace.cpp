@@ -57,8 +57,41 @@ bool changedStillVerifies(const QString& file)
 
 } // namespace
 
+#ifdef QUORVIX_LIBFUZZER
+// An input costs a few milliseconds, and the sanitizers' bookkeeping would be
+// most of it. libFuzzer's leak check after an input scans the whole heap, and
+// every input leaves the INI store's cache changed, so it would run after
+// each: it is off by default here (a -detect_leaks=1 given later wins). The
+// leak check at the end of the run still covers every input run, and the
+// replay in the test build checks the seeds and regressions one by one.
+// AddressSanitizer's quarantine of freed memory is kept to some inputs' worth:
+// with the default the allocator maps fresh pages for nearly every allocation.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options()
+{
+    return "quarantine_size_mb=16";
+}
+
+namespace {
+
+void leakCheckAtEndOnly(int* argc, char*** argv)
+{
+    static std::vector<char*> arguments;
+    static char flag[] = "-detect_leaks=0";
+    arguments.assign(*argv, *argv + *argc + 1);
+    arguments.insert(arguments.begin() + 1, flag);
+    *argc = int(arguments.size()) - 1;
+    *argv = arguments.data();
+}
+
+} // namespace
+#endif
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+#ifdef QUORVIX_LIBFUZZER
+    leakCheckAtEndOnly(argc, argv);
+#endif
     fuzz::initialise(argc, argv);
     subject();
     return 0;
