@@ -1,5 +1,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/ShownScaleFactor.h"
+#include "app/StoredScaleFactor.h"
 #include "connector/DeviceConnectorViewS1M1.h"
 #include "editors/AutoGainS1M1.h"
 #include "editors/CompressorS1M1.h"
@@ -56,7 +58,6 @@ const QList<Allowed> kAllowed {
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
 
     // Not mended yet.
-    { "window", "^MainWindow_R74$", "the main window fits once a first start picks the scale for the screen" },
     { "overlap", "/Mixer_\\w+/frame/pushButtonLink$", "the Pro mixer's link button reaches into the pan dials' boxes" },
     { "overlap", "/Mixer_\\w+/frame/widget(LinkedVSlider|UnlinkVSliderLeft|UnlinkVSliderRight)$",
         "the Pro mixer's faders rise 1.4 % of the height into the pan dials' boxes" },
@@ -72,17 +73,9 @@ const QList<Allowed> kAllowed {
         "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
         "ending the box at the edge shrinks the buttons' texts below reading size" },
     { "outside", "/qt_scrollarea_viewport/QWidget#0/ButtonBoxS1M1$", "the mixer field's add button past its content's edge" },
-    { "overlap", "^Settings/.*/SettingsDevice/widget7/label7$", "the Device page's firmware row label meets its button" },
-    { "outside", "^Settings/.*/SettingsSystem/widget[3-5]/button[3-5]$", "the System page's row buttons at the largest scale" },
-    { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
     { "text", "/widgetButtons/Target$", "the headphone equaliser's toggles at the largest scale" },
-    { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
     { "chart", "EQ_HP/.*/widgetChart$",
         "the headphone equaliser's chart at the smallest scale, under its toggle row and ten bands" },
-    { "small", "/Input_IN[12]/frame/widgetPushButtonGroup1/frame$",
-        "the microphone buttons' picture labels (Mic 1, Mic-3.5, Mic-HP) at the smallest scale: 6.5 px, up from 4.8" },
-    { "small", "/widgetPushButtonGroup[23]/frame$",
-        "the picture labels of the other push-button groups (SOLO, MUTE, DUCKING) at the smallest scale" },
     { "chart", "/widgetCompress$", "the compressor modules' charts at the smallest scale" },
 };
 
@@ -135,8 +128,13 @@ private:
     const QStringList mLanguages { "English", "Chinese" };
     QStringList mScales;
 
-    // The scale a first start picks for the small screen.
-    static QString pickedScale() { return "1.5"; }
+    // The scale a first start picks for the small screen: no window is shown
+    // larger there, whatever scale is stored.
+    static double pickedScale()
+    {
+        return ShownScaleFactor::largestFitting(
+            StoredScaleFactor::kDefault, ShownScaleFactor::kLargestWindow, kSmallScreen);
+    }
 
     void choose(const QString& language, const QString& scale)
     {
@@ -164,7 +162,7 @@ private:
     {
         settle();
         check.walk(window, name);
-        if (scale == pickedScale())
+        if (qFuzzyCompare(scale.toDouble(), pickedScale()))
             check.checkWindowSize(window, name, kSmallScreen);
         if (qEnvironmentVariableIsSet("QUORVIX_SCREENSHOT_DIR"))
             saveScreenshot(window,
@@ -312,7 +310,7 @@ private:
                 }
             }
         }
-        choose("English", pickedScale());
+        choose("English", QString::number(StoredScaleFactor::kDefault));
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("%1 faults, the first:\n").arg(faults.size()) + faults.mid(0, 20).join('\n')));
     }
@@ -361,10 +359,13 @@ private slots:
         });
     }
 
+    // The Easy page keeps the window of the page shown before it: at every
+    // step it is entered from the Live page laid out at that step.
     void easyPageFits()
     {
-        showPage(MainWindow_R74::PageTyro);
         walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            showPage(MainWindow_R74::PageLive);
+            showPage(MainWindow_R74::PageTyro);
             walk(check, mWindow, "Easy page", scale);
         });
     }
