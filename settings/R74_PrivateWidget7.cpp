@@ -206,14 +206,14 @@ int R74_PrivateWidget7::fontReferenceHeight() const
 void R74_PrivateWidget7::layoutRows()
 {
     const RowMetrics metrics = rowMetrics();
-    const int switchWidth = 2 * metrics.height;
     placeIconRow(1, mBluetooth, switchRect());
     placeIconRow(2, mBrightness, listRect(0.16));
     placeIconRow(3, mOtg, listRect(0.2));
     placeIconRow(4, mUsbC, listRect(0.2));
     placeIconRow(5, mMode, listRect(0.35));
     placeIconRow(6, mAutoPoweroff, switchRect());
-    placeIconRow(7, mReset, fullHeightRect(int(metrics.height * 2.45)), switchWidth);
+    // The label ends a gap before the reset button, which is wider than a switch.
+    placeIconRow(7, mReset, fullHeightRect(int(metrics.height * 2.45)));
     placeIconRow(8, mSingle, listRect(0.35));
     placeIconRow(9, mDouble, listRect(0.35));
     mReset->setStyleSheet(QString("QPushButton{background:rgba(94, 94, 94, 1);border-radius:%1px;}"

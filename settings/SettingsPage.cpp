@@ -211,17 +211,19 @@ SettingsPage::RowMetrics SettingsPage::rowMetrics() const
     return metrics;
 }
 
-void SettingsPage::placeIconRow(int number, QWidget* control, const QRect& controlRect, int reserve)
+void SettingsPage::placeIconRow(int number, QWidget* control, const QRect& controlRect)
 {
     const RowMetrics metrics = rowMetrics();
     QWidget* rowWidget = row(number);
     auto* icon = rowWidget->findChild<QLabel*>(QString("icon%1").arg(number), Qt::FindDirectChildrenOnly);
     auto* label = rowWidget->findChild<QLabel*>(QString("label%1").arg(number), Qt::FindDirectChildrenOnly);
     icon->setGeometry(0, metrics.margin, metrics.side, metrics.side);
-    const int room = reserve > 0 ? reserve : controlRect.width();
     const int labelLeft = metrics.gap + icon->width();
-    label->setGeometry(labelLeft, metrics.margin, metrics.width - 2 * metrics.gap - room - icon->width(), metrics.side);
-    control->setGeometry(controlRect);
+    label->setGeometry(
+        labelLeft, metrics.margin, metrics.width - 2 * metrics.gap - controlRect.width() - icon->width(), metrics.side);
+    // The rows share the page's height by its layout, so a row may be a pixel
+    // lower than the first one the metrics are taken from.
+    control->setGeometry(controlRect & rowWidget->rect());
 }
 
 QRect SettingsPage::listRect(double widthShare) const

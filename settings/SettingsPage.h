@@ -100,8 +100,8 @@ protected:
     RowMetrics rowMetrics() const;
     // Places a row of icon, label and a control at the right edge: the icon
     // square at the left, the label from a gap after it up to a gap before
-    // the room the control reserves (reserve; the control's width when 0).
-    void placeIconRow(int number, QWidget* control, const QRect& controlRect, int reserve = 0);
+    // the control, the control within the row.
+    void placeIconRow(int number, QWidget* control, const QRect& controlRect);
     // A list of a share of the row's width, between the margins.
     QRect listRect(double widthShare) const;
     // A control twice the row's height wide, over the full row height.

@@ -41,6 +41,9 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     mLineEdit->setObjectName("lineEdit");
     mLineEdit->setAlignment(Qt::AlignCenter);
     mLineEdit->setStyleSheet(NameFieldStyle);
+    // A name wider than the field is shown smaller, also once renamed.
+    connect(mLineEdit, &QLineEdit::textChanged, this,
+        [this] { mLineEdit->setFont(StripFont::shownIn(mNameFont, mLineEdit)); });
     if (!form.muteObjectName.isEmpty()) {
         mMute = new PushButtonGroupS1M4(mFrame);
         mMute->setObjectName(form.muteObjectName);
@@ -222,8 +225,8 @@ void CompactGainStrip::resizeEvent(QResizeEvent* event)
     closeButton()->placeOver(mLineEdit->geometry());
     layoutControls(w, height());
 
-    QFont nameFont = mLayoutFont;
-    nameFont.setPointSize(StripFont::nameFieldPointSize(mLayoutFont, barHeight));
-    mLineEdit->setFont(nameFont);
+    mNameFont = mLayoutFont;
+    mNameFont.setPointSize(StripFont::nameFieldPointSize(mLayoutFont, barHeight));
+    mLineEdit->setFont(StripFont::shownIn(mNameFont, mLineEdit));
     StripCorners::apply(mFrame, mOverlay, mLineEdit, StripCorners::radius(w, mForm.cornerShare));
 }

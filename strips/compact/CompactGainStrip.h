@@ -122,6 +122,8 @@ private:
 
     Form mForm;
     QFont mLayoutFont;
+    // The name field's font fitted to its height, before a long name narrows it.
+    QFont mNameFont;
     QFrame* mFrame = nullptr;
     QLineEdit* mLineEdit = nullptr;
     QWidget* mOverlay = nullptr;

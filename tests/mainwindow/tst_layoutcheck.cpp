@@ -1,5 +1,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/ShownScaleFactor.h"
+#include "app/StoredScaleFactor.h"
 #include "connector/DeviceConnectorViewS1M1.h"
 #include "editors/AutoGainS1M1.h"
 #include "editors/CompressorS1M1.h"
@@ -56,18 +58,9 @@ const QList<Allowed> kAllowed {
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
 
     // Not mended yet.
-    { "window", "^MainWindow_R74$", "the main window fits once a first start picks the scale for the screen" },
     { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
         "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
         "ending the box at the edge shrinks the buttons' texts below reading size" },
-    { "overlap", "^Settings/.*/SettingsDevice/widget7/label7$", "the Device page's firmware row label meets its button" },
-    { "outside", "^Settings/.*/SettingsSystem/widget[3-5]/button[3-5]$", "the System page's row buttons at the largest scale" },
-    { "text", "/CustomTabBar#0/Tab", "the settings tabs at the smallest scale" },
-    { "text", "MessageBoxWidget5/CheckBox$", "the firmware offer's check box" },
-    { "small", "/Input_IN[12]/frame/widgetPushButtonGroup1/frame$",
-        "the microphone buttons' picture labels (Mic 1, Mic-3.5, Mic-HP) at the smallest scale: 6.5 px, up from 4.8" },
-    { "small", "/widgetPushButtonGroup[23]/frame$",
-        "the picture labels of the other push-button groups (SOLO, MUTE, DUCKING) at the smallest scale" },
 };
 
 bool isAllowed(const LayoutFault& fault)
@@ -119,8 +112,13 @@ private:
     const QStringList mLanguages { "English", "Chinese" };
     QStringList mScales;
 
-    // The scale a first start picks for the small screen.
-    static QString pickedScale() { return "1.5"; }
+    // The scale a first start picks for the small screen: no window is shown
+    // larger there, whatever scale is stored.
+    static double pickedScale()
+    {
+        return ShownScaleFactor::largestFitting(
+            StoredScaleFactor::kDefault, ShownScaleFactor::kLargestWindow, kSmallScreen);
+    }
 
     void choose(const QString& language, const QString& scale)
     {
@@ -148,7 +146,7 @@ private:
     {
         settle();
         check.walk(window, name);
-        if (scale == pickedScale())
+        if (qFuzzyCompare(scale.toDouble(), pickedScale()))
             check.checkWindowSize(window, name, kSmallScreen);
         if (qEnvironmentVariableIsSet("QUORVIX_SCREENSHOT_DIR"))
             saveScreenshot(window,
@@ -296,7 +294,7 @@ private:
                 }
             }
         }
-        choose("English", pickedScale());
+        choose("English", QString::number(StoredScaleFactor::kDefault));
         QVERIFY2(faults.isEmpty(),
             qPrintable(QStringLiteral("%1 faults, the first:\n").arg(faults.size()) + faults.mid(0, 20).join('\n')));
     }
@@ -345,10 +343,13 @@ private slots:
         });
     }
 
+    // The Easy page keeps the window of the page shown before it: at every
+    // step it is entered from the Live page laid out at that step.
     void easyPageFits()
     {
-        showPage(MainWindow_R74::PageTyro);
         walkEverywhere([this](LayoutCheck& check, const QString&, const QString& scale) {
+            showPage(MainWindow_R74::PageLive);
+            showPage(MainWindow_R74::PageTyro);
             walk(check, mWindow, "Easy page", scale);
         });
     }

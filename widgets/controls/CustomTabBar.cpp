@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QStyleOption>
 
+#include <algorithm>
 #include <numeric>
 
 CustomTabBar::CustomTabBar(QWidget* parent)
@@ -93,7 +94,17 @@ void CustomTabBar::updateLayout()
     }
     for (QPushButton* button : placed) {
         QFont font = this->font();
-        font.setPixelSize(std::max(1, GlobalFont::instance().getSuitablePixelSize(font, int(0.75 * button->height()))));
+        font.setPixelSize(std::max(1, GlobalFont::instance().getSuitablePixelSize(font, textHeight(button))));
         button->setFont(font);
     }
+}
+
+// Three quarters of the tab's height, but no more than its style sheet's
+// padding leaves, which takes a larger share of a low tab.
+int CustomTabBar::textHeight(const QPushButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    const int room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).height();
+    return std::min(int(0.75 * button->height()), room);
 }

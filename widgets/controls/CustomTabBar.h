@@ -34,6 +34,7 @@ protected:
 
 private:
     void updateLayout();
+    static int textHeight(const QPushButton* button);
 
     QList<QPushButton*> mButtons;
     QButtonGroup* mButtonGroup;

@@ -40,8 +40,10 @@ public:
     QList<Picture> pictures;
     // A label's pixel size as a share of its button's height, narrowed when
     // it would be wider than labelWidthShare of the button.
-    qreal labelShare = 0.55;
-    qreal labelWidthShare = 0.72;
+    static constexpr qreal kLabelShare = 0.55;
+    static constexpr qreal kLabelWidthShare = 0.72;
+    qreal labelShare = kLabelShare;
+    qreal labelWidthShare = kLabelWidthShare;
 
     static const QList<PushButtonGroupPictureSet>& all();
     // nullptr when no set has that number.

@@ -68,6 +68,9 @@ void MessageBoxWidget5::resizeEvent(QResizeEvent*)
     setFonts({ mLabel1, mPushButton1, mPushButton2 }, size);
     setFonts({ mLabel2, mCheckBox }, ReadableFontSize::smaller(size, 4));
     mCheckBox->setStyleSheet(checkBoxStyle(height() * 0.02, height() * 0.05));
+    // Its share of the row is too narrow for the English text: the box takes
+    // the room its text needs from the space after it.
+    mCheckBox->setMinimumWidth(mCheckBox->sizeHint().width());
 }
 
 void MessageBoxWidget5::on_CheckBox_stateChanged(int state)

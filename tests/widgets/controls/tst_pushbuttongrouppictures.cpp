@@ -44,8 +44,8 @@ private slots:
 
         for (int i = 0; i < entry->buttons.size(); ++i) {
             const QRectF area = entry->buttonArea(i, image.size());
-            // Inside the button, left of its label.
-            const QColor fill = image.pixelColor(int(area.left() + area.width() * 0.08), int(area.center().y()));
+            // Inside the button, left of its label (which may span 0.9 of it).
+            const QColor fill = image.pixelColor(int(area.left() + area.width() * 0.03), int(area.center().y()));
             QVERIFY2(isUnlitGrey(fill) != bool(mask & (1 << i)), qPrintable(entry->buttons.at(i)));
             QCOMPARE(fill.alpha(), 255);
         }
