@@ -1,10 +1,56 @@
 #include "widgets/display/CurvePlot.h"
 
 #include <QPainter>
+#include <QPen>
 #include <QPolygonF>
 #include <QXYSeries>
 
+#include <QLineF>
+
 #include <cmath>
+
+namespace {
+
+// A point nearer than this (in the plot's pixels) to the straight line from
+// the last point kept to the next is left out: a stroke's cost is in its
+// segments, and the curves' points are denser than their bends need.
+constexpr qreal kTolerance = 0.02;
+// Points a straight stretch may span before one is kept regardless.
+constexpr int kLongestStretch = 32;
+
+bool withinTolerance(const QPolygonF& line, int from, int to)
+{
+    const QLineF chord(line.at(from), line.at(to));
+    const qreal length = chord.length();
+    for (int k = from + 1; k < to; ++k) {
+        const QPointF d = line.at(k) - line.at(from);
+        const qreal off = length > 0 ? std::abs(d.x() * chord.dy() - d.y() * chord.dx()) / length : std::hypot(d.x(), d.y());
+        if (off > kTolerance)
+            return false;
+    }
+    return true;
+}
+
+// The polyline with the points a straight segment can stand in for left out.
+QPolygonF withoutStraightRuns(const QPolygonF& line)
+{
+    if (line.size() < 3)
+        return line;
+    QPolygonF kept;
+    kept.reserve(line.size());
+    kept.append(line.first());
+    int anchor = 0;
+    for (int i = 2; i < line.size(); ++i) {
+        if (i - anchor > kLongestStretch || !withinTolerance(line, anchor, i)) {
+            anchor = i - 1;
+            kept.append(line.at(anchor));
+        }
+    }
+    kept.append(line.last());
+    return kept;
+}
+
+} // namespace
 
 bool CurvePlot::Frame::operator==(const Frame& other) const
 {
@@ -67,8 +113,11 @@ void CurvePlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
             if (isDrawable(point))
                 line.append(position(point));
         }
-        painter->setPen(curve->pen());
-        painter->drawPolyline(line);
+        const QPen pen = curve->pen();
+        painter->setPen(pen);
+        // A pen of a pixel or less is drawn line by line, each line
+        // antialiased on its own: there, fewer points would show.
+        painter->drawPolyline(pen.widthF() > 1 && !pen.isCosmetic() ? withoutStraightRuns(line) : line);
     }
     painter->restore();
 }

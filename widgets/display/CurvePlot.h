@@ -13,7 +13,9 @@ class QXYSeries;
 // inside the plot area and above its grid. The points are dense (a point every
 // pixel or two), so straight segments between them show the same curve as a
 // spline through them would, without the spline's control points and without
-// the stroked outline Qt Charts makes of every series for its shape. The
+// the stroked outline Qt Charts makes of every series for its shape. Points
+// that lie within a fiftieth of a pixel of the straight line past them are
+// left out of a stroke wider than a pixel (its cost is in its segments). The
 // item covers the plot area only: a new curve repaints the plot, not the
 // axes' labels around it.
 class CurvePlot : public QGraphicsItem

@@ -1,4 +1,5 @@
 #include "widgets/display/Chart.h"
+#include "widgets/display/CurvePlot.h"
 
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
@@ -511,6 +512,71 @@ private slots:
                                .arg(painted.x()).arg(painted.y()).arg(painted.width()).arg(painted.height())
                                .arg(plot.x()).arg(plot.y()).arg(plot.width()).arg(plot.height())));
         }
+    }
+
+    // A curve is drawn with fewer segments than it has points, yet no pixel
+    // differs visibly from one stroke through every point, however dense the
+    // points and sharp the bends.
+    void aCurveLooksAsOneStrokeThroughAllItsPoints_data()
+    {
+        QTest::addColumn<double>("step"); // frequency ratio from one point to the next
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("a point every pixel") << 1.01 << 2.0 << int(Qt::SolidLine);
+        QTest::newRow("a point every few pixels") << 1.05 << 2.0 << int(Qt::SolidLine);
+        QTest::newRow("dashed") << 1.01 << 2.0 << int(Qt::DashLine);
+        QTest::newRow("thin pen") << 1.01 << 1.0 << int(Qt::SolidLine);
+        QTest::newRow("wide pen") << 1.01 << 3.5 << int(Qt::SolidLine);
+    }
+    void aCurveLooksAsOneStrokeThroughAllItsPoints()
+    {
+        QFETCH(double, step);
+        QFETCH(double, width);
+        QFETCH(int, penStyle);
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Combined", QColor(255, 171, 33), width, penStyle);
+        chart.resize(800, 400);
+        Points points;
+        for (double f = 20; f <= 22000; f *= step) {
+            const double x = std::log10(f / 1000);
+            points.append({ f, 12 * std::exp(-x * x * 300) - 6 * std::exp(-(x + 1.3) * (x + 1.3) * 8) + 3 * std::tanh(8 * (x - 0.8)) });
+        }
+        chart.setSplineSeriesPoints("Combined", points);
+        chart.setSplineSeriesVisible("Combined", false);
+        QImage expected = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        chart.setSplineSeriesVisible("Combined", true);
+        const QImage drawn = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const CurvePlot* plot = nullptr;
+        const QList<QGraphicsItem*> children = chart.chart()->childItems();
+        for (const QGraphicsItem* child : children)
+            plot = plot ? plot : dynamic_cast<const CurvePlot*>(child);
+        QVERIFY(plot);
+        QPolygonF line;
+        for (const QPointF& point : std::as_const(points))
+            line.append(plot->position(point));
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setTransform(chart.chart()->sceneTransform() * chart.viewportTransform());
+        painter.setClipRect(plot->frame().area);
+        painter.setPen(chart.splineSeries("Combined")->pen());
+        painter.drawPolyline(line);
+        painter.end();
+
+        int largest = 0;
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y);
+                const QColor b = expected.pixelColor(x, y);
+                const int difference = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                    std::abs(a.blue() - b.blue()) });
+                largest = std::max(largest, difference);
+                differing += difference > 0 ? 1 : 0;
+            }
+        }
+        QVERIFY2(largest <= 16, qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
     }
 
     // Curves are drawn through their points in the order of the chart's
