@@ -5,16 +5,26 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+template <typename Value>
+void warnOutside(const char* where, Value value, Value low, Value high, Value shown)
+{
+    qWarning().noquote() << QStringLiteral("%1 //reported value %2 outside %3..%4, taken as %5")
+                                .arg(QLatin1String(where))
+                                .arg(value)
+                                .arg(low)
+                                .arg(high)
+                                .arg(shown);
+}
+
+}
+
 int ReportRange::clamp(int value, int low, int high, const char* where)
 {
     const int shown = std::clamp(value, low, high);
     if (shown != value)
-        qWarning().noquote() << QStringLiteral("%1 //reported value %2 outside %3..%4, taken as %5")
-                                    .arg(QLatin1String(where))
-                                    .arg(value)
-                                    .arg(low)
-                                    .arg(high)
-                                    .arg(shown);
+        warnOutside(where, value, low, high, shown);
     return shown;
 }
 
@@ -22,12 +32,7 @@ double ReportRange::clamp(double value, double low, double high, const char* whe
 {
     const double shown = std::isnan(value) ? low : std::clamp(value, low, high);
     if (!(shown == value))
-        qWarning().noquote() << QStringLiteral("%1 //reported value %2 outside %3..%4, taken as %5")
-                                    .arg(QLatin1String(where))
-                                    .arg(value)
-                                    .arg(low)
-                                    .arg(high)
-                                    .arg(shown);
+        warnOutside(where, value, low, high, shown);
     return shown;
 }
 

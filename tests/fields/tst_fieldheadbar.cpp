@@ -69,6 +69,15 @@ QStringList itemTexts(const QComboBox* selector)
     return texts;
 }
 
+// A full header 1600 px wide, in English, shown.
+void showInEnglish(FieldHeadBase1& header, int height)
+{
+    header.setFont(GlobalFont::instance().getFont());
+    header.setLanguage("English");
+    header.resize(1600, height);
+    header.show();
+}
+
 // A full header, shown, with one workspace "Live" selected and the spy emptied.
 struct ShownHeader {
     // Every report, marked when the workspace selector was already naming a workspace.
@@ -384,10 +393,7 @@ private slots:
     {
         QFETCH(int, height);
         FieldHeadBase1 header;
-        header.setFont(GlobalFont::instance().getFont());
-        header.setLanguage("English");
-        header.resize(1600, height);
-        header.show();
+        showInEnglish(header, height);
         QVERIFY(QTest::qWaitForWindowExposed(&header));
         header.setSampleRateList({ 44100, 48000, 96000 }, 48000);
         header.setBufferSizeList({ 256, 1024 }, 1024);
@@ -446,10 +452,7 @@ private slots:
         QFETCH(QSize, menu);
         QFETCH(QSize, workspace);
         FieldHeadBase1 header;
-        header.setFont(GlobalFont::instance().getFont());
-        header.setLanguage("English");
-        header.resize(1600, height);
-        header.show();
+        showInEnglish(header, height);
         QVERIFY(QTest::qWaitForWindowExposed(&header));
         const auto at = [&header](const QString& name) { return child<QWidget>(header, name)->geometry(); };
         QCOMPARE(at("LabelLogo"), logo);

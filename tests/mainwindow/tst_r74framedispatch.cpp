@@ -118,10 +118,7 @@ private:
 
     void feed(int id, int value)
     {
-        DeviceType1::FrameInfo frame;
-        frame.id = id;
-        frame.value = value;
-        mWindow->in_mDevice_newFrameReceived(frame);
+        mWindow->in_mDevice_newFrameReceived(DeviceType1::makeFrame(id, value));
     }
 
     void showPage(int mode)

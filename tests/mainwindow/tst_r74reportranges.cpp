@@ -137,10 +137,7 @@ private:
 
     void feed(int id, int value)
     {
-        DeviceType1::FrameInfo frame;
-        frame.id = id;
-        frame.value = value;
-        mWindow->in_mDevice_newFrameReceived(frame);
+        mWindow->in_mDevice_newFrameReceived(DeviceType1::makeFrame(id, value));
     }
 
     // A page's strip or a dialog, as the workspace observer it is.

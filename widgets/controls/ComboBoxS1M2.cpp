@@ -42,7 +42,10 @@ void ComboBoxS1M2::in_mComboBox_currentTextChanged(const QString& text)
 void ComboBoxS1M2::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
-    setStyleSheet(HeaderComboStyle::forHeight(height()));
+    if (height() != mStyledHeight) {
+        mStyledHeight = height();
+        setStyleSheet(HeaderComboStyle::forHeight(mStyledHeight));
+    }
     mFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSize(mFont, height())));
     QComboBox::setFont(mFont);
 }

@@ -29,5 +29,7 @@ protected:
 
 private:
     QFont mFont;
+    // The height the style sheet was made for: a sheet is set again only when it changes.
+    int mStyledHeight = -1;
     bool mSelected = false;
 };
