@@ -46,7 +46,7 @@ protected:
     }
     ~EasyMicSetters() override { QObject::disconnect(mButtons, nullptr, this, nullptr); }
 
-    QWidget* cluster() const override { return mButtons; }
+    PushButtonClusterBase* cluster() const override { return mButtons; }
     bool phantomState() const override { return mButtons->getState48V(); }
     void showPhantom(bool on) override { mButtons->setState48V(on); }
     bool muteState() const override { return mButtons->getStateMUTE(); }

@@ -2,12 +2,15 @@
 
 #include "device/FrameValue.h"
 #include "strips/StripCloseButton.h"
+#include "widgets/controls/PushButtonClusterBase.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 EasyMicStrip::EasyMicStrip(QWidget* parent, const QString& name, const QString& className, const Layout& layout)
     : CompactGainStrip(parent, name, { className, QSize(80, 220), QString(), { "GAIN" }, 0.04, false, false })
@@ -129,6 +132,11 @@ void EasyMicStrip::layoutControls(int width, int height)
     mFader->setGeometry(int(10 * w) + int(32 * w) + int(19 * w), int((meterHeight - faderHeight) * 0.7) + meterY,
                         int(20 * w), faderHeight);
     const int clusterX = int(mLayout.clusterX * w);
-    cluster()->setGeometry(clusterX, meterHeight + int(mLayout.clusterGap * h) + meterY,
-                           width - int(mLayout.clusterWidthLess * clusterX), int(mLayout.clusterHeight * h));
+    const int clusterY = meterHeight + int(mLayout.clusterGap * h) + meterY;
+    // IN 1's designed box reaches below the strip, its buttons do not: the
+    // box ends at the strip's edge and the buttons keep the designed layout.
+    const int clusterHeight = int(mLayout.clusterHeight * h);
+    cluster()->setLayoutHeight(clusterHeight);
+    cluster()->setGeometry(clusterX, clusterY, width - int(mLayout.clusterWidthLess * clusterX),
+                           std::min(clusterHeight, height - clusterY));
 }

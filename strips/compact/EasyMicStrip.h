@@ -2,6 +2,7 @@
 
 #include "strips/compact/CompactGainStrip.h"
 
+class PushButtonClusterBase;
 class VSliderS1M1;
 class VolumeMeterS1M1;
 
@@ -39,7 +40,7 @@ protected:
     EasyMicStrip(QWidget* parent, const QString& name, const QString& className, const Layout& layout);
 
     // The shell's cluster, placed below the meter.
-    virtual QWidget* cluster() const = 0;
+    virtual PushButtonClusterBase* cluster() const = 0;
     virtual bool phantomState() const = 0;
     virtual void showPhantom(bool on) = 0;
 

@@ -56,11 +56,6 @@ const QList<Allowed> kAllowed {
         "the ducking dials' minimum and maximum labels lie over the dial's open bottom, at the arc's ends" },
     { "overlap", "/Mixer_\\w+/frame/widgetDialLeft$",
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
-
-    // Not mended yet.
-    { "outside", "/PageTyro/.*/Input_IN1/frame/widgetPushButtonGroup1$",
-        "the Easy page's microphone button cluster: its box reaches below the strip, its buttons (laid out from its top) do not; "
-        "ending the box at the edge shrinks the buttons' texts below reading size" },
 };
 
 bool isAllowed(const LayoutFault& fault)

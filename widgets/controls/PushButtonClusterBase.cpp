@@ -136,9 +136,18 @@ void PushButtonClusterBase::setWidthPercentage(int percent)
     update();
 }
 
+void PushButtonClusterBase::setLayoutHeight(int height)
+{
+    if (height == mLayoutHeight)
+        return;
+    mLayoutHeight = height;
+    QResizeEvent event(size(), size());
+    resizeEvent(&event);
+}
+
 void PushButtonClusterBase::resizeEvent(QResizeEvent*)
 {
-    const Layout layout = computeLayout(size());
+    const Layout layout = computeLayout(mLayoutHeight > 0 ? QSize(width(), mLayoutHeight) : size());
     for (int i = 0; i < mButtons.size(); ++i) {
         mButtons.at(i)->setGeometry(layout.buttons.value(i));
         if (mIndicators.at(i))

@@ -60,6 +60,10 @@ public:
     // The first `count` of 48V, AUTO and Ducking, in the input strips' colours.
     static QList<Button> inputToggles(int count);
 
+    // Lays the buttons out as in a box of this height (0, the default: the
+    // widget's own), so that a box cut short at its parent's edge keeps them.
+    void setLayoutHeight(int height);
+
 protected:
     PushButtonClusterBase(QWidget* parent, const QList<Button>& buttons, const QList<FontFit>& fonts, Corners corners);
 
@@ -101,4 +105,5 @@ private:
     QList<QLabel*> mIndicators;
     int mWidthPercent = kDefaultWidthPercent;
     int mRadius = 0;
+    int mLayoutHeight = 0;
 };

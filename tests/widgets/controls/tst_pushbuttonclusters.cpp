@@ -550,6 +550,30 @@ private slots:
             QCOMPARE(buttonOf(fixture.widget.get(), fixture.model.buttons.at(i).token)->geometry(), rects.at(i));
     }
 
+    // A box cut short keeps the buttons, indicators and fonts of the height it
+    // was designed with; height 0 lays them out in the box's own height again.
+    void layoutHeightKeepsTheDesignedButtons()
+    {
+        Fixture designed("PushButtonS1M8");
+        Fixture cut("PushButtonS1M8");
+        auto* cluster = static_cast<PushButtonClusterBase*>(cut.widget.get());
+        const auto children = [](QWidget* widget) {
+            QList<QPair<QRect, int>> result;
+            for (const QWidget* child : widget->findChildren<QWidget*>())
+                result.append({ child->geometry(), child->font().pointSize() });
+            return result;
+        };
+        cluster->setLayoutHeight(kLayoutSize.height());
+        cluster->resize(kLayoutSize.width(), kLayoutSize.height() / 2);
+        QCOMPARE(children(cluster), children(designed.widget.get()));
+
+        Fixture own("PushButtonS1M8");
+        own.widget->resize(cluster->size());
+        cluster->setLayoutHeight(0);
+        QCOMPARE(children(cluster), children(own.widget.get()));
+        QVERIFY(children(cluster) != children(designed.widget.get()));
+    }
+
     void computedCornersFollowTheHeight()
     {
         Fixture fixture("PushButtonS1M7");
