@@ -3,6 +3,7 @@
 #include "effects/EffectBase.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
+#include "strips/DialSideLabels.h"
 #include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/display/Chart.h"
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMargins>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 
 #include <algorithm>
@@ -160,15 +162,13 @@ void CompressorFrontSection::place(const QSize& size)
     const int knobX = int((w - h * 0.1) * 0.5);
     labelThreshold->setGeometry(0, int(h * 0.388), w, caption);
     dialThreshold->setGeometry(knobX, int(h * 0.435), knobSide, knobSide);
-    // The right-hand labels begin after the knob's last column, not on it.
-    const int thresholdEnd = dialThreshold->geometry().x() + knobSide;
-    labelThresholdSmall->setGeometry(0, int(h * 0.495), knobX, int(h * 0.05));
-    labelThresholdLarge->setGeometry(thresholdEnd, int(h * 0.495), w - thresholdEnd, int(h * 0.05));
+    // The range's ends fill the row on either side of the knob.
+    const DialSideLabels::Columns ends { 0, 0, w };
+    DialSideLabels::place(labelThresholdSmall, labelThresholdLarge, dialThreshold->geometry(),
+                          QRect(0, int(h * 0.495), w, int(h * 0.05)), ends);
     labelGain->setGeometry(0, int(h * 0.611), w, caption);
     dialGain->setGeometry(knobX, int(h * 0.658), knobSide, knobSide);
-    const int gainEnd = dialGain->geometry().x() + knobSide;
-    labelGainMin->setGeometry(0, int(h * 0.718), knobX, caption);
-    labelGainMax->setGeometry(gainEnd, int(h * 0.718), w - gainEnd, caption);
+    DialSideLabels::place(labelGainMin, labelGainMax, dialGain->geometry(), QRect(0, int(h * 0.718), w, caption), ends);
     const int v = int(int(h * 0.19) * 1.2);
     // The frame's grid places the button now, so MORE can take the size it
     // has at the frame's shares.

@@ -6,6 +6,7 @@
 #include "effects/EffectBase.h"
 #include "effects/EffectPanelStyle.h"
 #include "effects/EffectTypeFrame.h"
+#include "strips/DialSideLabels.h"
 #include "strips/StripGroupFit.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
@@ -14,9 +15,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRect>
 #include <QSize>
 
-#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -277,7 +278,8 @@ void ReverbSection::place(const QSize& size, const QFont& dialFont)
     const int d = int(h * 0.19);
     dialDryWet->setGeometry(int((w - h * 0.19) * 0.5), int(h * 0.12), d, d);
     dialDryWet->setFont(dialFont);
-    placeBesideDial(dialDryWet->geometry(), w, int(h * 0.25), int(h * 0.05));
+    DialSideLabels::place(labelDry, labelWet, dialDryWet->geometry(), QRect(0, int(h * 0.25), w, int(h * 0.05)),
+                          { int(w * 0.07), int(w * 0.76), int(w * 0.19) });
     const int c = int(h * 0.04);
     const int r = int(h * 0.1);
     const int half = int(w * 0.5);
@@ -291,15 +293,4 @@ void ReverbSection::place(const QSize& size, const QFont& dialFont)
     const int t = int(s / 1.5);
     // At its shares the frame would end a pixel below the module.
     typeFrame->setGeometry(StripGroupFit::rect((w - t) / 2, int(h * 0.662), t, t, s, h));
-}
-
-// Dry and Wet keep their width beside the dial; on a module narrower than
-// its shares assume they move outwards, off the dial's box.
-void ReverbSection::placeBesideDial(const QRect& dial, int w, int y, int height)
-{
-    const int width = int(w * 0.19);
-    const int dryRight = std::min(int(w * 0.07) + width, dial.left());
-    labelDry->setGeometry(std::max(0, dryRight - width), y, std::min(width, dryRight), height);
-    const int wetLeft = std::max(int(w * 0.76), dial.right() + 1);
-    labelWet->setGeometry(wetLeft, y, std::min(width, w - wetLeft), height);
 }

@@ -5,7 +5,6 @@
 #include "strips/StripLoad.h"
 
 #include <QList>
-#include <QRect>
 #include <QString>
 
 #include <array>
@@ -90,7 +89,6 @@ protected:
 private:
     static int typeIndex(const QString& type);
     void showDial(Value value, float v);
-    void placeBesideDial(const QRect& dial, int w, int y, int height);
 
     const QList<Value> mSendOrder;
     // Per value, one last-sent entry per type (STUDIO, LIVE, HALL, Bypass).

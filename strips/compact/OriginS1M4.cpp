@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
+#include "strips/DialSideLabels.h"
 #include "widgets/controls/DialS1M1.h"
 
 #include <QButtonGroup>
@@ -11,8 +12,6 @@
 #include <QPushButton>
 #include <QRect>
 #include <QResizeEvent>
-
-#include <algorithm>
 
 namespace {
 
@@ -240,13 +239,11 @@ void OriginS1M4::layoutBody()
     mCaptionReverb->setGeometry(0, int(40 * h), int(100 * w), int(8 * h));
     const QRect dial(int(31 * w), int(52 * h), int(42 * w), int(42 * w));
     mDial->setGeometry(dial);
-    // The labels' top lies three quarters down the dial; they end at the
-    // dial's box and at the body's edge (their shares reach 4 % into the
-    // dial and 5 % past the body).
+    // The labels' top lies three quarters down the dial; their shares reach
+    // 4 % into the dial and 5 % past the body.
     const int labelTop = int(42.0 * w / 100 * 75 + 52.0 * h);
-    mDry->setGeometry(0, labelTop, std::min(int(35 * w), dial.left()), int(7 * h));
-    const int wetLeft = std::max(int(70 * w), dial.right() + 1);
-    mWet->setGeometry(wetLeft, labelTop, std::min(int(35 * w), mBody->width() - wetLeft), int(7 * h));
+    DialSideLabels::place(mDry, mWet, dial, QRect(0, labelTop, mBody->width(), int(7 * h)),
+                          { 0, int(70 * w), int(35 * w) });
     const int columns[] = { 12, 12, 55, 55 };
     const int rows[] = { 78, 88, 78, 88 };
     for (int i = 0; i < mReverbButtons.size(); ++i)

@@ -1,8 +1,10 @@
+#include "strips/DialSideLabels.h"
 #include "strips/LastSent.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
 #include "strips/StripText.h"
 
+#include <QRect>
 #include <QTest>
 
 #include <cmath>
@@ -122,6 +124,31 @@ private slots:
         QVERIFY(StripCorners::frameStyle(5).contains("border-radius: 5px;"));
         QVERIFY(StripCorners::overlayStyle(5).contains("border-top-right-radius: 5px;"));
         QVERIFY(StripCorners::nameFieldStyle(5).contains("border-top-left-radius: 5px;"));
+    }
+    // A module 100 wide, its labels' row at 10, 8 high; the dial's box spans
+    // 40 to 59.
+    void labelsBesideDial_data()
+    {
+        QTest::addColumn<int>("beforeLeft");
+        QTest::addColumn<int>("afterLeft");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QRect>("before");
+        QTest::addColumn<QRect>("after");
+        QTest::newRow("clear of the dial") << 5 << 70 << 25 << QRect(5, 10, 25, 8) << QRect(70, 10, 25, 8);
+        QTest::newRow("reaching into the dial") << 20 << 50 << 25 << QRect(15, 10, 25, 8) << QRect(60, 10, 25, 8);
+        QTest::newRow("past the module's edges") << 0 << 80 << 45 << QRect(0, 10, 40, 8) << QRect(80, 10, 20, 8);
+        QTest::newRow("moved and cut") << 0 << 50 << 45 << QRect(0, 10, 40, 8) << QRect(60, 10, 40, 8);
+        QTest::newRow("filling the row") << 0 << 0 << 100 << QRect(0, 10, 40, 8) << QRect(60, 10, 40, 8);
+    }
+    void labelsBesideDial()
+    {
+        QFETCH(int, beforeLeft);
+        QFETCH(int, afterLeft);
+        QFETCH(int, width);
+        const QRect dial(40, 0, 20, 20);
+        const QRect row(0, 10, 100, 8);
+        QTEST(DialSideLabels::before(dial, row, beforeLeft, width), "before");
+        QTEST(DialSideLabels::after(dial, row, afterLeft, width), "after");
     }
 };
 
