@@ -10,13 +10,18 @@ namespace {
 using Set = PushButtonGroupPictureSet;
 
 const QString kLabelFamily = QStringLiteral("Noto Sans");
-// The buttons shown smallest (the microphone selector, the narrow SOLO and
-// MUTE, the headphone EQ, the four-button column's DUCKING): their labels
-// fill them further, so that they stay readable at the smallest scale.
-constexpr qreal kMicrophoneLabelShare = 0.93;
-constexpr qreal kFullLabelWidthShare = 0.9;
-constexpr qreal kNarrowLabelWidthShare = 0.82;
-constexpr qreal kSingleEqLabelShare = 0.7;
+// The groups whose buttons are shown smallest get labels that fill their
+// buttons further than the default shares do, so that they stay readable at
+// the smallest scale.
+// The microphone selector:
+constexpr qreal kMicrophoneSelectorLabelShare = 0.93;
+constexpr qreal kMicrophoneSelectorLabelWidthShare = 0.9;
+// The microphone strips' four-button column (48V, AUTO, EQ, DUCKING):
+constexpr qreal kFourButtonColumnLabelWidthShare = 0.9;
+// The narrow ANTI, SOLO and MUTE column of the Pro mixer strips:
+constexpr qreal kNarrowSoloMuteLabelWidthShare = 0.82;
+// The headphone strip's EQ button:
+constexpr qreal kHeadphoneEqLabelShare = 0.7;
 
 QList<Set> buildSets()
 {
@@ -48,19 +53,19 @@ QList<Set> buildSets()
             { { 1, 1 }, { 2, 5 }, { 4, 8 }, { 8, 10 } } },
         { 9, { 120, 140 }, { 6, 7 }, { 8, 54, 8 }, wideColumns, threeRows, { "ANTI", "SOLO", "MUTE" }, antiSoloMute },
         { 10, { 80, 140 }, { 4, 7 }, { 8, 54, 8 }, narrowColumns, threeRows, { "ANTI", "SOLO", "MUTE" }, antiSoloMute,
-            Set::kLabelShare, kNarrowLabelWidthShare },
+            Set::kLabelShare, kNarrowSoloMuteLabelWidthShare },
         { 11, { 80, 70 }, { 8, 7 }, singleButtonRows, narrowColumns, { 1 }, { "MUTE" }, oneButton },
         { 12, { 120, 100 }, { 6, 5 }, { 8, 34, 8 }, wideColumns, twoRows, { "48V", "AUTO" },
             { { 0, 0 }, { 1, 2 }, { 2, 1 }, { 3, 3 } } },
         // Microphone selector: exactly one lit.
         { 13, { 60, 70 }, { 6, 7 }, {}, {}, { 7, 7, 7, 7, 7 }, { "Mic1", "Mic35", "MicHP" },
-            { { 1, 1 }, { 2, 2 }, { 4, 3 } }, kMicrophoneLabelShare, kFullLabelWidthShare },
-        { 14, { 120, 50 }, { 12, 5 }, { 6, 14, 5 }, wideColumns, { 1 }, { "EQ" }, oneButton, kSingleEqLabelShare,
+            { { 1, 1 }, { 2, 2 }, { 4, 3 } }, kMicrophoneSelectorLabelShare, kMicrophoneSelectorLabelWidthShare },
+        { 14, { 120, 50 }, { 12, 5 }, { 6, 14, 5 }, wideColumns, { 1 }, { "EQ" }, oneButton, kHeadphoneEqLabelShare,
             Set::kLabelWidthShare },
         { 15, { 120, 200 }, { 6, 10 }, { 13, 74, 13 }, wideColumns, fourRows, { "48V", "AUTO", "EQ", "DUCKING" },
             { { 0, 0 }, { 1, 1 }, { 2, 9 }, { 3, 2 }, { 4, 13 }, { 5, 8 }, { 6, 10 }, { 7, 3 }, { 8, 15 }, { 9, 6 },
                 { 10, 12 }, { 11, 5 }, { 12, 14 }, { 13, 7 }, { 14, 11 }, { 15, 4 } },
-            Set::kLabelShare, kFullLabelWidthShare },
+            Set::kLabelShare, kFourButtonColumnLabelWidthShare },
         { 16, { 120, 160 }, { 6, 8 }, { 13, 54, 13 }, wideColumns, threeRows, { "48V", "AUTO", "EQ" },
             { { 0, 0 }, { 1, 1 }, { 2, 5 }, { 3, 2 }, { 4, 7 }, { 5, 4 }, { 6, 6 }, { 7, 3 } } },
     };
