@@ -7,9 +7,9 @@
 #include "strips/SourceStripBase.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
-#include "strips/StripFont.h"
 #include "strips/StripGroupFit.h"
 #include "strips/StripLoad.h"
+#include "strips/StripNameFont.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/PushButtonGroupS1M10.h"
 #include "widgets/controls/PushButtonGroupS1M4.h"
@@ -91,7 +91,7 @@ void SourceStripCore::buildForm()
     mStrip.attachNameField(mNameField);
     mStrip.attachCloseButton(mNameField);
     // A name wider than the field is shown smaller, also once renamed.
-    connect(mNameField, &QLineEdit::textChanged, this, &SourceStripCore::fitNameFont);
+    mNameFont = new StripNameFont(mNameField);
 
     mMute = new PushButtonGroupS1M4(mFrame);
     mMute->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
@@ -538,19 +538,12 @@ void SourceStripCore::layout()
         mStrip.closeButton()->placeOver(mNameField->geometry());
     if (mOverlay)
         mOverlay->setGeometry(0, 0, W, N);
-    fitNameFont();
+    mNameFont->fit(mFont);
     if (hasLinkSet())
         layoutLinkSets(W, H);
     else
         layoutWideOrNarrow(W, H);
     StripCorners::apply(mFrame, mOverlay, mNameField, StripCorners::radius(W, mShape.cornerShare));
-}
-
-void SourceStripCore::fitNameFont()
-{
-    QFont nameFont = mFont;
-    nameFont.setPointSize(StripFont::nameFieldPointSize(mFont, mNameField->height()));
-    mNameField->setFont(StripFont::shownIn(nameFont, mNameField));
 }
 
 void SourceStripCore::layoutWideOrNarrow(int W, int H)

@@ -20,6 +20,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class SourceStripBase;
+class StripNameFont;
 class ToolButtonS1M1;
 class VolumeMeterS1M3;
 class VolumeMeterS1M4;
@@ -105,7 +106,6 @@ private:
     void layout();
     void layoutWideOrNarrow(int W, int H);
     // The name field's font: fitted to its height, smaller where its text is wider.
-    void fitNameFont();
     void layoutLinkSets(int W, int H);
     void showLinkSet(bool linked);
     void toggleLink();
@@ -132,6 +132,7 @@ private:
 
     QFrame* mFrame = nullptr;
     QLineEdit* mNameField = nullptr;
+    StripNameFont* mNameFont = nullptr;
     QWidget* mOverlay = nullptr;
     ToolButtonS1M1* mSelector = nullptr;
     PushButtonGroupS1M4* mMute = nullptr;

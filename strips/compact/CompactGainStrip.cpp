@@ -4,9 +4,9 @@
 #include "device/ReportRange.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
-#include "strips/StripFont.h"
 #include "strips/StripGroupFit.h"
 #include "strips/StripFrameForm.h"
+#include "strips/StripNameFont.h"
 #include "widgets/controls/PushButtonGroupS1M4.h"
 
 #include <QFrame>
@@ -42,8 +42,7 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     mLineEdit->setAlignment(Qt::AlignCenter);
     mLineEdit->setStyleSheet(NameFieldStyle);
     // A name wider than the field is shown smaller, also once renamed.
-    connect(mLineEdit, &QLineEdit::textChanged, this,
-        [this] { mLineEdit->setFont(StripFont::shownIn(mNameFont, mLineEdit)); });
+    mNameFont = new StripNameFont(mLineEdit);
     if (!form.muteObjectName.isEmpty()) {
         mMute = new PushButtonGroupS1M4(mFrame);
         mMute->setObjectName(form.muteObjectName);
@@ -225,8 +224,6 @@ void CompactGainStrip::resizeEvent(QResizeEvent* event)
     closeButton()->placeOver(mLineEdit->geometry());
     layoutControls(w, height());
 
-    mNameFont = mLayoutFont;
-    mNameFont.setPointSize(StripFont::nameFieldPointSize(mLayoutFont, barHeight));
-    mLineEdit->setFont(StripFont::shownIn(mNameFont, mLineEdit));
+    mNameFont->fit(mLayoutFont);
     StripCorners::apply(mFrame, mOverlay, mLineEdit, StripCorners::radius(w, mForm.cornerShare));
 }

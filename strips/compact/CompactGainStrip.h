@@ -18,6 +18,7 @@ class QFrame;
 class QLineEdit;
 class QPushButton;
 class QResizeEvent;
+class StripNameFont;
 
 // The shared core of the compact strips with a gain and a MUTE: the framed
 // form with its name field, close button and overlay over the name bar, the
@@ -123,7 +124,7 @@ private:
     Form mForm;
     QFont mLayoutFont;
     // The name field's font fitted to its height, before a long name narrows it.
-    QFont mNameFont;
+    StripNameFont* mNameFont = nullptr;
     QFrame* mFrame = nullptr;
     QLineEdit* mLineEdit = nullptr;
     QWidget* mOverlay = nullptr;

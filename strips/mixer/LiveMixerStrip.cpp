@@ -3,7 +3,7 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripGroupFit.h"
-#include "strips/StripFont.h"
+#include "strips/StripNameFont.h"
 #include "widgets/controls/PushButtonGroupS1M2.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/display/VolumeMeterS1M4.h"
@@ -67,8 +67,7 @@ void LiveMixerStrip::buildForm(const QString& formName)
     mFrame = form.frame;
     mLineEdit = form.nameField;
     // A name wider than the field is shown smaller, also once renamed.
-    connect(mLineEdit, &QLineEdit::textChanged, this,
-        [this] { mLineEdit->setFont(StripFont::shownIn(mFont, mLineEdit)); });
+    mNameFont = new StripNameFont(mLineEdit);
     mGroup = new PushButtonGroupS1M2(mFrame);
     mGroup->setObjectName(QStringLiteral("widgetPushButtonGroup1"));
     mGroup->setMinimumSize(6, 5);
@@ -204,7 +203,6 @@ void LiveMixerStrip::resizeEvent(QResizeEvent* event)
     const int groupWidth = W - int(14 * wr);
     mGroup->setGeometry(StripGroupFit::rect(int(7 * wr), int(82.5f * hr), groupWidth, 6, 5, H));
 
-    mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
-    mLineEdit->setFont(StripFont::shownIn(mFont, mLineEdit));
+    mNameFont->fit(mFont);
     StripCorners::apply(mFrame, nullptr, mLineEdit, StripCorners::radius(W, kCornerShare));
 }

@@ -9,6 +9,7 @@
 class PushButtonGroupS1M2;
 class QFrame;
 class QLineEdit;
+class StripNameFont;
 class VSliderS1M1;
 class VolumeMeterS1M4;
 class VolumeMeterS1M5;
@@ -74,6 +75,7 @@ private:
 
     QFrame* mFrame = nullptr;
     QLineEdit* mLineEdit = nullptr;
+    StripNameFont* mNameFont = nullptr;
     PushButtonGroupS1M2* mGroup = nullptr;
     VolumeMeterS1M4* mMeterLeft = nullptr;
     VolumeMeterS1M5* mMeterRight = nullptr;

@@ -2,8 +2,10 @@
 #include "strips/LastSent.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
+#include "strips/StripNameFont.h"
 #include "strips/StripText.h"
 
+#include <QLineEdit>
 #include <QRect>
 #include <QTest>
 
@@ -115,6 +117,23 @@ private slots:
         QFont font;
         QVERIFY(StripFont::nameFieldPointSize(font, 0) >= 1);
         QVERIFY(StripFont::nameFieldPointSize(font, 40) < StripFont::nameFieldPointSize(font, 80));
+    }
+
+    // The name shrinks while it is wider than the field, as it is typed, and
+    // takes the height's fit again once it fits.
+    void nameFontFollowsARename()
+    {
+        QLineEdit field;
+        field.resize(60, 24);
+        auto* nameFont = new StripNameFont(&field);
+        const QFont font;
+        nameFont->fit(font);
+        const int fitted = StripFont::nameFieldPointSize(font, 24);
+        QCOMPARE(field.font().pointSize(), fitted);
+        field.setText(QStringLiteral("A name far wider than its field"));
+        QVERIFY(field.font().pointSize() < fitted);
+        field.setText(QStringLiteral("IN 1"));
+        QCOMPARE(field.font().pointSize(), fitted);
     }
 
     void cornerRadiusIsATruncatedShare()
