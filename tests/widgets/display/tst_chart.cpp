@@ -1,5 +1,6 @@
 #include "widgets/display/Chart.h"
 #include "widgets/display/CurvePlot.h"
+#include "widgets/display/GridPicture.h"
 
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
@@ -75,6 +76,22 @@ int labelsInScene(const Chart& chart)
     return count;
 }
 
+// The largest difference of one colour channel between two pictures of one
+// size.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            largest = std::max({ largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                std::abs(a.blue() - b.blue()) });
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 class TestChart : public QObject
@@ -95,13 +112,6 @@ private:
                 lines.append(item);
         }
         return lines;
-    }
-
-    static int uncachedLines(Chart& chart)
-    {
-        const QList<QGraphicsItem*> lines = lineItems(chart);
-        return int(std::count_if(lines.begin(), lines.end(),
-                                 [](QGraphicsItem* line) { return line->cacheMode() == QGraphicsItem::NoCache; }));
     }
 
     // A shown 400 x 300 dynamics chart with one handle "H" at (-24, -24).
@@ -390,9 +400,10 @@ private slots:
         QCOMPARE(vertical.textItem->pos().x(), chart.chart()->plotArea().left());
     }
 
-    // Grid and axis lines are kept as pictures; the ones a resize or a new
-    // axis range brings must be found too, not only those of the first paint.
-    void newGridLinesAreKeptAsPictures()
+    // The grid and axis lines are drawn from one picture: after a new axis
+    // range and size the chart shows the lines Qt Charts' own items would
+    // draw there, and none of the old ones.
+    void theGridShownIsTheGridOfTheAxesAsTheyAreNow()
     {
         Chart chart;
         chart.initEqualizerAxes();
@@ -400,15 +411,30 @@ private slots:
         chart.grab();
         const int first = lineItems(chart).size();
         QVERIFY(first > 0);
-        QCOMPARE(uncachedLines(chart), 0);
 
         auto* frequency = qobject_cast<QLogValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
         QVERIFY(frequency);
         frequency->setRange(2, 200000);
         chart.resize(640, 360);
-        chart.grab();
+        const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(lineItems(chart).size() > first);
-        QCOMPARE(uncachedLines(chart), 0);
+
+        const QList<QGraphicsItem*> items = chart.scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (item->type() == QGraphicsLineItem::Type)
+                item->setOpacity(1.0);
+            else if (dynamic_cast<GridPicture*>(item))
+                item->hide();
+        }
+        QImage drawnByQt(shown.size(), QImage::Format_RGB32);
+        drawnByQt.fill(shown.pixel(0, 0)); // the view's own, beyond the chart's rounded corners
+        QPainter painter(&drawnByQt);
+        painter.setRenderHint(QPainter::Antialiasing);
+        chart.scene()->render(&painter, QRectF(drawnByQt.rect()), chart.mapToScene(chart.viewport()->rect()).boundingRect());
+        painter.end();
+        // One picture of all lines rounds where they cross or meet the
+        // background a level apart from lines drawn one by one.
+        QVERIFY(largestDifference(shown, drawnByQt) <= 2);
     }
 
     void scrollingSeries()
@@ -564,19 +590,8 @@ private slots:
         painter.drawPolyline(line);
         painter.end();
 
-        int largest = 0;
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor a = drawn.pixelColor(x, y);
-                const QColor b = expected.pixelColor(x, y);
-                const int difference = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                    std::abs(a.blue() - b.blue()) });
-                largest = std::max(largest, difference);
-                differing += difference > 0 ? 1 : 0;
-            }
-        }
-        QVERIFY2(largest <= 16, qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+        const int largest = largestDifference(drawn, expected);
+        QVERIFY2(largest <= 16, qPrintable(QString("pixels differ by up to %1").arg(largest)));
     }
 
     // Curves are drawn through their points in the order of the chart's
