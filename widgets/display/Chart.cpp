@@ -30,6 +30,8 @@ namespace {
 constexpr int kHorizontal = 1;
 constexpr int kVertical = 2;
 const QColor kBackground(22, 22, 22);
+// The margins Qt Charts gives every chart around its plot and axes.
+constexpr int kQtMargin = 20;
 // Qt Charts' grid lies at 2 and its axes at 3: the grid picture takes the
 // grid's place, below the axes' labels.
 constexpr qreal kGridZ = 2;
@@ -110,6 +112,7 @@ void Chart::replaceAxis(QAbstractAxis* axis, Qt::Alignment alignment, int orient
         }
     }
     chart()->addAxis(axis, alignment);
+    fitMargins(height());
     if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
         connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::placePlot);
     else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis))
@@ -161,6 +164,28 @@ void Chart::initEqualizerAxes()
     chart()->setPlotAreaBackgroundBrush(kBackground);
 }
 
+// Qt's fixed margins would leave a small chart less than half its height for
+// the plot: they are at most a fifth of the height, and where the axes show
+// labels (which take room beside the plot too) at most one line of them.
+void Chart::fitMargins(int height)
+{
+    int margin = std::min(kQtMargin, height / 5);
+    const QList<QAbstractAxis*> axes = chart()->axes();
+    const bool labelled = std::any_of(axes.cbegin(), axes.cend(),
+        [](const QAbstractAxis* axis) { return axis->isVisible() && axis->labelsVisible(); });
+    if (labelled)
+        margin = std::min(margin, QFontMetrics(mFont).height());
+    const QMargins margins(margin, margin, margin, margin);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
+}
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    fitMargins(event->size().height());
+    QChartView::resizeEvent(event);
+}
+
 void Chart::setChartMargins(int left, int top, int right, int bottom)
 {
     chart()->layout()->setContentsMargins(left, top, right, bottom);
@@ -174,6 +199,7 @@ void Chart::setFont(const QFont& font)
         axis->setLabelsFont(font);
     for (const AxisLabel& label : std::as_const(mAxisLabels))
         label.textItem->setFont(font);
+    fitMargins(height());
 }
 
 bool Chart::hasAxes() const

@@ -99,6 +99,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     QMap<QString, ScrollingSeries> mScrollingLineSeries;
     QMap<QString, ScrollingSeries> mScrollingSplineSeries;
@@ -112,6 +113,7 @@ private:
     QPointF valueToPosition(const QPointF& value) const;
     QPointF labelPosition(const AxisLabel& label) const;
     void relayout();
+    void fitMargins(int height);
     // The plot's area and axis ranges as the chart has them now.
     void placePlot();
     QList<const QXYSeries*> shownCurves() const;

@@ -372,6 +372,51 @@ private slots:
         QCOMPARE(labelsInScene(chart), 0);
     }
 
+    // Qt's fixed 20 pixel margins would leave a small chart less than half
+    // its height for the plot: every chart keeps them at most a fifth of its
+    // height and, beside axis labels, at most one line of the labels; they
+    // follow the chart's size and font.
+    void marginsShrinkWithASmallChart_data()
+    {
+        QTest::addColumn<bool>("labelled");
+        QTest::addColumn<int>("labelPixels");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("margin"); // -1: one line of the labels
+        QTest::newRow("large, no axis labels") << false << 12 << QSize(400, 300) << 20;
+        QTest::newRow("small, no axis labels") << false << 12 << QSize(200, 60) << 12;
+        QTest::newRow("large labels") << true << 40 << QSize(800, 400) << 20;
+        QTest::newRow("small labels") << true << 8 << QSize(800, 110) << -1;
+        QTest::newRow("small labels on a small chart") << true << 8 << QSize(300, 40) << 8;
+    }
+    void marginsShrinkWithASmallChart()
+    {
+        QFETCH(bool, labelled);
+        QFETCH(int, labelPixels);
+        QFETCH(QSize, size);
+        QFETCH(int, margin);
+        Chart chart;
+        QFont font = chart.font();
+        font.setPixelSize(labelPixels);
+        chart.setFont(font);
+        if (labelled)
+            chart.initEqualizerAxes();
+        else
+            chart.initCompressorAxes();
+        const int line = QFontMetrics(font).height();
+        chart.resize(size);
+        chart.grab();
+        const int expected = margin < 0 ? line : margin;
+        QCOMPARE(chart.chart()->margins(), QMargins(expected, expected, expected, expected));
+        if (labelled && size.height() >= 100)
+            QVERIFY2(chart.chart()->plotArea().height() > size.height() / 2.0,
+                qPrintable(QString::number(chart.chart()->plotArea().height())));
+
+        chart.resize(1000, 600);
+        chart.grab();
+        const int large = labelled ? std::min(20, line) : 20;
+        QCOMPARE(chart.chart()->margins(), QMargins(large, large, large, large));
+    }
+
     void labelsArePlacedOnEveryPaint()
     {
         Chart chart;
@@ -600,8 +645,8 @@ private slots:
     {
         Chart chart;
         chart.initEqualizerAxes();
-        chart.addSplineSeries("Low", Qt::red, 2.0, 1);
-        chart.addSplineSeries("High", Qt::blue, 2.0, 1);
+        chart.addSplineSeries("Low", Qt::red, 4.0, 1); // wide enough to cover the pixel looked at whole
+        chart.addSplineSeries("High", Qt::blue, 4.0, 1);
         chart.resize(500, 260);
         const Points flat = { { 20, 5 }, { 22000, 5 } };
         chart.setSplineSeriesPoints("Low", flat);
