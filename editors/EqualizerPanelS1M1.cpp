@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QChart>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -38,8 +37,6 @@ namespace {
 constexpr double kSeriesWidth = 2.0;
 constexpr int kSolidPen = Qt::SolidLine;
 constexpr int kDashedPen = Qt::DashLine;
-// The margins Qt gives a chart's plot, whatever the chart's size.
-constexpr int kChartMargin = 20;
 
 EqualizerTool::FilterParameter toFilter(const EqWidgetItemData& data)
 {
@@ -272,11 +269,6 @@ void EqualizerPanelS1M1::setScaleFactor(double factor)
         (mForm.get()->*toggle.button)->setFont(mFont);
     mFont.setPointSize(GlobalFont::instance().getSuitablePointSize(mFont, int(buttonsHeight * 0.6)));
     form.widgetChart->setFont(mFont);
-    // Qt's fixed margins left the chart of the smallest scale less than half
-    // its height for the plot, too little for the level labels: the margins
-    // are one line of the labels, at most Qt's.
-    const int margin = std::min(kChartMargin, QFontMetrics(mFont).height());
-    form.widgetChart->chart()->setMargins(QMargins(margin, margin, margin, margin));
 }
 
 void EqualizerPanelS1M1::resizeEvent(QResizeEvent* event)

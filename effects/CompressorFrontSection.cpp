@@ -9,11 +9,9 @@
 #include "widgets/display/Chart.h"
 #include "widgets/display/CompressorCurveChart.h"
 
-#include <QChart>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMargins>
 #include <QPushButton>
 #include <QRect>
 #include <QSize>
@@ -152,11 +150,6 @@ void CompressorFrontSection::place(const QSize& size)
     title->setGeometry(0, 0, w, int(h * 0.08));
     chart->setChartMargins(0, 0, 0, 0);
     chart->setGeometry(int(w * 0.1), int(h * 0.1047), int(w * 0.8), int(h * 0.2419));
-    // The grid keeps its inset in proportion to the chart: Qt's fixed 20
-    // pixels, right for the chart of the default scale, left a small one a
-    // plot of less than half its height.
-    const int inset = chart->height() / 5;
-    chart->chart()->setMargins(QMargins(inset, inset, inset, inset));
     const int caption = int(h * 0.04);
     const int knobSide = int(h * 0.1);
     const int knobX = int((w - h * 0.1) * 0.5);

@@ -1,6 +1,7 @@
 #include "widgets/display/Chart.h"
 
 #include "widgets/display/CurvePlot.h"
+#include "widgets/display/GridPicture.h"
 
 #include <QAreaSeries>
 #include <QFontMetrics>
@@ -29,6 +30,11 @@ namespace {
 constexpr int kHorizontal = 1;
 constexpr int kVertical = 2;
 const QColor kBackground(22, 22, 22);
+// The margins Qt Charts gives every chart around its plot and axes.
+constexpr int kQtMargin = 20;
+// Qt Charts' grid lies at 2 and its axes at 3: the grid picture takes the
+// grid's place, below the axes' labels.
+constexpr qreal kGridZ = 2;
 // Above the grid and axis lines, with the series Qt Charts draws.
 constexpr qreal kCurveZ = 4;
 
@@ -57,21 +63,16 @@ void styleAxis(QAbstractAxis* axis, const QFont& font)
     axis->setLabelsFont(font);
 }
 
-// The grid and axis lines stay put while curves change, and drawing them
-// (dashed, antialiased) costs as much as a curve: each is kept as a picture
-// of itself, drawn anew only when it moves or changes. Lines appear with a
-// layout or a new axis range, so the new ones are looked for at the first
-// paint after either.
-void cacheLines(QGraphicsItem* item)
+// The line items of a chart (grid, axis lines and ticks) in their stacking
+// order.
+void collectLines(QGraphicsItem* item, QList<QGraphicsLineItem*>& lines)
 {
     const QList<QGraphicsItem*> children = item->childItems();
     for (QGraphicsItem* child : children) {
-        if (child->type() == QGraphicsLineItem::Type) {
-            if (child->cacheMode() == QGraphicsItem::NoCache)
-                child->setCacheMode(QGraphicsItem::DeviceCoordinateCache);
-        } else {
-            cacheLines(child);
-        }
+        if (auto* line = qgraphicsitem_cast<QGraphicsLineItem*>(child))
+            lines.append(line);
+        else
+            collectLines(child, lines);
     }
 }
 
@@ -85,8 +86,8 @@ Chart::Chart(QWidget* parent)
     setRenderHint(QPainter::Antialiasing);
     chart()->setPlotAreaBackgroundVisible(true);
     chart()->legend()->hide();
-    chart()->installEventFilter(this);
-    connect(chart(), &QChart::plotAreaChanged, this, &Chart::lookForNewLines);
+    mGrid = new GridPicture(chart());
+    mGrid->setZValue(kGridZ);
     mPlot = new CurvePlot(chart(), [this] { return shownCurves(); });
     mPlot->setZValue(kCurveZ);
     connect(chart(), &QChart::plotAreaChanged, this, &Chart::placePlot);
@@ -111,27 +112,12 @@ void Chart::replaceAxis(QAbstractAxis* axis, Qt::Alignment alignment, int orient
         }
     }
     chart()->addAxis(axis, alignment);
-    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis)) {
-        connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::lookForNewLines);
+    fitMargins(height());
+    if (auto* valueAxis = qobject_cast<QValueAxis*>(axis))
         connect(valueAxis, &QValueAxis::rangeChanged, this, &Chart::placePlot);
-    } else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis)) {
-        connect(logAxis, &QLogValueAxis::rangeChanged, this, &Chart::lookForNewLines);
+    else if (auto* logAxis = qobject_cast<QLogValueAxis*>(axis))
         connect(logAxis, &QLogValueAxis::rangeChanged, this, &Chart::placePlot);
-    }
-    lookForNewLines();
     placePlot();
-}
-
-void Chart::lookForNewLines()
-{
-    mLinesToCache = true;
-}
-
-bool Chart::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == chart() && event->type() == QEvent::LayoutRequest)
-        lookForNewLines();
-    return QChartView::eventFilter(watched, event);
 }
 
 void Chart::initCompressorAxes()
@@ -178,6 +164,28 @@ void Chart::initEqualizerAxes()
     chart()->setPlotAreaBackgroundBrush(kBackground);
 }
 
+// Qt's fixed margins would leave a small chart less than half its height for
+// the plot: they are at most a fifth of the height, and where the axes show
+// labels (which take room beside the plot too) at most one line of them.
+void Chart::fitMargins(int height)
+{
+    int margin = std::min(kQtMargin, height / 5);
+    const QList<QAbstractAxis*> axes = chart()->axes();
+    const bool labelled = std::any_of(axes.cbegin(), axes.cend(),
+        [](const QAbstractAxis* axis) { return axis->isVisible() && axis->labelsVisible(); });
+    if (labelled)
+        margin = std::min(margin, QFontMetrics(mFont).height());
+    const QMargins margins(margin, margin, margin, margin);
+    if (chart()->margins() != margins)
+        chart()->setMargins(margins);
+}
+
+void Chart::resizeEvent(QResizeEvent* event)
+{
+    fitMargins(event->size().height());
+    QChartView::resizeEvent(event);
+}
+
 void Chart::setChartMargins(int left, int top, int right, int bottom)
 {
     chart()->layout()->setContentsMargins(left, top, right, bottom);
@@ -191,6 +199,7 @@ void Chart::setFont(const QFont& font)
         axis->setLabelsFont(font);
     for (const AxisLabel& label : std::as_const(mAxisLabels))
         label.textItem->setFont(font);
+    fitMargins(height());
 }
 
 bool Chart::hasAxes() const
@@ -239,6 +248,14 @@ void Chart::addSplineSeries(const QString& name, const QColor& colour, double wi
     attachToAxes(series);
     series->setOpacity(0.0);
     connect(series, &QAbstractSeries::visibleChanged, this, [this] { mPlot->update(); });
+    // Points changed on the series itself (not through this chart) are drawn
+    // anew too.
+    const auto changed = [this, series] { mPlot->curveChanged(series); };
+    connect(series, &QXYSeries::pointsReplaced, this, changed);
+    connect(series, &QXYSeries::pointReplaced, this, changed);
+    connect(series, &QXYSeries::pointAdded, this, changed);
+    connect(series, &QXYSeries::pointRemoved, this, changed);
+    connect(series, &QXYSeries::pointsRemoved, this, changed);
 }
 
 QList<const QXYSeries*> Chart::shownCurves() const
@@ -284,7 +301,7 @@ void Chart::setSplineSeriesPoints(const QString& name, const QList<QPointF>& poi
     if (series && series->points() != points) {
         const QSignalBlocker quiet(series);
         series->replace(points);
-        mPlot->update();
+        mPlot->curveChanged(series);
     }
 }
 
@@ -518,10 +535,9 @@ void Chart::paintEvent(QPaintEvent* event)
 {
     for (const AxisLabel& label : std::as_const(mAxisLabels))
         label.textItem->setPos(labelPosition(label));
-    if (mLinesToCache) {
-        mLinesToCache = false;
-        cacheLines(chart());
-    }
+    QList<QGraphicsLineItem*> lines;
+    collectLines(chart(), lines);
+    mGrid->setLines(lines);
     placePlot();
     QChartView::paintEvent(event);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 
 class CurvePlot;
+class GridPicture;
 class QAbstractSeries;
 class QGraphicsTextItem;
 class QLineSeries;
@@ -25,7 +26,8 @@ class QXYSeries;
 // or of an equaliser chart; one of them runs before any series or handle is
 // added. Names that nothing has are ignored. Spline series are drawn by the
 // chart's own plot (CurvePlot) as polylines through their points, in the
-// order of the chart's series; Qt Charts only keeps them.
+// order of the chart's series; Qt Charts only keeps them. Its grid and axis
+// lines are drawn as one picture (GridPicture).
 class Chart : public QChartView
 {
     Q_OBJECT
@@ -97,7 +99,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     QMap<QString, ScrollingSeries> mScrollingLineSeries;
     QMap<QString, ScrollingSeries> mScrollingSplineSeries;
@@ -111,11 +113,10 @@ private:
     QPointF valueToPosition(const QPointF& value) const;
     QPointF labelPosition(const AxisLabel& label) const;
     void relayout();
+    void fitMargins(int height);
     // The plot's area and axis ranges as the chart has them now.
     void placePlot();
     QList<const QXYSeries*> shownCurves() const;
-    // The next paint looks for grid and axis lines to keep as pictures.
-    void lookForNewLines();
     void placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const;
     double snappedInRange(double value, Qt::Orientation orientation) const;
     const ScrollingSeries* scrollingSeriesOfSender(const QMap<QString, ScrollingSeries>& map) const;
@@ -125,7 +126,7 @@ private:
     QString mDragName;
     bool mDragging = false;
     float mSnapStep = 1.0f;
-    bool mLinesToCache = true;
+    GridPicture* mGrid = nullptr;
     CurvePlot* mPlot = nullptr;
     QMap<int, QPair<double, double>> mAxisRanges;
     QList<AxisLabel> mAxisLabels;

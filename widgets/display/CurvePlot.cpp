@@ -7,6 +7,7 @@
 
 #include <QLineF>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,6 +18,16 @@ namespace {
 constexpr qreal kTolerance = 0.02;
 // Points a straight stretch may span before one is kept regardless.
 constexpr int kLongestStretch = 32;
+// A wide stroke is filled strip by strip, each strip of this many device
+// pixels with the part of the line that reaches into it: Qt's rasterizer
+// fills the outline of a long, thin stroke at a far higher cost per pixel
+// than of short pieces, and the pixels are the same.
+constexpr int kStripWidth = 48;
+
+bool runsLeftToRight(const QPolygonF& line)
+{
+    return std::is_sorted(line.begin(), line.end(), [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); });
+}
 
 bool withinTolerance(const QPolygonF& line, int from, int to)
 {
@@ -69,6 +80,67 @@ void CurvePlot::setFrame(const Frame& frame)
         return;
     prepareGeometryChange();
     mFrame = frame;
+    mLines.clear();
+}
+
+void CurvePlot::curveChanged(const QXYSeries* curve)
+{
+    mLines.remove(curve);
+    update();
+}
+
+// A pen of a pixel or less is drawn line by line, each line antialiased on its
+// own: there, fewer points would show.
+const CurvePlot::Line& CurvePlot::lineOf(const QXYSeries* curve)
+{
+    const QPen pen = curve->pen();
+    const bool thinOut = pen.widthF() > 1 && !pen.isCosmetic();
+    auto found = mLines.find(curve);
+    if (found != mLines.end() && found->thinned == thinOut)
+        return *found;
+    QPolygonF line;
+    const QList<QPointF> points = curve->points();
+    line.reserve(points.size());
+    for (const QPointF& point : points) {
+        if (isDrawable(point))
+            line.append(position(point));
+    }
+    if (thinOut)
+        line = withoutStraightRuns(line);
+    const bool leftToRight = runsLeftToRight(line);
+    return *mLines.insert(curve, { line, thinOut, leftToRight });
+}
+
+// Each strip gets the segments that reach into it by more than the pen's
+// width, so that caps and joins at the piece's ends fall outside it. A
+// dashed pen, a line that turns back, or a painter that scales or turns,
+// draw the line whole.
+void CurvePlot::strokeInStrips(QPainter* painter, const Line& line) const
+{
+    const QPen pen = painter->pen();
+    const QTransform toDevice = painter->worldTransform();
+    const QPolygonF& points = line.points;
+    if (!line.thinned || !line.leftToRight || pen.style() != Qt::SolidLine || toDevice.type() > QTransform::TxTranslate
+        || points.size() < 2) {
+        painter->drawPolyline(points);
+        return;
+    }
+    const qreal reach = 2 * pen.widthF() + 2;
+    const qreal shift = toDevice.dx();
+    const int first = int(std::floor(mFrame.area.left() + shift));
+    const int last = int(std::ceil(mFrame.area.right() + shift));
+    int begin = 0;
+    for (int strip = first; strip < last; strip += kStripWidth) {
+        const qreal left = std::max(strip - shift, mFrame.area.left());
+        const qreal right = std::min(strip + kStripWidth - shift, mFrame.area.right());
+        while (begin + 1 < points.size() && points.at(begin + 1).x() < left - reach)
+            ++begin;
+        int end = begin;
+        while (end + 1 < points.size() && points.at(end).x() <= right + reach)
+            ++end;
+        painter->setClipRect(QRectF(left, mFrame.area.top(), right - left, mFrame.area.height()));
+        painter->drawPolyline(points.constData() + begin, end - begin + 1);
+    }
 }
 
 bool CurvePlot::isDrawable(const QPointF& value) const
@@ -102,22 +174,12 @@ void CurvePlot::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidge
     painter->save();
     painter->setClipRect(mFrame.area);
     painter->setBrush(Qt::NoBrush);
-    QPolygonF line;
     const QList<const QXYSeries*> curves = mCurves();
     for (const QXYSeries* curve : curves) {
-        const QList<QPointF> points = curve->points();
-        if (points.size() < 2)
+        if (curve->count() < 2)
             continue;
-        line.clear();
-        for (const QPointF& point : points) {
-            if (isDrawable(point))
-                line.append(position(point));
-        }
-        const QPen pen = curve->pen();
-        painter->setPen(pen);
-        // A pen of a pixel or less is drawn line by line, each line
-        // antialiased on its own: there, fewer points would show.
-        painter->drawPolyline(pen.widthF() > 1 && !pen.isCosmetic() ? withoutStraightRuns(line) : line);
+        painter->setPen(curve->pen());
+        strokeInStrips(painter, lineOf(curve));
     }
     painter->restore();
 }

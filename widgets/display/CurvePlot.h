@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QHash>
 #include <QList>
 #include <QPair>
+#include <QPolygonF>
 #include <QRectF>
 
 #include <functional>
@@ -15,9 +17,10 @@ class QXYSeries;
 // spline through them would, without the spline's control points and without
 // the stroked outline Qt Charts makes of every series for its shape. Points
 // that lie within a fiftieth of a pixel of the straight line past them are
-// left out of a stroke wider than a pixel (its cost is in its segments). The
-// item covers the plot area only: a new curve repaints the plot, not the
-// axes' labels around it.
+// left out of a stroke wider than a pixel (its cost is in its segments). A
+// curve's line is made once after its points or the frame change and kept for
+// the paints that follow. The item covers the plot area only: a new curve
+// repaints the plot, not the axes' labels around it.
 class CurvePlot : public QGraphicsItem
 {
 public:
@@ -37,6 +40,9 @@ public:
     CurvePlot(QGraphicsItem* parent, Curves curves);
 
     void setFrame(const Frame& frame);
+    // The curve's points are new: its line is made again when it is next
+    // drawn, and the plot is repainted.
+    void curveChanged(const QXYSeries* curve);
     const Frame& frame() const { return mFrame; }
     // A point that is not a number, or not above 0 on a logarithmic axis, is
     // left out of its curve.
@@ -48,6 +54,18 @@ public:
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 
 private:
+    // A curve's polyline in the parent's coordinates, as it is stroked.
+    struct Line
+    {
+        QPolygonF points;
+        bool thinned = false;
+        bool leftToRight = false; // no point left of the one before it
+    };
+
+    const Line& lineOf(const QXYSeries* curve);
+    void strokeInStrips(QPainter* painter, const Line& line) const;
+
     Curves mCurves;
     Frame mFrame;
+    QHash<const QXYSeries*, Line> mLines;
 };

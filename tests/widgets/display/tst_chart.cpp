@@ -1,5 +1,6 @@
 #include "widgets/display/Chart.h"
 #include "widgets/display/CurvePlot.h"
+#include "widgets/display/GridPicture.h"
 
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
@@ -75,6 +76,22 @@ int labelsInScene(const Chart& chart)
     return count;
 }
 
+// The largest difference of one colour channel between two pictures of one
+// size.
+int largestDifference(const QImage& one, const QImage& other)
+{
+    int largest = 0;
+    for (int y = 0; y < one.height(); ++y) {
+        for (int x = 0; x < one.width(); ++x) {
+            const QColor a = one.pixelColor(x, y);
+            const QColor b = other.pixelColor(x, y);
+            largest = std::max({ largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                std::abs(a.blue() - b.blue()) });
+        }
+    }
+    return largest;
+}
+
 } // namespace
 
 class TestChart : public QObject
@@ -95,13 +112,6 @@ private:
                 lines.append(item);
         }
         return lines;
-    }
-
-    static int uncachedLines(Chart& chart)
-    {
-        const QList<QGraphicsItem*> lines = lineItems(chart);
-        return int(std::count_if(lines.begin(), lines.end(),
-                                 [](QGraphicsItem* line) { return line->cacheMode() == QGraphicsItem::NoCache; }));
     }
 
     // A shown 400 x 300 dynamics chart with one handle "H" at (-24, -24).
@@ -362,6 +372,51 @@ private slots:
         QCOMPARE(labelsInScene(chart), 0);
     }
 
+    // Qt's fixed 20 pixel margins would leave a small chart less than half
+    // its height for the plot: every chart keeps them at most a fifth of its
+    // height and, beside axis labels, at most one line of the labels; they
+    // follow the chart's size and font.
+    void marginsShrinkWithASmallChart_data()
+    {
+        QTest::addColumn<bool>("labelled");
+        QTest::addColumn<int>("labelPixels");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("margin"); // -1: one line of the labels
+        QTest::newRow("large, no axis labels") << false << 12 << QSize(400, 300) << 20;
+        QTest::newRow("small, no axis labels") << false << 12 << QSize(200, 60) << 12;
+        QTest::newRow("large labels") << true << 40 << QSize(800, 400) << 20;
+        QTest::newRow("small labels") << true << 8 << QSize(800, 110) << -1;
+        QTest::newRow("small labels on a small chart") << true << 8 << QSize(300, 40) << 8;
+    }
+    void marginsShrinkWithASmallChart()
+    {
+        QFETCH(bool, labelled);
+        QFETCH(int, labelPixels);
+        QFETCH(QSize, size);
+        QFETCH(int, margin);
+        Chart chart;
+        QFont font = chart.font();
+        font.setPixelSize(labelPixels);
+        chart.setFont(font);
+        if (labelled)
+            chart.initEqualizerAxes();
+        else
+            chart.initCompressorAxes();
+        const int line = QFontMetrics(font).height();
+        chart.resize(size);
+        chart.grab();
+        const int expected = margin < 0 ? line : margin;
+        QCOMPARE(chart.chart()->margins(), QMargins(expected, expected, expected, expected));
+        if (labelled && size.height() >= 100)
+            QVERIFY2(chart.chart()->plotArea().height() > size.height() / 2.0,
+                qPrintable(QString::number(chart.chart()->plotArea().height())));
+
+        chart.resize(1000, 600);
+        chart.grab();
+        const int large = labelled ? std::min(20, line) : 20;
+        QCOMPARE(chart.chart()->margins(), QMargins(large, large, large, large));
+    }
+
     void labelsArePlacedOnEveryPaint()
     {
         Chart chart;
@@ -390,9 +445,10 @@ private slots:
         QCOMPARE(vertical.textItem->pos().x(), chart.chart()->plotArea().left());
     }
 
-    // Grid and axis lines are kept as pictures; the ones a resize or a new
-    // axis range brings must be found too, not only those of the first paint.
-    void newGridLinesAreKeptAsPictures()
+    // The grid and axis lines are drawn from one picture: after a new axis
+    // range and size the chart shows the lines Qt Charts' own items would
+    // draw there, and none of the old ones.
+    void theGridShownIsTheGridOfTheAxesAsTheyAreNow()
     {
         Chart chart;
         chart.initEqualizerAxes();
@@ -400,15 +456,30 @@ private slots:
         chart.grab();
         const int first = lineItems(chart).size();
         QVERIFY(first > 0);
-        QCOMPARE(uncachedLines(chart), 0);
 
         auto* frequency = qobject_cast<QLogValueAxis*>(chart.chart()->axes(Qt::Horizontal).first());
         QVERIFY(frequency);
         frequency->setRange(2, 200000);
         chart.resize(640, 360);
-        chart.grab();
+        const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(lineItems(chart).size() > first);
-        QCOMPARE(uncachedLines(chart), 0);
+
+        const QList<QGraphicsItem*> items = chart.scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (item->type() == QGraphicsLineItem::Type)
+                item->setOpacity(1.0);
+            else if (dynamic_cast<GridPicture*>(item))
+                item->hide();
+        }
+        QImage drawnByQt(shown.size(), QImage::Format_RGB32);
+        drawnByQt.fill(shown.pixel(0, 0)); // the view's own, beyond the chart's rounded corners
+        QPainter painter(&drawnByQt);
+        painter.setRenderHint(QPainter::Antialiasing);
+        chart.scene()->render(&painter, QRectF(drawnByQt.rect()), chart.mapToScene(chart.viewport()->rect()).boundingRect());
+        painter.end();
+        // One picture of all lines rounds where they cross or meet the
+        // background a level apart from lines drawn one by one.
+        QVERIFY(largestDifference(shown, drawnByQt) <= 2);
     }
 
     void scrollingSeries()
@@ -564,19 +635,8 @@ private slots:
         painter.drawPolyline(line);
         painter.end();
 
-        int largest = 0;
-        int differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            for (int x = 0; x < drawn.width(); ++x) {
-                const QColor a = drawn.pixelColor(x, y);
-                const QColor b = expected.pixelColor(x, y);
-                const int difference = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                    std::abs(a.blue() - b.blue()) });
-                largest = std::max(largest, difference);
-                differing += difference > 0 ? 1 : 0;
-            }
-        }
-        QVERIFY2(largest <= 16, qPrintable(QString("%1 pixels differ, by up to %2").arg(differing).arg(largest)));
+        const int largest = largestDifference(drawn, expected);
+        QVERIFY2(largest <= 16, qPrintable(QString("pixels differ by up to %1").arg(largest)));
     }
 
     // Curves are drawn through their points in the order of the chart's
@@ -585,8 +645,8 @@ private slots:
     {
         Chart chart;
         chart.initEqualizerAxes();
-        chart.addSplineSeries("Low", Qt::red, 2.0, 1);
-        chart.addSplineSeries("High", Qt::blue, 2.0, 1);
+        chart.addSplineSeries("Low", Qt::red, 4.0, 1); // wide enough to cover the pixel looked at whole
+        chart.addSplineSeries("High", Qt::blue, 4.0, 1);
         chart.resize(500, 260);
         const Points flat = { { 20, 5 }, { 22000, 5 } };
         chart.setSplineSeriesPoints("Low", flat);

@@ -1,0 +1,88 @@
+#include "widgets/display/GridPicture.h"
+
+#include <QGraphicsLineItem>
+#include <QPaintDevice>
+#include <QPainter>
+
+#include <cmath>
+
+bool GridPicture::Line::operator==(const Line& other) const
+{
+    return line == other.line && pen == other.pen && toScene == other.toScene;
+}
+
+GridPicture::GridPicture(QGraphicsItem* chart)
+    : QGraphicsItem(chart)
+{
+}
+
+void GridPicture::setLines(const QList<QGraphicsLineItem*>& lines)
+{
+    QList<Line> shown;
+    shown.reserve(lines.size());
+    for (QGraphicsLineItem* item : lines) {
+        // Hidden by Qt Charts' own opacity, so that the view skips it before
+        // it asks for its outline.
+        if (item->opacity() != 0.0)
+            item->setOpacity(0.0);
+        if (item->isVisible())
+            shown.append({ item->line(), item->pen(), item->sceneTransform() });
+    }
+    if (shown == mLines)
+        return;
+    mLines = shown;
+    mPicture = QImage();
+    QRectF bounds;
+    const QTransform fromScene = sceneTransform().inverted();
+    for (const Line& line : std::as_const(mLines)) {
+        const qreal reach = line.pen.widthF() / 2 + 1;
+        const QLineF placed = (line.toScene * fromScene).map(line.line);
+        bounds |= QRectF(placed.p1(), placed.p2()).normalized().adjusted(-reach, -reach, reach, reach);
+    }
+    if (bounds != mBounds) {
+        prepareGeometryChange();
+        mBounds = bounds;
+    }
+    update();
+}
+
+QRectF GridPicture::boundingRect() const
+{
+    return mBounds;
+}
+
+// The lines drawn as Qt Charts would draw them, each with its pen, into a
+// picture of whole device pixels.
+void GridPicture::makePicture(const QPainter& painter)
+{
+    const QTransform toDevice = painter.worldTransform();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QRectF onDevice = toDevice.mapRect(mBounds);
+    const QRect pixels(QPoint(int(std::floor(onDevice.left() * ratio)), int(std::floor(onDevice.top() * ratio))),
+        QPoint(int(std::ceil(onDevice.right() * ratio)), int(std::ceil(onDevice.bottom() * ratio))));
+    mOrigin = QPointF(pixels.topLeft()) / ratio;
+    mDrawnAt = toDevice;
+    mPicture = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    mPicture.setDevicePixelRatio(ratio);
+    mPicture.fill(Qt::transparent);
+    QPainter picture(&mPicture);
+    picture.setRenderHints(painter.renderHints());
+    const QTransform fromScene = sceneTransform().inverted() * toDevice * QTransform::fromTranslate(-mOrigin.x(), -mOrigin.y());
+    for (const Line& line : std::as_const(mLines)) {
+        picture.setTransform(line.toScene * fromScene);
+        picture.setPen(line.pen);
+        picture.drawLine(line.line);
+    }
+}
+
+void GridPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    if (mLines.isEmpty())
+        return;
+    if (mPicture.isNull() || painter->worldTransform() != mDrawnAt)
+        makePicture(*painter);
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(mOrigin, mPicture);
+    painter->restore();
+}
