@@ -67,7 +67,7 @@ DeviceConnector::~DeviceConnector()
 void DeviceConnector::fillCreatorTables()
 {
     mConnectViewCreators.insert("Series-R", [](DeviceConnector* connector) -> DeviceConnectorViewBase* {
-        SingleInstanceManager::instance().setTrayIcon(kSeriesIcon);
+        SingleInstanceManager::instance().setTrayIcon(connector->seriesIcon());
         connector->setWindowIcon(connector->seriesIcon());
         connector->setWindowButtons(FramelessWindow::Close);
         connector->mBaseSize = QSize(340, 260);

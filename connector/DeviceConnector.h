@@ -97,8 +97,8 @@ private:
     QStringList mModelNames;
     QString mDeviceName;
     QSize mBaseSize;
-    // Decoded once for the start window and the main window (its sizes take
-    // a third of a megabyte each time the file is read).
+    // Decoded once for the start window, the main window and the tray (its
+    // sizes take a third of a megabyte each time the file is read).
     QIcon mSeriesIcon;
 
     bool mDriverUsable = false;
