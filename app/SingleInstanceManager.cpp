@@ -233,10 +233,10 @@ void SingleInstanceManager::retranslateTray(const QString&, const QString& attri
     }
 }
 
-void SingleInstanceManager::setTrayIcon(const QString& path)
+void SingleInstanceManager::setTrayIcon(const QIcon& icon)
 {
     if (mTrayIcon)
-        mTrayIcon->setIcon(QIcon(path));
+        mTrayIcon->setIcon(icon);
 }
 
 bool SingleInstanceManager::hasTrayIcon() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 
@@ -27,7 +28,7 @@ public:
     void notifyRunningInstance();
     void activateMainWindow();
     void createTrayIcon();
-    void setTrayIcon(const QString& path);
+    void setTrayIcon(const QIcon& icon);
     void retranslateTray(const QString& objectName, const QString& attribute, const QString& value);
 
     // True when the tray icon exists, so the program can be quit from it;

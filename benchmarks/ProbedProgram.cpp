@@ -135,11 +135,17 @@ int ProbedProgram::stop()
 
 long ProbedProgram::residentKb() const
 {
+    return statusKb("VmRSS");
+}
+
+long ProbedProgram::statusKb(const std::string& name) const
+{
     std::ifstream status("/proc/" + std::to_string(mPid) + "/status");
+    const std::string prefix = name + ':';
     std::string line;
     while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::atol(line.c_str() + 6);
+        if (line.rfind(prefix, 0) == 0)
+            return std::atol(line.c_str() + prefix.size());
     }
     return -1;
 }

@@ -35,6 +35,9 @@ public:
     pid_t pid() const { return mPid; }
     // VmRSS in KiB, -1 when it cannot be read.
     long residentKb() const;
+    // A line of /proc/PID/status in KiB ("VmRSS", "RssAnon", "RssFile",
+    // "RssShmem"), -1 when it cannot be read.
+    long statusKb(const std::string& name) const;
     // CPU time in seconds of the main (GUI) thread and of the whole process.
     double guiThreadCpuSeconds() const;
     double processCpuSeconds() const;

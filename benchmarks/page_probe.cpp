@@ -2,7 +2,7 @@
 // simulated R74 with the device's own level stream: after the main window is
 // mapped and a settling time, the CPU time of the GUI thread (and of the whole
 // program) over a span of wall time as a share of one core, and the resident
-// memory (VmRSS) at its end. Runs go through the pages in turn, so that all
+// memory (VmRSS, with its anonymous and file-backed parts) at its end. Runs go through the pages in turn, so that all
 // see the same load; medians per page.
 //
 //   quorvix_page_probe [--runs N] [--settle SECONDS] [--seconds SECONDS] [--pages 2,3,4,5] PROGRAM
@@ -33,6 +33,8 @@ struct Run
     double guiPercent = -1;
     double processPercent = -1;
     double residentMiB = -1;
+    double anonymousMiB = -1;
+    double fileMiB = -1;
 };
 
 // The device's mode and the remembered page that bring the window up on a page.
@@ -73,6 +75,8 @@ Run runOnce(MapWatch& maps, const std::string& program, int page, double settle,
     run.guiPercent = 100.0 * (probed.guiThreadCpuSeconds() - guiStart) / wall;
     run.processPercent = 100.0 * (probed.processCpuSeconds() - processStart) / wall;
     run.residentMiB = double(probed.residentKb()) / 1024.0;
+    run.anonymousMiB = double(probed.statusKb("RssAnon")) / 1024.0;
+    run.fileMiB = double(probed.statusKb("RssFile")) / 1024.0;
     return run;
 }
 
@@ -123,22 +127,24 @@ int main(int argc, char** argv)
     for (int i = 0; i < runs; ++i) {
         for (int page : pages) {
             const Run run = runOnce(maps, program, page, settle, seconds);
-            std::printf("run %d page %d: GUI thread %.2f %%, process %.2f %%, VmRSS %.1f MiB\n", i + 1, page,
-                run.guiPercent, run.processPercent, run.residentMiB);
+            std::printf("run %d page %d: GUI thread %.2f %%, process %.2f %%, VmRSS %.1f MiB (anonymous %.1f, file %.1f)\n",
+                i + 1, page, run.guiPercent, run.processPercent, run.residentMiB, run.anonymousMiB, run.fileMiB);
             std::fflush(stdout);
             results[page].push_back(run);
         }
     }
     std::printf("medians of %d runs, %.0f s each after %.0f s settling (CPU of one core):\n", runs, seconds, settle);
     for (int page : pages) {
-        std::vector<double> gui, process, resident;
+        std::vector<double> gui, process, resident, anonymous, file;
         for (const Run& run : results[page]) {
             gui.push_back(run.guiPercent);
             process.push_back(run.processPercent);
             resident.push_back(run.residentMiB);
+            anonymous.push_back(run.anonymousMiB);
+            file.push_back(run.fileMiB);
         }
-        std::printf("page %d  GUI thread %6.2f %%  process %6.2f %%  VmRSS %6.1f MiB\n", page, median(gui),
-            median(process), median(resident));
+        std::printf("page %d  GUI thread %6.2f %%  process %6.2f %%  VmRSS %6.1f MiB  anonymous %6.1f  file %6.1f\n",
+            page, median(gui), median(process), median(resident), median(anonymous), median(file));
     }
     return 0;
 }

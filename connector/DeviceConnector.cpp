@@ -67,20 +67,27 @@ DeviceConnector::~DeviceConnector()
 void DeviceConnector::fillCreatorTables()
 {
     mConnectViewCreators.insert("Series-R", [](DeviceConnector* connector) -> DeviceConnectorViewBase* {
-        SingleInstanceManager::instance().setTrayIcon(kSeriesIcon);
-        connector->setWindowIcon(QIcon(kSeriesIcon));
+        SingleInstanceManager::instance().setTrayIcon(connector->seriesIcon());
+        connector->setWindowIcon(connector->seriesIcon());
         connector->setWindowButtons(FramelessWindow::Close);
         connector->mBaseSize = QSize(340, 260);
         connector->setMovable(true);
         connector->setResizable(false);
         return new DeviceConnectorViewS1M1(connector);
     });
-    mMainWindowCreators.insert("R74", [](DeviceConnector* connector) -> MainWindow_Base* {
-        auto* window = new MainWindow_R74(connector);
-        window->setWindowIcon(QIcon(kSeriesIcon));
+    mMainWindowCreators.insert("R74", [this](DeviceConnector* parent) -> MainWindow_Base* {
+        auto* window = new MainWindow_R74(parent);
+        window->setWindowIcon(seriesIcon());
         window->setWindowTitle("Quorvane");
         return window;
     });
+}
+
+const QIcon& DeviceConnector::seriesIcon()
+{
+    if (mSeriesIcon.isNull())
+        mSeriesIcon = QIcon(kSeriesIcon);
+    return mSeriesIcon;
 }
 
 void DeviceConnector::setMainWindowCreator(const QString& model, const MainWindowCreator& creator)

@@ -4,6 +4,7 @@
 #include "widgets/display/FramelessWindow.h"
 
 #include <QHash>
+#include <QIcon>
 #include <QPair>
 #include <QSize>
 #include <QString>
@@ -83,6 +84,7 @@ private:
     void discardMainWindow();
     void resizeScaled();
     void setPage(int page);
+    const QIcon& seriesIcon();
     static void forgetFirmwareVersion();
 
     QHash<QString, ViewCreator> mConnectViewCreators;
@@ -95,6 +97,9 @@ private:
     QStringList mModelNames;
     QString mDeviceName;
     QSize mBaseSize;
+    // Decoded once for the start window, the main window and the tray (its
+    // sizes take a third of a megabyte each time the file is read).
+    QIcon mSeriesIcon;
 
     bool mDriverUsable = false;
     bool mFetchHandlerConnected = false;

@@ -201,6 +201,9 @@ private slots:
         QVERIFY(window);
         QTEST(window->mode(), "page");
         QCOMPARE(window->windowTitle(), QString("Quorvane"));
+        // Both windows show the one icon decoded once.
+        QVERIFY(!window->windowIcon().isNull());
+        QCOMPARE(window->windowIcon().cacheKey(), mConnector->windowIcon().cacheKey());
         QCOMPARE(mainWindows().size(), 1);
         // A busy machine may let the resend time pass before the reply is
         // handled; the reply ends the resending.

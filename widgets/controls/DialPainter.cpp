@@ -1,6 +1,7 @@
 #include "widgets/controls/DialPainter.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/display/PictureCache.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -36,7 +37,9 @@ qreal devicePixelRatio()
 }
 
 // The image at the knob's size in device pixels, kept in the pixmap cache so
-// that a repaint neither decodes nor rescales it.
+// that a repaint neither decodes nor rescales it. The whole decoded file (the
+// rings are drawn large) is not kept with it: a pixmap loaded by its path
+// would stay in the pixmap cache too.
 QPixmap scaledImage(const QString& path, int side)
 {
     const qreal ratio = devicePixelRatio();
@@ -44,7 +47,7 @@ QPixmap scaledImage(const QString& path, int side)
     const QString key = QStringLiteral("DialPainter:%1:%2").arg(path).arg(pixels);
     QPixmap pixmap;
     if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(path);
+        pixmap = PictureCache::instance().picture(path);
         if (!pixmap.isNull() && pixels > 0)
             pixmap = pixmap.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         QPixmapCache::insert(key, pixmap);

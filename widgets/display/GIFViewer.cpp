@@ -1,8 +1,9 @@
 #include "widgets/display/GIFViewer.h"
 
+#include "widgets/display/PictureCache.h"
+
 #include <QGridLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QTransform>
 
 namespace {
@@ -33,6 +34,23 @@ GIFViewer::GIFViewer(QWidget* parent, int mode, const QStringList& images)
     connect(&mTimer, &QTimer::timeout, this, &GIFViewer::in_mTimer_timeout);
 }
 
+void GIFViewer::setImages(const QStringList& images)
+{
+    mImages = images;
+    mScaled = QPixmap();
+}
+
+const QPixmap& GIFViewer::scaledPicture()
+{
+    const QSize room = mLabelMovie->size();
+    if (mScaled.isNull() || mScaledRoom != room) {
+        mScaled = PictureCache::instance().picture(mImages.first()).scaled(room, Qt::KeepAspectRatio,
+            Qt::SmoothTransformation);
+        mScaledRoom = room;
+    }
+    return mScaled;
+}
+
 void GIFViewer::start()
 {
     if (mMode != kSpinning)
@@ -56,8 +74,7 @@ void GIFViewer::in_mTimer_timeout()
         mLabelMovie->clear();
         return;
     }
-    const QPixmap scaled = QPixmap(mImages.first())
-                               .scaled(mLabelMovie->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QPixmap& scaled = scaledPicture();
     QTransform turn;
     turn.translate(scaled.width() / 2.0, scaled.height() / 2.0);
     turn.rotate(mAngle, Qt::ZAxis);

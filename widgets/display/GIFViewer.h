@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+#include <QSize>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +19,7 @@ class GIFViewer : public QWidget
 public:
     explicit GIFViewer(QWidget* parent = nullptr, int mode = 0, const QStringList& images = {});
 
-    void setImages(const QStringList& images) { mImages = images; }
+    void setImages(const QStringList& images);
     void start();
 
     quint32 angle() const { return mAngle; }
@@ -33,9 +35,15 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    const QPixmap& scaledPicture();
+
     QLabel* mLabelMovie;
     int mMode;
     QStringList mImages;
+    // The first picture at the label's size, made again when that changes;
+    // the whole file is not kept.
+    QPixmap mScaled;
+    QSize mScaledRoom;
     QTimer mTimer;
     quint32 mAngle = 0;
     bool mStarted = false;

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QImage>
+#include <QPixmapCache>
 #include <QTest>
 
 #include <cmath>
@@ -141,6 +142,29 @@ private slots:
         const QColor ring = colorAt(image, 90, 0.445);
         QVERIFY(!isLitGreen(ring));
         QVERIFY(ring.lightness() > 60);  // the grey ring still shows the value
+    }
+
+    // The rings are kept at the sizes drawn; the whole file they are scaled
+    // from is let go once the event loop runs, and read again for a new size.
+    void ringsAreTheSameWhenReadAgainForANewSize()
+    {
+        DialS1M5 first;
+        first.resize(120, 120);
+        first.setValue(30);
+        DialS1M5 second;
+        second.resize(150, 150);
+        second.setValue(30);
+        grabbed(first);
+        const QImage whileHeld = grabbed(second);
+        QPixmapCache::clear();
+        QCoreApplication::processEvents();
+        second.update();
+        QCOMPARE(second.grab().toImage(), whileHeld);
+        first.setEnabled(false);
+        const QImage disabled = first.grab().toImage();
+        QPixmapCache::clear();
+        QCoreApplication::processEvents();
+        QCOMPARE(first.grab().toImage(), disabled);
     }
 
     void screenshots()

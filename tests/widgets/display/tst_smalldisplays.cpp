@@ -93,6 +93,32 @@ private slots:
         QVERIFY(spinner->isRunning());
     }
 
+    // The picture is kept at the label's size only; after a resize, with the
+    // whole file let go, it is made again as a spinner of that size makes it.
+    void spinnerPictureComesBackTheSameAfterAResize()
+    {
+        GIFViewer spinner(nullptr, 0, { ":/Icon/Loading.png" });
+        spinner.resize(80, 80);
+        showExposed(spinner);
+        const QLabel* label = spinner.findChild<QLabel*>("labelMovie");
+        spinner.in_mTimer_timeout();
+        const QImage smaller = label->pixmap().toImage();
+        QCoreApplication::processEvents();
+        spinner.resize(100, 100);
+        QCOMPARE(label->size(), QSize(100, 100));
+        do
+            spinner.in_mTimer_timeout();
+        while (spinner.angle() % 360 != 10);
+        const QImage resized = label->pixmap().toImage();
+        QVERIFY(resized.size() != smaller.size());
+        QCoreApplication::processEvents();
+        GIFViewer fresh(nullptr, 0, { ":/Icon/Loading.png" });
+        fresh.resize(100, 100);
+        showExposed(fresh);
+        fresh.in_mTimer_timeout();
+        QCOMPARE(fresh.findChild<QLabel*>("labelMovie")->pixmap().toImage(), resized);
+    }
+
     void spinnerWithoutPicturesShowsNothing()
     {
         GIFViewer spinner;
