@@ -6,10 +6,15 @@
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 
 namespace {
 
 const QColor kBorderColour(128, 128, 128);
+const char* const kStateProperty = "mixState";
+const char* const kNormal = "normal";
+const char* const kHover = "hover";
+const char* const kSelected = "selected";
 
 MixerBase* mixerOf(QWidget* widget)
 {
@@ -47,9 +52,24 @@ FieldMixerBase1::FieldMixerBase1(QWidget* parent)
 {
 }
 
-void FieldMixerBase1::colour(QLabel* label, const QColor& colour)
+// One sheet per label, set when it is made, holds the colours of all its
+// states; a change of state re-polishes that label alone.
+QString FieldMixerBase1::labelSheet(const MixInfo& mix)
 {
-    label->setStyleSheet(QStringLiteral("QLabel {   color: %1;   background-color: transparent;}").arg(colour.name()));
+    return QStringLiteral("QLabel {   color: %1;   background-color: transparent;}"
+                          "QLabel[mixState=\"hover\"] {   color: %2;}"
+                          "QLabel[mixState=\"selected\"] {   color: %3;}")
+        .arg(mix.normal.name(), mix.hover.name(), mix.selected.name());
+}
+
+void FieldMixerBase1::setState(QLabel* label, const char* state)
+{
+    if (label->property(kStateProperty).toString() == QLatin1String(state))
+        return;
+    label->setProperty(kStateProperty, QLatin1String(state));
+    label->style()->unpolish(label);
+    label->style()->polish(label);
+    label->update();
 }
 
 FieldMixerBase1& FieldMixerBase1::setMixList(const QList<MixInfo>& mixes)
@@ -59,7 +79,8 @@ FieldMixerBase1& FieldMixerBase1::setMixList(const QList<MixInfo>& mixes)
         label->setObjectName(mix.objectName);
         label->setText(mix.text);
         label->setAlignment(Qt::AlignCenter);
-        colour(label, mix.normal);
+        label->setProperty(kStateProperty, QLatin1String(kNormal));
+        label->setStyleSheet(labelSheet(mix));
         label->installEventFilter(this);
         label->show();
         mMixTable.insert(mix.objectName, { label, mix.normal, mix.hover, mix.selected });
@@ -73,10 +94,10 @@ FieldMixerBase1& FieldMixerBase1::setSelectedMix(const QString& objectName)
 {
     QLabel* label = mixLabel(objectName);
     if (mSelected && mSelected != label)
-        colour(mSelected, entryOf(mSelected)->normal);
+        setState(mSelected, kNormal);
     mSelected = label;
     if (mSelected)
-        colour(mSelected, entryOf(mSelected)->selected);
+        setState(mSelected, kSelected);
     update();
     return *this;
 }
@@ -123,21 +144,21 @@ bool FieldMixerBase1::eventFilter(QObject* watched, QEvent* event)
     case QEvent::Enter:
         mHovered = entry->label;
         if (mHovered != mSelected)
-            colour(mHovered, entry->hover);
+            setState(mHovered, kHover);
         update();
         break;
     case QEvent::Leave:
         if (mHovered && mHovered != mSelected)
-            colour(mHovered, entryOf(mHovered)->normal);
+            setState(mHovered, kNormal);
         mHovered = nullptr;
         update();
         break;
     case QEvent::MouseButtonRelease:
         if (entry->label != mSelected) {
             if (mSelected)
-                colour(mSelected, entryOf(mSelected)->normal);
+                setState(mSelected, kNormal);
             mSelected = entry->label;
-            colour(mSelected, entry->selected);
+            setState(mSelected, kSelected);
             update();
             emit attributeChanged(QString(), QStringLiteral("Mixer"), mSelected->objectName());
         }

@@ -59,7 +59,8 @@ private:
     };
 
     const MixLabel* entryOf(const QObject* label) const;
-    static void colour(QLabel* label, const QColor& colour);
+    static QString labelSheet(const MixInfo& mix);
+    static void setState(QLabel* label, const char* state);
     void paintMarking(QPainter& painter, const QLabel* label) const;
 
     QStringList mMixNames;

@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "app/WorkspaceObserver.h"
 #include "widgets/controls/ButtonBoxS1M1.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -177,16 +178,21 @@ StripBandCore& StripBandCore::setVisibleList(const QStringList& names)
         const bool visible = names.contains(name);
         changed = changed || visible != record->visible;
         record->visible = visible;
-        record->strip->setVisible(visible);
         if (!visible)
             hidden.append(name);
-        mOps.setEnableState(record->strip, visible);
     }
     mVisibleListApplied = true;
-    if (!changed)
-        return *this;
-    mWidgetAddition->setAvailableItems(hidden);
-    relayout();
+    if (changed) {
+        mWidgetAddition->setAvailableItems(hidden);
+        relayout();
+    }
+    // Shown after the layout: a strip shown first would be laid out at the
+    // size it had when hidden and then again at its new one, setting its
+    // corner sheets twice.
+    for (StripRecord* record : std::as_const(mWidgetListAll)) {
+        record->strip->setVisible(record->visible);
+        mOps.setEnableState(record->strip, record->visible);
+    }
     return *this;
 }
 
@@ -352,7 +358,7 @@ void StripBandCore::layoutRow()
     mBorderRect = row.border;
     setMinimumWidth(row.minimumWidth);
     QScrollBar* bar = mScrollArea->horizontalScrollBar();
-    bar->setStyleSheet(StripBandLayout::rowScrollBarStyle(row.bar, row.side, bar->maximum() >= 1));
+    StyleSheet::set(bar, StripBandLayout::rowScrollBarStyle(row.bar, row.side, bar->maximum() >= 1));
 }
 
 void StripBandCore::layoutTitleLine(StripBandLayout::Row& row)
@@ -371,7 +377,7 @@ void StripBandCore::layoutColumn()
     }
     mRow->setFixedHeight(column.columnHeight);
     QScrollBar* bar = mScrollArea->verticalScrollBar();
-    bar->setStyleSheet(StripBandLayout::columnScrollBarStyle(column.bar, bar->maximum() >= 1));
+    StyleSheet::set(bar, StripBandLayout::columnScrollBarStyle(column.bar, bar->maximum() >= 1));
 }
 
 QRect StripBandCore::paintedBorderRect() const

@@ -235,7 +235,7 @@ void MainWindow_R74::initConfigMenu(PresetMenuBase* menu, const QString& name, Q
 {
     menu->setName(name);
     menu->setFont(PanelBuilder::font());
-    PanelBuilder(*this, mDeviceR74, observers).connectToDevice(menu, DeviceSlot::Others);
+    PanelBuilder(mDeviceR74, observers).connectToDevice(menu, DeviceSlot::Others);
     observers.append(menu);
     AppSettingsSubject::instance().addObservers({ menu });
 }
@@ -247,7 +247,7 @@ void MainWindow_R74::initMbleFieldInput()
     FieldOriginS1M2& band = *ui->PageMbleFieldInput;
     PanelBand spec { "FieldInput", false, true, DeviceSlot::Input };
     spec.afterSetUp = [&band] { band.setTranslation(titleTable("Input", "输入")); };
-    PanelBuilder(*this, mDeviceR74, mObserverListMble)
+    PanelBuilder(mDeviceR74, mObserverListMble)
         .build(band, spec,
             { PanelBuilder::strip<OriginS1M10>(mMbleInputIN1, "Input_IN1", "IN 1", micInput<OriginS1M10>(kAutoGainIN1), kInput),
                 PanelBuilder::strip<OriginS1M11>(mMbleInputIN2, "Input_IN2", "IN 2", micInput<OriginS1M11>(kAutoGainIN2), kInput),
@@ -271,7 +271,7 @@ void MainWindow_R74::initMbleFieldInput()
 
 void MainWindow_R74::initMbleFieldEffect()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListMble)
+    PanelBuilder(mDeviceR74, mObserverListMble)
         .build(*ui->PageMbleFieldEffect, { "FieldEffect" },
             { PanelBuilder::strip<EffectS1M3>(mMbleEffectNC, "Effect_NC", "NC", effectModule<EffectS1M3>(), kEffect),
                 PanelBuilder::strip<EffectS1M5>(
@@ -289,7 +289,7 @@ void MainWindow_R74::initMbleFieldOutput()
     FieldOriginS1M2& band = *ui->PageMbleFieldOutput;
     PanelBand spec { "FieldOutput" };
     spec.afterSetUp = [&band] { band.setTranslation(titleTable("Output", "输出")); };
-    PanelBuilder(*this, mDeviceR74, mObserverListMble)
+    PanelBuilder(mDeviceR74, mObserverListMble)
         .build(band, spec,
             { PanelBuilder::strip<OriginS1M13>(mMbleOutputHP, "Output_HP", "HP OUT", banded<OriginS1M13>(kScaleHP, kHPDefault), kOutput),
                 PanelBuilder::strip<OriginS1M13>(
@@ -311,7 +311,7 @@ void MainWindow_R74::initMbleConfigMenu()
 
 void MainWindow_R74::initLiveFieldInput()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListLive)
+    PanelBuilder(mDeviceR74, mObserverListLive)
         .build(*ui->PageLiveFieldInput, { "FieldInput", false, true, DeviceSlot::Input },
             { PanelBuilder::strip<InputS1M1>(mLiveInputIN1, "Input_IN1", "IN 1", micInput<InputS1M1>(kAutoGainIN1), kInput),
                 PanelBuilder::strip<InputS1M2>(mLiveInputIN2, "Input_IN2", "IN 2", micInput<InputS1M2>(kAutoGainIN2), kInput),
@@ -337,7 +337,7 @@ void MainWindow_R74::initLiveFieldMixer()
     PanelBand spec { "FieldMixer", true, true, DeviceSlot::Mixer };
     spec.afterName = [&band, mixes] { band.setMixList(mixes); };
     spec.visibleDefaults = [&band, mixes, strips] { setMixerDefaults(band, mixes, strips); };
-    PanelBuilder(*this, mDeviceR74, mObserverListLive)
+    PanelBuilder(mDeviceR74, mObserverListLive)
         .build(band, spec,
             { PanelBuilder::strip<MixerS1M3>(mLiveMixerIN12, "Mixer_IN12", "IN", fixedName<MixerS1M3>(), kMixer),
                 PanelBuilder::strip<MixerS1M2>(mLiveMixerAUX, "Mixer_AUX", "AUX", fixedName<MixerS1M2>(), kMixer),
@@ -354,7 +354,7 @@ void MainWindow_R74::initLiveFieldMixer()
 
 void MainWindow_R74::initLiveFieldEffect()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListLive)
+    PanelBuilder(mDeviceR74, mObserverListLive)
         .build(*ui->PageLiveFieldEffect, { "FieldEffect" },
             { PanelBuilder::strip<R74_PrivateWidget3>(mLiveEffectIntegration, "Effect_Integration", "Effect_Integration",
                 effectModule<R74_PrivateWidget3>(), kEffect) });
@@ -368,7 +368,7 @@ void MainWindow_R74::initLiveFieldLoopback()
 {
     const auto lists = sourceLists(*ui->PageLiveFieldMixer, true);
     const auto setUp = loopback<LoopbackS1M1>(lists);
-    PanelBuilder(*this, mDeviceR74, mObserverListLive)
+    PanelBuilder(mDeviceR74, mObserverListLive)
         .build(*ui->PageLiveFieldLoopback, { "FieldLoopback" },
             { PanelBuilder::strip<LoopbackS1M1>(mLiveLoopbackLB12, "Loopback_LB12", "Loopback 1/2", setUp, kLoopback),
                 PanelBuilder::strip<LoopbackS1M1>(mLiveLoopbackLB34, "Loopback_LB34", "Loopback 3/4", setUp, kLoopback),
@@ -385,7 +385,7 @@ void MainWindow_R74::initLiveFieldLoopback()
 void MainWindow_R74::initLiveFieldOutput()
 {
     const auto lists = sourceLists(*ui->PageLiveFieldMixer, true);
-    PanelBuilder(*this, mDeviceR74, mObserverListLive)
+    PanelBuilder(mDeviceR74, mObserverListLive)
         .build(*ui->PageLiveFieldOutput, { "FieldOutput" },
             { PanelBuilder::strip<OutputS1M1>(
                   mLiveOutputHP, "Output_HP", "HP", output<OutputS1M1>(lists, kScaleHP, kHPDefault), kOutput),
@@ -407,7 +407,7 @@ void MainWindow_R74::initLiveConfigMenu()
 
 void MainWindow_R74::initTyroFieldTop()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListTyro)
+    PanelBuilder(mDeviceR74, mObserverListTyro)
         .build(*ui->PageTyroFieldTop, { "FieldTop" },
             { PanelBuilder::strip<OriginS1M1>(mTyroInputIN1, "Input_IN1", "IN1", easyMic<OriginS1M1>(), kInput),
                 PanelBuilder::strip<OriginS1M2>(mTyroInputIN2, "Input_IN2", "IN2", easyMic<OriginS1M2>(), kInput),
@@ -427,11 +427,11 @@ void MainWindow_R74::initTyroFieldTop()
 
 void MainWindow_R74::initTyroFieldBottom()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListTyro)
+    PanelBuilder(mDeviceR74, mObserverListTyro)
         .build(*ui->PageTyroFieldBottom, { "FieldBottom" },
-            { PanelBuilder::strip<OriginS1M3>(mTyroConfigMenu, "ConfigMenuTyro", "ConfigMenu", {}, kOthers, false),
+            { PanelBuilder::strip<OriginS1M3>(mTyroConfigMenu, "ConfigMenuTyro", "ConfigMenu", {}, kOthers),
                 // Its effect words reach the device through the Easy relay.
-                PanelBuilder::strip<OriginS1M4>(mTyroEffect, "Effect", "Effect", {}, { DeviceSlot::Mixer }, false),
+                PanelBuilder::strip<OriginS1M4>(mTyroEffect, "Effect", "Effect", {}, { DeviceSlot::Mixer }),
                 PanelBuilder::strip<OriginS1M7>(mTyroLoopbackLB12, "Loopback_LB12", "Loopback 1/2",
                     [](OriginS1M7& strip) {
                         strip.setFont(PanelBuilder::font());
@@ -464,7 +464,7 @@ void MainWindow_R74::initTyroFieldBottom()
 
 void MainWindow_R74::initProfFieldInput()
 {
-    PanelBuilder(*this, mDeviceR74, mObserverListProf)
+    PanelBuilder(mDeviceR74, mObserverListProf)
         .build(*ui->PageProfFieldInput, { "FieldInput", false, true, DeviceSlot::Input },
             { PanelBuilder::strip<InputS1M4>(mProfInputIN1, "Input_IN1", "IN 1", micInput<InputS1M4>(kAutoGainIN1), kInput),
                 PanelBuilder::strip<InputS1M5>(mProfInputIN2, "Input_IN2", "IN 2", micInput<InputS1M5>(kAutoGainIN2), kInput),
@@ -495,7 +495,7 @@ void MainWindow_R74::initProfFieldMixer()
         setUp(strip);
         strip.setLinkDefault(false);
     };
-    PanelBuilder(*this, mDeviceR74, mObserverListProf)
+    PanelBuilder(mDeviceR74, mObserverListProf)
         .build(band, spec,
             { PanelBuilder::strip<MixerS1M4>(mProfMixerIN12, "Mixer_IN12", "IN", unlinked, kMixer),
                 PanelBuilder::strip<MixerS1M4>(mProfMixerAUX, "Mixer_AUX", "AUX", setUp, kMixer),
@@ -511,7 +511,7 @@ void MainWindow_R74::initProfFieldMixer()
 void MainWindow_R74::initProfFieldLoopback()
 {
     const auto setUp = loopback<LoopbackS1M2>(sourceLists(*ui->PageProfFieldMixer, false));
-    PanelBuilder(*this, mDeviceR74, mObserverListProf)
+    PanelBuilder(mDeviceR74, mObserverListProf)
         .build(*ui->PageProfFieldLoopback, { "FieldLoopback" },
             { PanelBuilder::strip<LoopbackS1M2>(mProfLoopbackLB12, "Loopback_LB12", "Loopback 1/2", setUp, kLoopback),
                 PanelBuilder::strip<LoopbackS1M2>(mProfLoopbackLB34, "Loopback_LB34", "Loopback 3/4", setUp, kLoopback),
@@ -528,7 +528,7 @@ void MainWindow_R74::initProfFieldLoopback()
 void MainWindow_R74::initProfFieldOutput()
 {
     const auto lists = sourceLists(*ui->PageProfFieldMixer, false);
-    PanelBuilder(*this, mDeviceR74, mObserverListProf)
+    PanelBuilder(mDeviceR74, mObserverListProf)
         .build(*ui->PageProfFieldOutput, { "FieldOutput" },
             { PanelBuilder::strip<OutputS1M4>(
                   mProfOutputHP, "Output_HP", "HP", output<OutputS1M4>(lists, kScaleHP, kHPDefault), kOutput),

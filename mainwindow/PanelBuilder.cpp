@@ -25,9 +25,8 @@ const char* slotSignature(DeviceSlot slot)
 
 } // namespace
 
-PanelBuilder::PanelBuilder(QWidget& window, QObject& device, QList<WorkspaceObserver*>& observers)
-    : mWindow(window)
-    , mDevice(device)
+PanelBuilder::PanelBuilder(QObject& device, QList<WorkspaceObserver*>& observers)
+    : mDevice(device)
     , mObservers(observers)
 {
 }
@@ -47,11 +46,8 @@ void PanelBuilder::setUpStrips(const QList<PanelStrip>& strips) const
 {
     for (const PanelStrip& entry : strips)
         entry.name();
-    for (const PanelStrip& entry : strips) {
+    for (const PanelStrip& entry : strips)
         entry.setUp();
-        if (entry.parented)
-            entry.widget->setParent(&mWindow);
-    }
     for (const PanelStrip& entry : strips)
         for (DeviceSlot slot : entry.deviceSlots)
             connectToDevice(entry.widget, slot);

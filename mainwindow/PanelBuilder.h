@@ -27,7 +27,6 @@ struct PanelStrip {
     std::function<void()> name;  // object name, display name, save-notify off
     std::function<void()> setUp; // font first, then ranges, defaults, menus and flags
     QList<DeviceSlot> deviceSlots; // in connection order
-    bool parented = true;        // false: the band adopts it
 };
 
 // A panel's band as a page builder describes it.
@@ -51,20 +50,21 @@ struct PanelBand {
 };
 
 // The one procedure every page builder of the R74 window follows: the band
-// set up and (if it reports) connected to the device, the strips named, set
-// up and parented to the window, connected to their device slots before the
-// band takes them (so a report reaches the device slot first and the band
+// set up and (if it reports) connected to the device, the strips named and
+// set up without a parent (the band adopts them: each move into a styled tree
+// re-resolves a strip's style sheets), connected to their device slots before
+// the band takes them (so a report reaches the device slot first and the band
 // second; a cross-link made afterwards comes last), then the default visible
 // strips, the page's workspace observers (band first) and the settings
 // observers.
 class PanelBuilder
 {
 public:
-    PanelBuilder(QWidget& window, QObject& device, QList<WorkspaceObserver*>& observers);
+    PanelBuilder(QObject& device, QList<WorkspaceObserver*>& observers);
 
     template <typename Strip>
     static PanelStrip strip(Strip& strip, const QString& objectName, const QString& displayName,
-        std::function<void(Strip&)> setUp, QList<DeviceSlot> deviceSlots, bool parented = true);
+        std::function<void(Strip&)> setUp, QList<DeviceSlot> deviceSlots);
 
     template <typename Band>
     void build(Band& band, const PanelBand& spec, const QList<PanelStrip>& strips);
@@ -82,14 +82,13 @@ private:
         const QList<PanelStrip>& strips) const;
     static QList<QWidget*> widgets(const QList<PanelStrip>& strips);
 
-    QWidget& mWindow;
     QObject& mDevice;
     QList<WorkspaceObserver*>& mObservers;
 };
 
 template <typename Strip>
 PanelStrip PanelBuilder::strip(Strip& strip, const QString& objectName, const QString& displayName,
-    std::function<void(Strip&)> setUp, QList<DeviceSlot> deviceSlots, bool parented)
+    std::function<void(Strip&)> setUp, QList<DeviceSlot> deviceSlots)
 {
     PanelStrip entry;
     entry.widget = &strip;
@@ -111,7 +110,6 @@ PanelStrip PanelBuilder::strip(Strip& strip, const QString& objectName, const QS
             strip.setFont(font());
     };
     entry.deviceSlots = std::move(deviceSlots);
-    entry.parented = parented;
     return entry;
 }
 

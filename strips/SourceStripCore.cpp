@@ -17,6 +17,7 @@
 #include "widgets/controls/ToolButtonS1M1.h"
 #include "widgets/display/VolumeMeterS1M3.h"
 #include "widgets/display/VolumeMeterS1M4.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M5.h"
 
 #include <QEvent>
@@ -307,7 +308,7 @@ void SourceStripCore::showLinkSet(bool linked)
     for (QWidget* child : { mFaderLeft->widget(), mFaderRight->widget(), static_cast<QWidget*>(mStereoMeter),
                             static_cast<QWidget*>(mMuteLeft), static_cast<QWidget*>(mMuteRight) })
         child->setVisible(!linked);
-    mLinkButton->setStyleSheet(linkButtonStyle(linked ? "rgb(161, 161, 161)" : "rgb(60, 60, 60)"));
+    StyleSheet::set(mLinkButton, linkButtonStyle(linked ? "rgb(161, 161, 161)" : "rgb(60, 60, 60)"));
 }
 
 // ---- apply

@@ -8,6 +8,7 @@
 #include "strips/StripFont.h"
 #include "widgets/controls/DialBase.h"
 #include "widgets/controls/VSliderS1M1.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M3.h"
 #include "widgets/display/VolumeMeterS1M4.h"
 #include "widgets/display/VolumeMeterS1M5.h"
@@ -326,7 +327,7 @@ void StereoMixerStrip::showLinkState(const QString& mix, bool linked)
     showPan(mDialLeft, linked ? kPanLinkedLeftDefault : PanUnlinkDefault, storedPan(mix, panSuffix(Side::Left, linked)));
     showPan(mDialRight, linked ? kPanLinkedRightDefault : PanUnlinkDefault,
             storedPan(mix, panSuffix(Side::Right, linked)));
-    mLinkButton->setStyleSheet(linked ? mShape.linkStyleBright : mShape.linkStyleDim);
+    StyleSheet::set(mLinkButton, linked ? mShape.linkStyleBright : mShape.linkStyleDim);
 }
 
 void StereoMixerStrip::showMix(const QString& mix)

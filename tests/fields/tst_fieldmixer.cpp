@@ -124,11 +124,11 @@ struct LiveBand
     QList<MixerBase*> strips;
 };
 
-QString styleColour(const QLabel* label)
+// The colour the label's text is drawn in.
+QString styleColour(QLabel* label)
 {
-    const QString sheet = label->styleSheet();
-    const int at = sheet.indexOf("color: ") + 7;
-    return sheet.mid(at, 7);
+    label->ensurePolished();
+    return label->palette().color(label->foregroundRole()).name();
 }
 
 const QStringList kBandStrips { "IN", "AUX", "OTG IN", "FX" };

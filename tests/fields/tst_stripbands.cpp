@@ -15,6 +15,7 @@
 #include "widgets/controls/ButtonBoxS1M1.h"
 
 #include <QLabel>
+#include <QResizeEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -131,6 +132,19 @@ void addKinds()
         QTest::newRow(qPrintable(kind)) << kind;
 }
 
+// The sizes a widget's resize events bring.
+class ResizeRecorder : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            sizes.append(static_cast<QResizeEvent*>(event)->size());
+        return false;
+    }
+    QList<QSize> sizes;
+};
+
 // The base's own reports, which only the band's workspace side hears.
 void recordBase(StripBandCore* core, QObject* context, QList<AttributeTriple>* into)
 {
@@ -161,6 +175,7 @@ private slots:
     void connectionBySignatureHearsOnlyTheBand();
     void rowGeometryFollowsTheBand();
     void resizeReportRelaysOut();
+    void stripShownAgainIsLaidOutOnce();
     void visibleListsInTurn_data();
     void visibleListsInTurn();
     void easyBandFillsItsHeight();
@@ -345,6 +360,26 @@ void TestStripBands::resizeReportRelaysOut()
     kit.report("Strip 1", "Resize", "");
     QCOMPARE(kit.strips[0]->geometry(), QRect(5, 1, 165, 276));
     QCOMPARE(kit.strips[1]->x(), 5 + 165 + 3);
+}
+
+// A strip shown again by a visible list gets one resize, to its place in the
+// row: a resize to the size it had while hidden would make it lay out (and
+// set its corner sheets) twice.
+void TestStripBands::stripShownAgainIsLaidOutOnce()
+{
+    Kit kit = makeKit("input", true);
+    kit.core->setVisibleList(kNames);
+    kit.band->show();
+    QVERIFY(QTest::qWaitForWindowExposed(kit.band.get()));
+    const QRect place = kit.strip("Strip 3")->geometry();
+    kit.core->setVisibleList({ "Strip 1", "Strip 2" });
+    kit.strip("Strip 3")->resize(place.width() / 2, place.height() / 2);
+
+    ResizeRecorder sizes;
+    kit.strip("Strip 3")->installEventFilter(&sizes);
+    kit.core->setVisibleList(kNames);
+    QCOMPARE(sizes.sizes, QList<QSize> { place.size() });
+    QCOMPARE(kit.strip("Strip 3")->geometry(), place);
 }
 
 // Workspace loads hand the same list over again; the band must still follow
