@@ -50,12 +50,10 @@ QString workspacePath(const QString& name)
     return fuzz::folder().filePath("Workspace/R74_Live_" + name + ".ini");
 }
 
-// Changes the first covered value of the file and says whether it still
-// verifies. The file is private to the target: written in place, unstaged.
+// Changes the first covered value of the file and says whether it still verifies.
 bool changedStillVerifies(const QString& file)
 {
     QSettings settings(file, QSettings::IniFormat);
-    settings.setAtomicSyncRequired(false);
     const QStringList keys = settings.allKeys();
     for (const QString& key : keys) {
         if (key.count(u'/') != 1 || key.endsWith(QLatin1String("/ExportCheckSum")) || key.startsWith(QLatin1String("ConfigFileHeader/")))
