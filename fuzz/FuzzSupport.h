@@ -108,14 +108,19 @@ inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
 }
 
+inline void writeFileAt(const QString& path, const QByteArray& content)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+        std::abort();
+}
+
 // A fresh name each time: the INI store caches files by path.
 inline QString writeFile(const QByteArray& content, const char* suffix)
 {
     static unsigned serial = 0;
     const QString path = folder().filePath(QStringLiteral("input-%1%2").arg(++serial).arg(QLatin1String(suffix)));
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
-        std::abort();
+    writeFileAt(path, content);
     return path;
 }
 

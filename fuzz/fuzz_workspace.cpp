@@ -1,13 +1,22 @@
 // A workspace file through verification, import and opening in both working
-// modes. Built-in checks: a file that verifies imports and opens; after a
-// program export, a changed value fails verification.
+// modes. The input's first byte picks one of three operations on the rest of
+// it, the file (by its value modulo 3, so the digits '0', '1' and '2' keep a
+// seed readable):
+//   0  verified and imported: a file that verifies imports and opens;
+//   1  opened as a workspace of its own in working mode 0, edited and exported:
+//      the export verifies, and with a value changed it fails verification;
+//   2  the same in working mode 1.
+// One operation per input keeps an input cheap, and each check is reached by
+// the inputs that pick it.
 
 #include "FuzzSupport.h"
 
 #include "app/WorkspaceChecksum.h"
+#include "app/WorkspaceFiles.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceSubject.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -29,6 +38,7 @@ WorkspaceSubject& subject()
     static WorkspaceSubject& store = [] () -> WorkspaceSubject& {
         WorkspaceSubject& s = WorkspaceSubject::instance();
         s.setWorkspaceInfo("R74", fuzz::folder().filePath("Workspace"), "R74_Live_");
+        QDir().mkpath(fuzz::folder().filePath("Workspace"));
         s.addObserver(&observer);
         return s;
     }();
@@ -55,6 +65,43 @@ bool changedStillVerifies(const QString& file)
     return false;
 }
 
+void verifyAndImport(const QByteArray& content)
+{
+    WorkspaceSubject& store = subject();
+    // A fresh name: the INI store caches files by path.
+    const QString file = fuzz::writeFile(content, ".ini");
+    if (store.verifyFile(file)) {
+        store.removeWorkspace("Imported");
+        store.importWorkspace(file, "Imported");
+        FUZZ_REQUIRE(QFileInfo::exists(workspacePath("Imported")));
+        store.modifyWorkspace("Imported", 1);
+        FUZZ_REQUIRE(store.isOpen());
+    }
+    QFile::remove(file);
+}
+
+// The file as the workspace "Input", opened, edited and exported.
+void openEditAndExport(const QByteArray& content, int mode)
+{
+    WorkspaceSubject& store = subject();
+    const QString own = workspacePath("Input");
+    // Removed through the store's own way, so that the INI store forgets the
+    // last input's content even if this one has its size and time stamp.
+    WorkspaceFiles::remove(own);
+    fuzz::writeFileAt(own, content);
+    store.modifyWorkspace("Input", mode);
+    if (!store.isOpen())
+        return;
+    store.observers().first()->saveValue("Gain", 5);
+    const QString exported = fuzz::folder().filePath("exported.ini");
+    WorkspaceFiles::remove(exported);
+    store.exportWorkspace(exported, QString());
+    if (QFileInfo::exists(exported)) {
+        FUZZ_REQUIRE(store.verifyFile(exported));
+        FUZZ_REQUIRE(!changedStillVerifies(exported));
+    }
+}
+
 } // namespace
 
 #ifdef QUORVIX_LIBFUZZER
@@ -64,12 +111,21 @@ bool changedStillVerifies(const QString& file)
 // each: it is off by default here (a -detect_leaks=1 given later wins). The
 // leak check at the end of the run still covers every input run, and the
 // replay in the test build checks the seeds and regressions one by one.
-// AddressSanitizer's quarantine of freed memory is kept to some inputs' worth:
-// with the default the allocator maps fresh pages for nearly every allocation.
+// AddressSanitizer's options, each overridden by ASAN_OPTIONS:
+// - the quarantine of freed memory holds 4 MB, some ten inputs' worth (an
+//   input frees about 400 KB in some 2,000 blocks): a larger one only makes
+//   the allocator hand out memory long out of the cache;
+// - an allocation keeps two frames of its call stack, the allocator and its
+//   caller. Qt is built without frame pointers, so deeper frames are whatever
+//   the stack holds: nearly every allocation made a new stack record, and the
+//   record table grew and slowed with every input. A report shows two frames
+//   of each allocation; replay the input with ASAN_OPTIONS=malloc_context_size=30
+//   (or in the test build) for the whole stacks;
+// - freed memory stays mapped, rather than handed back and faulted in again.
 extern "C" const char* __asan_default_options();
 extern "C" const char* __asan_default_options()
 {
-    return "quarantine_size_mb=16";
+    return "quarantine_size_mb=4:malloc_context_size=2:allocator_release_to_os_interval_ms=-1";
 }
 
 namespace {
@@ -99,32 +155,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    WorkspaceSubject& store = subject();
-    const QString file = fuzz::writeFile(fuzz::bytes(data, size), ".ini");
-    store.removeWorkspace("Imported");
-    if (store.verifyFile(file)) {
-        store.importWorkspace(file, "Imported");
-        FUZZ_REQUIRE(QFileInfo::exists(workspacePath("Imported")));
-        store.modifyWorkspace("Imported", 1);
-        FUZZ_REQUIRE(store.isOpen());
+    if (size == 0)
+        return 0;
+    const QByteArray content = fuzz::bytes(data + 1, size - 1);
+    switch (data[0] % 3) {
+    case 0:
+        verifyAndImport(content);
+        break;
+    default:
+        openEditAndExport(content, data[0] % 3 - 1);
+        break;
     }
-    // The input as a workspace of its own, opened, edited and exported.
-    const QString own = workspacePath("Input");
-    QFile::remove(own);
-    QFile::copy(file, own);
-    for (int mode : { 0, 1 }) {
-        store.modifyWorkspace("Input", mode);
-        if (store.isOpen()) {
-            store.observers().first()->saveValue("Gain", 5);
-            const QString exported = fuzz::folder().filePath("exported.ini");
-            QFile::remove(exported);
-            store.exportWorkspace(exported, QString());
-            if (QFileInfo::exists(exported)) {
-                FUZZ_REQUIRE(store.verifyFile(exported));
-                FUZZ_REQUIRE(!changedStillVerifies(exported));
-            }
-        }
-    }
-    QFile::remove(file);
+    // What the program's event loop would run next: the store's queued write
+    // of an edit in mode 0.
+    QCoreApplication::sendPostedEvents();
     return 0;
 }
