@@ -105,7 +105,6 @@ private:
     void connectControls();
     void layout();
     void layoutWideOrNarrow(int W, int H);
-    // The name field's font: fitted to its height, smaller where its text is wider.
     void layoutLinkSets(int W, int H);
     void showLinkSet(bool linked);
     void toggleLink();

@@ -18,8 +18,8 @@ namespace {
 constexpr qreal kTolerance = 0.02;
 // Points a straight stretch may span before one is kept regardless.
 constexpr int kLongestStretch = 32;
-// A wide stroke is filled strip by strip, each strip of this many device
-// pixels with the part of the line that reaches into it: Qt's rasterizer
+// A wide stroke is filled strip by strip, each strip of this many of the
+// plot's pixels with the part of the line that reaches into it: Qt's rasterizer
 // fills the outline of a long, thin stroke at a far higher cost per pixel
 // than of short pieces, and the pixels are the same.
 constexpr int kStripWidth = 48;
@@ -130,6 +130,7 @@ void CurvePlot::strokeInStrips(QPainter* painter, const Line& line) const
     const int first = int(std::floor(mFrame.area.left() + shift));
     const int last = int(std::ceil(mFrame.area.right() + shift));
     int begin = 0;
+    painter->save(); // the strips' clips end with them
     for (int strip = first; strip < last; strip += kStripWidth) {
         const qreal left = std::max(strip - shift, mFrame.area.left());
         const qreal right = std::min(strip + kStripWidth - shift, mFrame.area.right());
@@ -141,6 +142,7 @@ void CurvePlot::strokeInStrips(QPainter* painter, const Line& line) const
         painter->setClipRect(QRectF(left, mFrame.area.top(), right - left, mFrame.area.height()));
         painter->drawPolyline(points.constData() + begin, end - begin + 1);
     }
+    painter->restore();
 }
 
 bool CurvePlot::isDrawable(const QPointF& value) const

@@ -667,6 +667,51 @@ private slots:
         QCOMPARE(colourAt(), QColor(22, 22, 22));
     }
 
+    // A curve drawn whole (dashed or thin) after one drawn strip by strip
+    // (wide and solid) is not cut to the last strip.
+    void aCurveAfterAWideOneIsDrawnWhole_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("penStyle");
+        QTest::newRow("dashed") << 2.0 << int(Qt::DashLine);
+        QTest::newRow("thin pen") << 1.0 << int(Qt::SolidLine);
+    }
+    void aCurveAfterAWideOneIsDrawnWhole()
+    {
+        QFETCH(double, width);
+        QFETCH(int, penStyle);
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.addSplineSeries("Wide", QColor(255, 171, 33), 2.0, int(Qt::SolidLine));
+        chart.addSplineSeries("After", QColor(90, 160, 255), width, penStyle);
+        chart.resize(500, 260);
+        Points low, high;
+        for (double f = 20; f <= 22000; f *= 1.05) {
+            low.append({ f, -10 });
+            high.append({ f, 10 });
+        }
+        chart.setSplineSeriesPoints("Wide", low);
+        chart.setSplineSeriesPoints("After", high);
+        chart.setSplineSeriesVisible("Wide", false);
+        const QImage alone = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        chart.setSplineSeriesVisible("Wide", true);
+        const QImage afterWide = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        const int y = viewPosition(chart, QPointF(1000, 10)).y();
+        const QRect rowsOfAfter(0, y - 4, alone.width(), 9);
+        QCOMPARE(largestDifference(afterWide.copy(rowsOfAfter), alone.copy(rowsOfAfter)), 0);
+        int blueInLeftHalf = 0; // the curve is there to be cut
+        for (int x = 0; x < alone.width() / 2; ++x) {
+            bool blue = false;
+            for (int row = rowsOfAfter.top(); row <= rowsOfAfter.bottom(); ++row) {
+                const QColor colour = alone.pixelColor(x, row);
+                blue = blue || colour.blue() - colour.red() > 40;
+            }
+            blueInLeftHalf += blue ? 1 : 0;
+        }
+        QVERIFY(blueInLeftHalf > 20);
+    }
+
     void looks()
     {
         Chart dynamics;
