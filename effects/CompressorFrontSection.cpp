@@ -69,6 +69,8 @@ CompressorFrontSection::CompressorFrontSection(QWidget* parent, EffectBase& owne
     bypassFrame->setObjectName(QStringLiteral("compressWidget"));
     CompressorCurveChart::setUp(chart);
     chart->clearAxisLabels();
+    // The grid keeps its inset in proportion to the chart at every scale.
+    chart->setMarginShare(0.2);
     dialThreshold->setValue(-30);
     dialGain->setValue(0);
     title->setEnabled(false);

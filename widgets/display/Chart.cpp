@@ -166,7 +166,8 @@ void Chart::initEqualizerAxes()
 
 // Qt's fixed margins would leave a small chart less than half its height for
 // the plot: they are at most a fifth of the height, and where the axes show
-// labels (which take room beside the plot too) at most one line of them.
+// labels (which take room beside the plot too) at most one line of them. An
+// unlabelled chart with a margin share has that share of its height.
 void Chart::fitMargins(int height)
 {
     int margin = std::min(kQtMargin, height / 5);
@@ -175,6 +176,8 @@ void Chart::fitMargins(int height)
         [](const QAbstractAxis* axis) { return axis->isVisible() && axis->labelsVisible(); });
     if (labelled)
         margin = std::min(margin, QFontMetrics(mFont).height());
+    else if (mMarginShare > 0.0)
+        margin = int(height * mMarginShare);
     const QMargins margins(margin, margin, margin, margin);
     if (chart()->margins() != margins)
         chart()->setMargins(margins);
@@ -189,6 +192,12 @@ void Chart::resizeEvent(QResizeEvent* event)
 void Chart::setChartMargins(int left, int top, int right, int bottom)
 {
     chart()->layout()->setContentsMargins(left, top, right, bottom);
+}
+
+void Chart::setMarginShare(double share)
+{
+    mMarginShare = share;
+    fitMargins(height());
 }
 
 void Chart::setFont(const QFont& font)

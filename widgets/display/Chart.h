@@ -55,6 +55,10 @@ public:
     void initCompressorAxes();
     void initEqualizerAxes();
     void setChartMargins(int left, int top, int right, int bottom);
+    // A chart without axis labels whose grid keeps its inset in proportion:
+    // its margins are this share of its height, without Qt's 20 px as a cap
+    // (0, the default: the one rule for every chart).
+    void setMarginShare(double share);
     void setFont(const QFont& font);
 
     void addLineSeries(const QString& name, const QColor& colour, double width, int penStyle);
@@ -126,6 +130,7 @@ private:
     QString mDragName;
     bool mDragging = false;
     float mSnapStep = 1.0f;
+    double mMarginShare = 0.0;
     GridPicture* mGrid = nullptr;
     CurvePlot* mPlot = nullptr;
     QMap<int, QPair<double, double>> mAxisRanges;

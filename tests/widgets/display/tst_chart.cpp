@@ -375,22 +375,28 @@ private slots:
     // Qt's fixed 20 pixel margins would leave a small chart less than half
     // its height for the plot: every chart keeps them at most a fifth of its
     // height and, beside axis labels, at most one line of the labels; they
-    // follow the chart's size and font.
+    // follow the chart's size and font. A chart without labels that has a
+    // margin share keeps that share of its height at every size.
     void marginsShrinkWithASmallChart_data()
     {
         QTest::addColumn<bool>("labelled");
+        QTest::addColumn<double>("share");
         QTest::addColumn<int>("labelPixels");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("margin"); // -1: one line of the labels
-        QTest::newRow("large, no axis labels") << false << 12 << QSize(400, 300) << 20;
-        QTest::newRow("small, no axis labels") << false << 12 << QSize(200, 60) << 12;
-        QTest::newRow("large labels") << true << 40 << QSize(800, 400) << 20;
-        QTest::newRow("small labels") << true << 8 << QSize(800, 110) << -1;
-        QTest::newRow("small labels on a small chart") << true << 8 << QSize(300, 40) << 8;
+        QTest::newRow("large, no axis labels") << false << 0.0 << 12 << QSize(400, 300) << 20;
+        QTest::newRow("small, no axis labels") << false << 0.0 << 12 << QSize(200, 60) << 12;
+        QTest::newRow("large labels") << true << 0.0 << 40 << QSize(800, 400) << 20;
+        QTest::newRow("small labels") << true << 0.0 << 8 << QSize(800, 110) << -1;
+        QTest::newRow("small labels on a small chart") << true << 0.0 << 8 << QSize(300, 40) << 8;
+        QTest::newRow("a fifth, at the compressor module's size") << false << 0.2 << 12 << QSize(249, 155) << 31;
+        QTest::newRow("a fifth, small") << false << 0.2 << 12 << QSize(200, 60) << 12;
+        QTest::newRow("a share beside labels") << true << 0.2 << 8 << QSize(800, 110) << -1;
     }
     void marginsShrinkWithASmallChart()
     {
         QFETCH(bool, labelled);
+        QFETCH(double, share);
         QFETCH(int, labelPixels);
         QFETCH(QSize, size);
         QFETCH(int, margin);
@@ -402,6 +408,8 @@ private slots:
             chart.initEqualizerAxes();
         else
             chart.initCompressorAxes();
+        if (share > 0)
+            chart.setMarginShare(share);
         const int line = QFontMetrics(font).height();
         chart.resize(size);
         chart.grab();
@@ -413,7 +421,7 @@ private slots:
 
         chart.resize(1000, 600);
         chart.grab();
-        const int large = labelled ? std::min(20, line) : 20;
+        const int large = labelled ? std::min(20, line) : share > 0 ? int(600 * share) : 20;
         QCOMPARE(chart.chart()->margins(), QMargins(large, large, large, large));
     }
 
