@@ -62,6 +62,7 @@ void GridPicture::makePicture(const QPainter& painter)
         QPoint(int(std::ceil(onDevice.right() * ratio)), int(std::ceil(onDevice.bottom() * ratio))));
     mOrigin = QPointF(pixels.topLeft()) / ratio;
     mDrawnAt = toDevice;
+    mDrawnRatio = ratio;
     mPicture = QImage(pixels.size(), QImage::Format_ARGB32_Premultiplied);
     mPicture.setDevicePixelRatio(ratio);
     mPicture.fill(Qt::transparent);
@@ -79,7 +80,11 @@ void GridPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
 {
     if (mLines.isEmpty())
         return;
-    if (mPicture.isNull() || painter->worldTransform() != mDrawnAt)
+    // A window moved to a screen of another scale keeps its logical size and
+    // transform: only the ratio tells.
+    const bool otherDevice = painter->worldTransform() != mDrawnAt
+        || painter->device()->devicePixelRatioF() != mDrawnRatio;
+    if (mPicture.isNull() || otherDevice)
         makePicture(*painter);
     painter->save();
     painter->resetTransform();

@@ -47,4 +47,5 @@ private:
     QImage mPicture;
     QPointF mOrigin; // of the picture, in the painter's device coordinates
     QTransform mDrawnAt; // the painter's transform the picture was made for
+    qreal mDrawnRatio = 0.0; // and its device's pixel ratio
 };

@@ -125,6 +125,34 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
     }
 
+    // Qt Charts' own line items drawn in place of the grid picture.
+    static void showQtsOwnLines(Chart& chart)
+    {
+        const QList<QGraphicsItem*> items = chart.scene()->items();
+        for (QGraphicsItem* item : items) {
+            if (item->type() == QGraphicsLineItem::Type)
+                item->setOpacity(1.0);
+            else if (dynamic_cast<GridPicture*>(item))
+                item->hide();
+        }
+    }
+
+    // The chart's scene as its view shows it, on a device of that pixel
+    // ratio; around the chart's rounded corners the view's own colour.
+    static QImage sceneAt(Chart& chart, qreal ratio, QRgb around = qRgb(0, 0, 0))
+    {
+        const QSize size = chart.viewport()->size();
+        QImage image(size * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.fill(around);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        chart.scene()->render(&painter, QRectF(QPointF(), size), chart.mapToScene(chart.viewport()->rect()).boundingRect());
+        painter.end();
+        image.setDevicePixelRatio(1.0);
+        return image;
+    }
+
     void drag(Chart& chart, const QPointF& from, const QPointF& to)
     {
         QTest::mousePress(chart.viewport(), Qt::LeftButton, {}, viewPosition(chart, from));
@@ -472,22 +500,24 @@ private slots:
         const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QVERIFY(lineItems(chart).size() > first);
 
-        const QList<QGraphicsItem*> items = chart.scene()->items();
-        for (QGraphicsItem* item : items) {
-            if (item->type() == QGraphicsLineItem::Type)
-                item->setOpacity(1.0);
-            else if (dynamic_cast<GridPicture*>(item))
-                item->hide();
-        }
-        QImage drawnByQt(shown.size(), QImage::Format_RGB32);
-        drawnByQt.fill(shown.pixel(0, 0)); // the view's own, beyond the chart's rounded corners
-        QPainter painter(&drawnByQt);
-        painter.setRenderHint(QPainter::Antialiasing);
-        chart.scene()->render(&painter, QRectF(drawnByQt.rect()), chart.mapToScene(chart.viewport()->rect()).boundingRect());
-        painter.end();
+        showQtsOwnLines(chart);
         // One picture of all lines rounds where they cross or meet the
         // background a level apart from lines drawn one by one.
-        QVERIFY(largestDifference(shown, drawnByQt) <= 2);
+        QVERIFY(largestDifference(shown, sceneAt(chart, 1.0, shown.pixel(0, 0))) <= 2);
+    }
+
+    // A window moved to a screen of another scale keeps its size: the grid
+    // is drawn anew in that screen's pixels, not stretched from the old ones.
+    void theGridFollowsTheDevicePixelRatio()
+    {
+        Chart chart;
+        chart.initEqualizerAxes();
+        chart.resize(400, 300);
+        chart.grab();
+        sceneAt(chart, 1.0);
+        const QImage twice = sceneAt(chart, 2.0);
+        showQtsOwnLines(chart);
+        QVERIFY(largestDifference(twice, sceneAt(chart, 2.0)) <= 2);
     }
 
     void scrollingSeries()
