@@ -551,6 +551,13 @@ void Chart::paintEvent(QPaintEvent* event)
     QChartView::paintEvent(event);
 }
 
+// The grid picture is as large as the chart; a hidden chart does not keep it.
+void Chart::hideEvent(QHideEvent* event)
+{
+    mGrid->dropPicture();
+    QChartView::hideEvent(event);
+}
+
 // ---- Scrolling series -------------------------------------------------------
 
 const Chart::ScrollingSeries* Chart::scrollingSeriesOfSender(const QMap<QString, ScrollingSeries>& map) const

@@ -104,6 +104,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
     QMap<QString, ScrollingSeries> mScrollingLineSeries;
     QMap<QString, ScrollingSeries> mScrollingSplineSeries;

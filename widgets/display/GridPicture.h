@@ -27,6 +27,11 @@ public:
     // ones; none is kept past the call.
     void setLines(const QList<QGraphicsLineItem*>& lines);
 
+    // Lets the picture go (a hidden chart keeps none); the next paint makes
+    // it again.
+    void dropPicture() { mPicture = QImage(); }
+    bool holdsPicture() const { return !mPicture.isNull(); }
+
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
 

@@ -520,6 +520,32 @@ private slots:
         QVERIFY(largestDifference(twice, sceneAt(chart, 2.0)) <= 2);
     }
 
+    // The grid picture is as large as the chart: a chart in a hidden window
+    // holds none, and shown again it draws the same grid.
+    void aHiddenChartHoldsNoGridPicture()
+    {
+        QWidget window;
+        auto* chart = new Chart(&window);
+        chart->initEqualizerAxes();
+        chart->resize(400, 300);
+        window.resize(400, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = chart->grab().toImage();
+        GridPicture* grid = nullptr;
+        const QList<QGraphicsItem*> items = chart->scene()->items();
+        for (QGraphicsItem* item : items)
+            grid = grid ? grid : dynamic_cast<GridPicture*>(item);
+        QVERIFY(grid && grid->holdsPicture());
+
+        window.hide();
+        QVERIFY(!grid->holdsPicture());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(chart->grab().toImage(), shown);
+        QVERIFY(grid->holdsPicture());
+    }
+
     void scrollingSeries()
     {
         ScrollingChart chart;
