@@ -56,10 +56,13 @@ FieldMixerBase1::FieldMixerBase1(QWidget* parent)
 // states; a change of state re-polishes that label alone.
 QString FieldMixerBase1::labelSheet(const MixInfo& mix)
 {
+    const auto state = [](const char* name) {
+        return QStringLiteral("QLabel[%1=\"%2\"]").arg(QLatin1String(kStateProperty), QLatin1String(name));
+    };
     return QStringLiteral("QLabel {   color: %1;   background-color: transparent;}"
-                          "QLabel[mixState=\"hover\"] {   color: %2;}"
-                          "QLabel[mixState=\"selected\"] {   color: %3;}")
-        .arg(mix.normal.name(), mix.hover.name(), mix.selected.name());
+                          "%2 {   color: %3;}"
+                          "%4 {   color: %5;}")
+        .arg(mix.normal.name(), state(kHover), mix.hover.name(), state(kSelected), mix.selected.name());
 }
 
 void FieldMixerBase1::setState(QLabel* label, const char* state)
@@ -83,7 +86,7 @@ FieldMixerBase1& FieldMixerBase1::setMixList(const QList<MixInfo>& mixes)
         label->setStyleSheet(labelSheet(mix));
         label->installEventFilter(this);
         label->show();
-        mMixTable.insert(mix.objectName, { label, mix.normal, mix.hover, mix.selected });
+        mMixTable.insert(mix.objectName, { label, mix.selected });
         mMixNames.append(mix.objectName);
     }
     relayout();

@@ -50,11 +50,11 @@ protected:
     void layoutTitleLine(StripBandLayout::Row& row) override;
 
 private:
+    // The label's sheet holds its colours; the selected one is kept for
+    // getMixColor.
     struct MixLabel
     {
         QLabel* label = nullptr;
-        QColor normal;
-        QColor hover;
         QColor selected;
     };
 

@@ -15,9 +15,9 @@
 #include "widgets/controls/PushButtonGroupS1M4.h"
 #include "widgets/controls/PushButtonGroupS1M8.h"
 #include "widgets/controls/ToolButtonS1M1.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M3.h"
 #include "widgets/display/VolumeMeterS1M4.h"
-#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M5.h"
 
 #include <QEvent>

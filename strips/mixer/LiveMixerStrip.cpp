@@ -55,10 +55,11 @@ LiveMixerStrip::LiveMixerStrip(QWidget* parent, const QString& name, const QStri
 
 LiveMixerStrip::~LiveMixerStrip()
 {
-    // The form's children outlive this class; their signals reach it no more.
+    // The fader and the button group (the form's children) outlive this
+    // class; their signals reach it no more. The name field has no
+    // connection to it: its font follows it through StripNameFont.
     mFader->disconnect(this);
     mGroup->disconnect(this);
-    mLineEdit->disconnect(this);
 }
 
 void LiveMixerStrip::buildForm(const QString& formName)

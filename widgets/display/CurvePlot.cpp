@@ -18,10 +18,11 @@ namespace {
 constexpr qreal kTolerance = 0.02;
 // Points a straight stretch may span before one is kept regardless.
 constexpr int kLongestStretch = 32;
-// A wide stroke is filled strip by strip, each strip of this many of the
-// plot's pixels with the part of the line that reaches into it: Qt's rasterizer
-// fills the outline of a long, thin stroke at a far higher cost per pixel
-// than of short pieces, and the pixels are the same.
+// A wide stroke is filled strip by strip, each strip this many logical pixels
+// wide (twice as many device pixels at a ratio of 2) with the part of the
+// line that reaches into it: Qt's rasterizer fills the outline of a long,
+// thin stroke at a far higher cost per pixel than of short pieces, and the
+// pixels are the same.
 constexpr int kStripWidth = 48;
 
 bool runsLeftToRight(const QPolygonF& line)
