@@ -15,10 +15,13 @@ void StripNameFont::fit(const QFont& font)
 {
     mFitted = font;
     mFitted.setPointSize(StripFont::nameFieldPointSize(font, mField->height()));
+    mHasFit = true;
     show();
 }
 
 void StripNameFont::show()
 {
+    if (!mHasFit)
+        return;
     mField->setFont(StripFont::shownIn(mFitted, mField));
 }

@@ -26,4 +26,7 @@ private:
 
     QLineEdit* mField;
     QFont mFitted;
+    // Until the first fit there is no font to show the name in: the field
+    // keeps its own.
+    bool mHasFit = false;
 };

@@ -120,12 +120,18 @@ private slots:
     }
 
     // The name shrinks while it is wider than the field, as it is typed, and
-    // takes the height's fit again once it fits.
+    // takes the height's fit again once it fits; before the first fit there
+    // is nothing to follow.
     void nameFontFollowsARename()
     {
         QLineEdit field;
         field.resize(60, 24);
+        QFont own = field.font();
+        own.setPointSize(30);
+        field.setFont(own);
         auto* nameFont = new StripNameFont(&field);
+        field.setText(QStringLiteral("IN 1"));
+        QCOMPARE(field.font(), own);
         const QFont font;
         nameFont->fit(font);
         const int fitted = StripFont::nameFieldPointSize(font, 24);
