@@ -2,6 +2,7 @@
 #include "widgets/display/CurvePlot.h"
 #include "widgets/display/GridPicture.h"
 
+#include "support/ImageDifference.h"
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 
@@ -74,22 +75,6 @@ int labelsInScene(const Chart& chart)
     for (const QGraphicsItem* item : items)
         count += qgraphicsitem_cast<const QGraphicsTextItem*>(item) && !item->parentItem() ? 1 : 0;
     return count;
-}
-
-// The largest difference of one colour channel between two pictures of one
-// size.
-int largestDifference(const QImage& one, const QImage& other)
-{
-    int largest = 0;
-    for (int y = 0; y < one.height(); ++y) {
-        for (int x = 0; x < one.width(); ++x) {
-            const QColor a = one.pixelColor(x, y);
-            const QColor b = other.pixelColor(x, y);
-            largest = std::max({ largest, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                std::abs(a.blue() - b.blue()) });
-        }
-    }
-    return largest;
 }
 
 } // namespace

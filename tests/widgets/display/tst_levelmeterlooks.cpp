@@ -1,3 +1,4 @@
+#include "support/ImageDifference.h"
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "widgets/display/VolumeMeterS1M1.h"
@@ -62,20 +63,6 @@ void showAtRest(LevelMeter& meter, QSize size, const std::function<void()>& setL
 QColor pixel(QWidget& widget, QPoint at)
 {
     return widget.grab().toImage().pixelColor(at);
-}
-
-int largestChannelDifference(const QImage& a, const QImage& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y);
-            const QRgb q = b.pixel(x, y);
-            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                 std::abs(qBlue(p) - qBlue(q)) });
-        }
-    }
-    return largest;
 }
 
 bool isDark(const QColor& colour)
@@ -388,7 +375,7 @@ private slots:
         QCOMPARE(shown.size(), painted.size());
         // A horizontal gradient painted from another span start may differ in
         // the last bits of a colour channel.
-        const int difference = largestChannelDifference(shown, painted);
+        const int difference = largestDifference(shown, painted);
         QVERIFY2(difference <= (kind == "S2M1" ? 3 : 0), qPrintable(QString::number(difference)));
     }
 
