@@ -38,12 +38,15 @@ void GIFViewer::setImages(const QStringList& images)
 {
     mImages = images;
     mScaled = QPixmap();
+    mScaledRoom = QSize();
 }
 
+// Made once for each size of the label, also where it comes out empty (no
+// room, or a picture that cannot be read): not decoded again at every tick.
 const QPixmap& GIFViewer::scaledPicture()
 {
     const QSize room = mLabelMovie->size();
-    if (mScaled.isNull() || mScaledRoom != room) {
+    if (mScaledRoom != room) {
         mScaled = PictureCache::instance().picture(mImages.first()).scaled(room, Qt::KeepAspectRatio,
             Qt::SmoothTransformation);
         mScaledRoom = room;

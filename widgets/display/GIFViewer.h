@@ -43,7 +43,7 @@ private:
     // The first picture at the label's size, made again when that changes;
     // the whole file is not kept.
     QPixmap mScaled;
-    QSize mScaledRoom;
+    QSize mScaledRoom; // invalid until made
     QTimer mTimer;
     quint32 mAngle = 0;
     bool mStarted = false;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -127,6 +128,31 @@ private slots:
         spinner.in_mTimer_timeout();
         QCOMPARE(spinner.angle(), 10u);
         QVERIFY(spinner.findChild<QLabel*>("labelMovie")->pixmap().isNull());
+    }
+
+    // A picture that cannot be read is looked for once for each size of the
+    // spinner, not decoded again at every tick: one that turns up later is
+    // shown from the next new size on.
+    void spinnerLooksForAnUnreadablePictureOncePerSize()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("spinner.png");
+        GIFViewer spinner(nullptr, 0, { path });
+        spinner.resize(80, 80);
+        showExposed(spinner);
+        const QLabel* label = spinner.findChild<QLabel*>("labelMovie");
+        spinner.in_mTimer_timeout();
+        QVERIFY(label->pixmap().isNull());
+
+        QImage picture(40, 40, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(path));
+        spinner.in_mTimer_timeout();
+        QVERIFY(label->pixmap().isNull());
+        spinner.resize(100, 100);
+        spinner.in_mTimer_timeout();
+        QVERIFY(!label->pixmap().isNull());
     }
 
     void countingModeOnlyCounts()
