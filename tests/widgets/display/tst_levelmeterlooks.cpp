@@ -312,15 +312,22 @@ private slots:
     }
 
     // What the meters repaint piece by piece adds up to what a full paint shows.
+    // Alone and inside a window at an offset: where an antialiased outline
+    // lies in the window decides the pixels it covers.
     void partialRepaintsMatchAFullPaint_data()
     {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : { "S1M1", "S1M6", "S1M2", "S1M3", "S1M4", "S1M5", "S1M7", "S1M8", "S2M1" })
-            QTest::newRow(kind) << QString(kind);
+        QTest::addColumn<bool>("inAWindow");
+        for (const char* kind : { "S1M1", "S1M6", "S1M2", "S1M3", "S1M4", "S1M5", "S1M7", "S1M8", "S2M1" }) {
+            QTest::addRow("%s alone", kind) << QString(kind) << false;
+            QTest::addRow("%s in a window", kind) << QString(kind) << true;
+        }
     }
     void partialRepaintsMatchAFullPaint()
     {
         QFETCH(QString, kind);
+        QFETCH(bool, inAWindow);
+        QWidget window;
         std::unique_ptr<LevelMeter> meter;
         std::function<void(int)> feed;
         if (kind == "S1M1" || kind == "S1M6") {
@@ -361,16 +368,29 @@ private slots:
             meter.reset(m);
         }
         meter->resize(kind == "S2M1" ? QSize(260, 50) : QSize(70, 260));
-        showAndSettle(*meter);
-        for (int level : { -300, -120, -450, 1, -80, -700, -33, -210, -5, -590, -560, -600, -20 }) {
-            feed(level);
-            for (int i = 0; i < 7; ++i) {
-                meter->in_mTimerMeter_timeout();
-                QCoreApplication::processEvents();
+        if (inAWindow) {
+            window.resize(meter->width() + 30, meter->height() + 20);
+            meter->setParent(&window);
+            meter->move(13, 7);
+        }
+        QWidget& shownWindow = inAWindow ? window : *meter;
+        showAndSettle(shownWindow);
+        // The second round shows the levels of the first again.
+        for (int round = 0; round < 2; ++round) {
+            for (int level : { -300, -120, -450, 1, -80, -700, -33, -210, -5, -590, -560, -600, -20 }) {
+                feed(level);
+                for (int i = 0; i < 7; ++i) {
+                    meter->in_mTimerMeter_timeout();
+                    QCoreApplication::processEvents();
+                }
             }
         }
         // The offscreen screen grabs what the window holds; grab() paints anew.
-        const QImage shown = meter->screen()->grabWindow(meter->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage shown = shownWindow.screen()
+                                 ->grabWindow(shownWindow.winId())
+                                 .toImage()
+                                 .copy(QRect(meter->mapTo(&shownWindow, QPoint(0, 0)), meter->size()))
+                                 .convertToFormat(QImage::Format_RGB32);
         const QImage painted = meter->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shown.size(), painted.size());
         // A horizontal gradient painted from another span start may differ in
