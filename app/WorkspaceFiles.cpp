@@ -119,7 +119,12 @@ void WorkspaceFiles::copyKeys(const QSettings& source, QSettings& target)
 void WorkspaceFiles::remove(const QString& file)
 {
     QFile::remove(file);
-    const QSettings forget(file, QSettings::IniFormat);
+    forget(file);
+}
+
+void WorkspaceFiles::forget(const QString& file)
+{
+    const QSettings gone(file, QSettings::IniFormat);
 }
 
 bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& target)
@@ -173,6 +178,18 @@ QString WorkspaceFiles::mirrorPath(const QString& file)
 
 bool WorkspaceFiles::write(const QString& target, const std::function<void(QSettings&)>& compose)
 {
+    QStringList staged;
+    const bool written = writeStaged(target, compose, staged);
+    // The staging files are gone now. Their random names are never read
+    // again, and what the INI store cached of them would only push the files
+    // that are read again out of its cache.
+    for (const QString& file : std::as_const(staged))
+        forget(file);
+    return written;
+}
+
+bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged)
+{
     if (target.isEmpty())
         return false;
     // Staged in the private folder, or beside the target when there is none.
@@ -186,6 +203,7 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     QTemporaryFile readBack(folder + QStringLiteral("/.staging-XXXXXX.ini"));
     if (!composed.open() || !readBack.open())
         return false;
+    staged << composed.fileName() << readBack.fileName();
     composed.close();
     readBack.close();
     QMap<QString, QByteArray> expected;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -22,8 +23,9 @@ class QTemporaryDir;
 //
 // The INI store keeps parsed files cached and takes a file for unchanged while
 // its size and millisecond time stamp are; so a replaced file is given a time
-// stamp later than the one it replaces, and a removed file is shown to the
-// store once more so that it forgets the old content.
+// stamp later than the one it replaces, and a removed file (a staging file
+// too, once gone) is shown to the store once more so that it forgets the old
+// content.
 class WorkspaceFiles
 {
 public:
@@ -71,6 +73,10 @@ public:
     bool copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit = {});
 
 private:
+    // For a file that is gone: the INI store drops what it cached of it.
+    static void forget(const QString& file);
+    // write(), naming in staged the staging files it made.
+    bool writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 

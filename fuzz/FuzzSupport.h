@@ -42,6 +42,15 @@ inline void useFolderForOwnFiles()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder().filePath(QStringLiteral("config")));
 }
 
+// The local time zone named once: without TZ, the C library reads
+// /etc/localtime anew for every local time worked out, some twenty times an
+// input of the workspace target. The zone is the same.
+inline void nameTimeZone()
+{
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+}
+
 // The application object and what must end before it. As in the program's
 // main, the application ends before the process's static data: its post
 // routines clear caches that are function statics made during the run, which
@@ -86,6 +95,7 @@ inline void tearDown()
 
 inline void initialise(int* argc, char*** argv)
 {
+    nameTimeZone();
     if (!application())
         application() = new QCoreApplication(*argc, *argv);
     qInstallMessageHandler(quietMessages);
@@ -95,6 +105,7 @@ inline void initialise(int* argc, char*** argv)
 // For targets that build windows: offscreen, unless a platform is named.
 inline void initialiseWidgets(int* argc, char*** argv)
 {
+    nameTimeZone();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (!application())

@@ -77,7 +77,7 @@ void verifyAndImport(const QByteArray& content)
         store.modifyWorkspace("Imported", 1);
         FUZZ_REQUIRE(store.isOpen());
     }
-    QFile::remove(file);
+    WorkspaceFiles::remove(file);
 }
 
 // The file as the workspace "Input", opened, edited and exported.
@@ -94,27 +94,25 @@ void openEditAndExport(const QByteArray& content, int mode)
         return;
     store.observers().first()->saveValue("Gain", 5);
     const QString exported = fuzz::folder().filePath("exported.ini");
-    WorkspaceFiles::remove(exported);
     store.exportWorkspace(exported, QString());
     if (QFileInfo::exists(exported)) {
         FUZZ_REQUIRE(store.verifyFile(exported));
         FUZZ_REQUIRE(!changedStillVerifies(exported));
     }
+    // Gone, and forgotten by the INI store, before the next input.
+    WorkspaceFiles::remove(exported);
 }
 
 } // namespace
 
 #ifdef QUORVIX_LIBFUZZER
 // An input costs a few milliseconds, and the sanitizers' bookkeeping would be
-// most of it. libFuzzer's leak check after an input scans the whole heap, and
-// every input leaves the INI store's cache changed, so it would run after
-// each: it is off by default here (a -detect_leaks=1 given later wins). The
-// leak check at the end of the run still covers every input run, and the
-// replay in the test build checks the seeds and regressions one by one.
-// AddressSanitizer's options, each overridden by ASAN_OPTIONS:
-// - the quarantine of freed memory holds 4 MB, some ten inputs' worth (an
-//   input frees about 400 KB in some 2,000 blocks): a larger one only makes
-//   the allocator hand out memory long out of the cache;
+// most of it. AddressSanitizer's options, each overridden by ASAN_OPTIONS:
+// - the quarantine of freed memory holds 1 MB, the frees of two or three
+//   inputs (an input frees about 400 KB in some 2,000 blocks), so a use after
+//   free within an input or into the ones before still shows; a larger one
+//   makes the allocator hand out memory long out of the processor's cache,
+//   and 4 MB ran some tenth slower;
 // - an allocation keeps two frames of its call stack, the allocator and its
 //   caller. Qt is built without frame pointers, so deeper frames are whatever
 //   the stack holds: nearly every allocation made a new stack record, and the
@@ -122,32 +120,21 @@ void openEditAndExport(const QByteArray& content, int mode)
 //   of each allocation; replay the input with ASAN_OPTIONS=malloc_context_size=30
 //   (or in the test build) for the whole stacks;
 // - freed memory stays mapped, rather than handed back and faulted in again.
+// libFuzzer's leak check after an input runs when the input made more blocks
+// than it freed. An input leaves the INI store's cache as it found it, but for
+// the workspace it leaves open (its file and its private copy), which the next
+// input replaces: an input that opens a larger workspace than the last runs
+// twice, and the leak check proper (a scan of the whole heap) runs only if the
+// second run still keeps blocks.
 extern "C" const char* __asan_default_options();
 extern "C" const char* __asan_default_options()
 {
-    return "quarantine_size_mb=4:malloc_context_size=2:allocator_release_to_os_interval_ms=-1";
+    return "quarantine_size_mb=1:malloc_context_size=2:allocator_release_to_os_interval_ms=-1";
 }
-
-namespace {
-
-void leakCheckAtEndOnly(int* argc, char*** argv)
-{
-    static std::vector<char*> arguments;
-    static char flag[] = "-detect_leaks=0";
-    arguments.assign(*argv, *argv + *argc + 1);
-    arguments.insert(arguments.begin() + 1, flag);
-    *argc = int(arguments.size()) - 1;
-    *argv = arguments.data();
-}
-
-} // namespace
 #endif
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
-#ifdef QUORVIX_LIBFUZZER
-    leakCheckAtEndOnly(argc, argv);
-#endif
     fuzz::initialise(argc, argv);
     subject();
     return 0;
