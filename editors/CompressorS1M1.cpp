@@ -121,9 +121,10 @@ CompressorS1M1::CompressorS1M1(const QString& name, QWidget* parent)
     setObjectName(name);
     mWidget->setObjectName(QStringLiteral("mWidget"));
     ui = std::make_unique<CompressorS1M1Form>(mWidget);
+    // The frame's sheet is cleared before the content joins it, not over it.
+    setTitleBarMode(1);
     setContentWidget(mWidget);
     setDragArea(ui->widgetTop);
-    setTitleBarMode(1);
     setShadowWidth(kShadowWidth);
     setResizable(false);
 

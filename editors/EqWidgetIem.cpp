@@ -66,9 +66,11 @@ EqWidgetIem::EqWidgetIem(int bandNumber, QWidget* parent)
 {
     EqWidgetItemData::registerMetaType();
     mData.index = bandNumber;
+    // Before the children exist: they take it as they are made instead of
+    // being resolved a second time.
+    setStyleSheet("EqWidgetIem {    background-color: rgb(22,22,22);}QLabel {    color: #A1A1A1;}");
     setupUi();
     setupConnections();
-    setStyleSheet("EqWidgetIem {    background-color: rgb(22,22,22);}QLabel {    color: #A1A1A1;}");
     mLanguageTexts.insert(mType, typeTexts());
 }
 

@@ -69,9 +69,10 @@ EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, c
 {
     mContent->setObjectName(QStringLiteral("mWidget"));
     mForm->setupUi(mContent);
+    // The frame's sheet is cleared before the content joins it, not over it.
+    setTitleBarMode(1);
     setContentWidget(mContent);
     setDragArea(mForm->widgetTop);
-    setTitleBarMode(1);
     setShadowWidth(kShadowWidth);
     applyStyles();
     fillTexts();

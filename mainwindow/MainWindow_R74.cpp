@@ -198,10 +198,11 @@ void MainWindow_R74::initSettingsPages()
         { "English", { { 0, "System" }, { 1, "Device" }, { 2, "ASIO" }, { 3, "About" } } },
         { "Chinese", { { 0, "系统设置" }, { 1, "设备设置" }, { 2, "ASIO设置" }, { 3, "关于" } } },
     });
-    mSettingsDialog.addTab(new ScrollArea<WidgetSytem1>(&mSettingsDialog, &mSettingsSystem), "System");
-    mSettingsDialog.addTab(new ScrollArea<R74_PrivateWidget7>(&mSettingsDialog, &mSettingsDevice), "Device");
-    mSettingsDialog.addTab(new ScrollArea<WidgetAudio1>(&mSettingsDialog, &mSettingsAudio), "ASIO");
-    mSettingsDialog.addTab(new ScrollArea<WidgetAbout1>(&mSettingsDialog, &mSettingsAbout), "About");
+    // A page and its scroll area join the dialog's styled tree in one move.
+    mSettingsDialog.addTab(new ScrollArea<WidgetSytem1>(nullptr, &mSettingsSystem), "System");
+    mSettingsDialog.addTab(new ScrollArea<R74_PrivateWidget7>(nullptr, &mSettingsDevice), "Device");
+    mSettingsDialog.addTab(new ScrollArea<WidgetAudio1>(nullptr, &mSettingsAudio), "ASIO");
+    mSettingsDialog.addTab(new ScrollArea<WidgetAbout1>(nullptr, &mSettingsAbout), "About");
     subject.addObserver(&mSettingsDialog);
 
     const QSettings settings;

@@ -159,10 +159,11 @@ void FramelessWindow::setTitleBarMode(int mode)
     }
 }
 
+// One move with the dialog's flags: the one-argument form would make it a
+// child widget first and a window again after, re-resolving its styles twice.
 void FramelessWindow::setParent(QWidget* parent)
 {
-    QDialog::setParent(parent);
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    QDialog::setParent(parent, Qt::Dialog | Qt::FramelessWindowHint);
 }
 
 void FramelessWindow::moveWindow(const QPointF& delta)

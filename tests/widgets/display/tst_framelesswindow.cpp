@@ -48,6 +48,17 @@ int alphaAt(const QImage& picture, int x, int y)
     return qAlpha(picture.pixel(x, y));
 }
 
+// Counts the style changes a watched widget receives.
+struct StyleChanges : QObject {
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            ++count;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestFramelessWindow : public QObject
@@ -321,6 +332,20 @@ private slots:
         QCOMPARE(window.parentWidget(), &owner);
         QVERIFY(window.isWindow());
         QVERIFY(window.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QVERIFY(window.windowFlags().testFlag(Qt::Dialog));
+    }
+
+    // Moving under a styled window resolves the dialog's styles once: a
+    // detour through a child widget's flags would resolve them twice.
+    void reparentingUnderAStyledWindowChangesTheStyleOnce()
+    {
+        QWidget owner;
+        owner.setStyleSheet("background-color: rgb(0, 0, 0);");
+        FramelessWindow window;
+        StyleChanges changes;
+        window.installEventFilter(&changes);
+        window.setParent(&owner);
+        QCOMPARE(changes.count, 1);
     }
 
     // The equaliser and compressor dialogs are laid out this way when the
