@@ -8,6 +8,8 @@
 namespace {
 
 const char* const kRadiusProperty = "stripCorner";
+// The largest radius the rules know; past it a widget gets a sheet of its own.
+constexpr int kLargestRadius = 8;
 const QLatin1String kRulesMark("/* strip corners */");
 
 const QString kFrameColours = QStringLiteral("   background-color: #161616;");
@@ -17,6 +19,7 @@ const QString kNameFieldSelection
     = QStringLiteral("   selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);");
 const QString kAllCorners = QStringLiteral("   border-radius: %1px;");
 const QString kTopCorners = QStringLiteral("   border-top-left-radius: %1px; border-top-right-radius: %1px;");
+const QString kSquareBottom = QStringLiteral("   border-bottom-left-radius: 0px; border-bottom-right-radius: 0px;");
 
 QString rule(const QString& selector, const QString& body)
 {
@@ -28,20 +31,22 @@ QString radiusSelector(const char* widget, int radius)
     return QString("%1[%2=\"%3\"]").arg(QLatin1String(widget), QLatin1String(kRadiusProperty)).arg(radius);
 }
 
-// The colours once for each kind of widget, the radii once for each value:
-// each row of strips parses these rules again, so they stay few.
+// Each row of strips parses these rules again, so they stay few: one rule
+// per radius sets all four corners of all three kinds of widget, and the
+// rules of the kinds, later in the sheet and so stronger, give the colours
+// and take the bottom corners of the overlay and the name field back to 0.
 QString buildHostRules()
 {
     const QString any = QString("[%1]").arg(QLatin1String(kRadiusProperty));
     QString rules = kRulesMark;
-    rules += rule("QFrame#frame" + any, kFrameColours);
-    rules += rule("QWidget#widgetOverlay" + any, kOverlayColours);
-    rules += rule("QLineEdit#lineEdit" + any, kNameFieldColours + kNameFieldSelection);
-    for (int r = 0; r <= StripCorners::kLargestRadius; ++r) {
-        rules += rule(radiusSelector("QFrame#frame", r), kAllCorners.arg(r));
-        rules += rule(radiusSelector("QWidget#widgetOverlay", r) + ", " + radiusSelector("QLineEdit#lineEdit", r),
-                      kTopCorners.arg(r));
+    for (int r = 0; r <= kLargestRadius; ++r) {
+        rules += rule(radiusSelector("QFrame#frame", r) + ", " + radiusSelector("QWidget#widgetOverlay", r) + ", "
+                          + radiusSelector("QLineEdit#lineEdit", r),
+                      kAllCorners.arg(r));
     }
+    rules += rule("QFrame#frame" + any, kFrameColours);
+    rules += rule("QWidget#widgetOverlay" + any, kOverlayColours + kSquareBottom);
+    rules += rule("QLineEdit#lineEdit" + any, kNameFieldColours + kNameFieldSelection + kSquareBottom);
     return rules;
 }
 

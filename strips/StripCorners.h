@@ -20,8 +20,6 @@ class QWidget;
 class StripCorners
 {
 public:
-    static constexpr int kLargestRadius = 24;
-
     static int radius(int stripWidth, double share) { return int(stripWidth * share); }
 
     static QString frameStyle(int radius);

@@ -191,19 +191,19 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
     const Corners corners(strip);
     QVERIFY(corners.frame && corners.nameField);
     QList<int> radii;
-    for (const QSize size : { QSize(560, 300), QSize(1400, 700) }) {
+    for (const QSize size : { QSize(560, 300), QSize(900, 480) }) {
         s.band->resize(size);
         s.band->show();
         QVERIFY(QTest::qWaitForWindowExposed(s.band.get()));
         QCoreApplication::processEvents();
         if (corners.overlay)
             corners.overlay->show();
-        for (const auto& [widget, sheet] : corners.ownSheets(0))
-            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(widget->objectName()));
-        const QImage fromRow = strip->grab().toImage();
         const int radius = StripCorners::radius(strip->width(), share);
         QVERIFY(radius > 0);
         radii.append(radius);
+        for (const auto& [widget, sheet] : corners.ownSheets(0))
+            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(QString("%1 at radius %2").arg(widget->objectName()).arg(radius)));
+        const QImage fromRow = strip->grab().toImage();
         for (const auto& [widget, sheet] : corners.ownSheets(radius))
             widget->setStyleSheet(sheet);
         const QImage fromOwnSheets = strip->grab().toImage();
