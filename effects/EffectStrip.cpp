@@ -18,9 +18,6 @@
 namespace {
 
 constexpr double kCornerShare = 0.04;
-const char* const kNameFieldStyle = "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
-                                    "border-radius: 5px;   selection-color: rgb(0, 121, 107);   "
-                                    "selection-background-color: rgb(224, 247, 250);}";
 
 } // namespace
 
@@ -78,7 +75,7 @@ EffectStrip& EffectStrip::setFont(const QFont& font)
 void EffectStrip::attachColumn(const Column& column)
 {
     mColumn = column;
-    column.nameField->setStyleSheet(QString::fromLatin1(kNameFieldStyle));
+    StripCorners::mark(nullptr, nullptr, column.nameField, 5);
     mNameField = new StripNameField(this, column.nameField, [this] { return channelNameDefault(); });
     connect(mNameField, &StripNameField::nameEdited, this,
             [this](const QString& text) { storeValue(QStringLiteral("ChannelName"), text); });

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "app/WorkspaceObserver.h"
+#include "strips/StripCorners.h"
 #include "widgets/controls/ButtonBoxS1M1.h"
 #include "widgets/display/StyleSheet.h"
 
@@ -39,7 +40,9 @@ StripBandCore::StripBandCore(QWidget* parent, Form form, BandStripOps ops)
     }
     mScrollArea = new QScrollArea(this);
     mRow = new QWidget;
-    mRow->setStyleSheet("QWidget {   background-color: transparent;}");
+    // The strips' corners select on their radius in this sheet (no strip sets
+    // one of its own); set before any strip is in the row.
+    mRow->setStyleSheet("QWidget {   background-color: transparent;}" + StripCorners::hostRules());
     mScrollArea->setWidget(mRow);
     mScrollArea->setWidgetResizable(true);
     mScrollArea->setFrameShape(QFrame::NoFrame);

@@ -129,7 +129,7 @@ void SourceStripCore::buildForm()
         mOverlay->setAttribute(Qt::WA_StyledBackground);
         mOverlay->hide();
     }
-    StripCorners::apply(mFrame, mOverlay, mNameField, 8);
+    StripCorners::mark(mFrame, mOverlay, mNameField, 8);
 }
 
 void SourceStripCore::buildLinkSet()

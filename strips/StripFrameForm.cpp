@@ -18,7 +18,8 @@ QFrame* StripFrameForm::build(QWidget* strip, QSize size, QSize minimumSize, con
     frame->setObjectName("frame");
     frame->setFrameShape(QFrame::StyledPanel);
     frame->setFrameShadow(QFrame::Raised);
-    frame->setStyleSheet(frameStyle);
+    if (frameStyle)
+        frame->setStyleSheet(frameStyle);
     grid->addWidget(frame, 0, 0);
     return frame;
 }

@@ -16,16 +16,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const char* const OverlayStyle = "QWidget {   background-color: rgba(31, 31, 31, 153);   border-radius: 8px;}";
-const char* const NameFieldStyle = "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   "
-                                   "border-radius: 8px;   selection-color: rgb(0, 121, 107);   "
-                                   "selection-background-color: rgb(224, 247, 250);}";
-const char* const FrameStyle = "QFrame {   background-color: #161616;   border-radius: 8px;}";
-
-} // namespace
-
 CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const Form& form)
     : OriginBase(parent)
     , WorkspaceObserver(name)
@@ -33,14 +23,13 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     , mForm(form)
 {
     setObjectName(form.className);
-    mFrame = StripFrameForm::build(this, QSize(140, 280), form.minimumSize, FrameStyle);
+    mFrame = StripFrameForm::build(this, QSize(140, 280), form.minimumSize);
 
     auto* close = new QPushButton(mFrame);
     close->setObjectName("pushButtonClose");
     mLineEdit = new QLineEdit(mFrame);
     mLineEdit->setObjectName("lineEdit");
     mLineEdit->setAlignment(Qt::AlignCenter);
-    mLineEdit->setStyleSheet(NameFieldStyle);
     // A name wider than the field is shown smaller, also once renamed.
     mNameFont = new StripNameFont(mLineEdit);
     if (!form.muteObjectName.isEmpty()) {
@@ -51,12 +40,12 @@ CompactGainStrip::CompactGainStrip(QWidget* parent, const QString& name, const F
     if (form.withOverlay) {
         mOverlay = new QWidget(mFrame);
         mOverlay->setObjectName("widgetOverlay");
-        mOverlay->setStyleSheet(OverlayStyle);
         mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents);
         mOverlay->setAttribute(Qt::WA_StyledBackground);
         mOverlay->hide();
     }
 
+    StripCorners::mark(mFrame, mOverlay, mLineEdit, 8);
     attachNameField(mLineEdit);
     attachCloseButton(mLineEdit, close);
     if (mMute)

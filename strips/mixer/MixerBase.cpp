@@ -5,6 +5,7 @@
 #include "app/WorkspaceObserver.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
+#include "strips/StripCorners.h"
 #include "strips/StripFrameForm.h"
 #include "strips/StripLoad.h"
 #include "strips/StripNameField.h"
@@ -204,16 +205,13 @@ MixerBase::FramedForm MixerBase::buildFramedForm(const QString& formName, const 
 {
     if (objectName().isEmpty())
         setObjectName(formName);
-    QFrame* frame = StripFrameForm::build(this, size, minimumSize,
-                                          "QFrame {   background-color: #161616;   border-radius: 8px;}");
+    QFrame* frame = StripFrameForm::build(this, size, minimumSize);
     auto* closeButton = new QPushButton(frame);
     closeButton->setObjectName(QStringLiteral("pushButtonClose"));
     auto* lineEdit = new QLineEdit(frame);
     lineEdit->setObjectName(QStringLiteral("lineEdit"));
     lineEdit->setAlignment(Qt::AlignCenter);
-    lineEdit->setStyleSheet(QStringLiteral(
-        "QLineEdit {   color: rgb(161, 161, 161);   background-color: rgb(46, 46, 46);   border-radius: 5px;   "
-        "selection-color: rgb(0, 121, 107);   selection-background-color: rgb(224, 247, 250);}"));
+    StripCorners::mark(frame, nullptr, lineEdit, 8);
     attachNameField(lineEdit);
     attachCloseButton(lineEdit, closeButton);
     return { frame, lineEdit };

@@ -1,5 +1,6 @@
 #include "strips/SourceStrips.h"
 
+#include "effects/EffectS1M1.h"
 #include "effects/EffectS1M3.h"
 #include "effects/EffectS1M4.h"
 #include "fields/FieldEffectS1M1.h"
@@ -12,11 +13,14 @@
 #include "strips/InputS1M1.h"
 #include "strips/InputS1M2.h"
 #include "strips/InputS1M3.h"
+#include "strips/StripCorners.h"
 #include "strips/compact/OriginS1M12.h"
 #include "support/Screenshot.h"
 #include "support/WorkspaceFixture.h"
 
 #include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
 #include <QTest>
 
 #include <memory>
@@ -101,6 +105,15 @@ Sample sample(const QString& kind, bool hiding)
         auto* reverb = new EffectS1M4(nullptr);
         reverb->setChannelNameDefault("Reverb");
         configure(s, new FieldEffectS1M1(nullptr, "FieldEffect"), { nc, reverb }, hiding)->setName("FieldEffect");
+    } else if (kind == "Effect strips") {
+        QList<QWidget*> strips;
+        for (const char* name : { "FX_1", "FX_2" }) {
+            auto* strip = new EffectS1M1(nullptr, name);
+            strip->setChannelNameDefault(name);
+            strip->setEnableState(true);
+            strips.append(strip);
+        }
+        configure(s, new FieldEffectS1M1(nullptr, "FieldEffect"), strips, hiding)->setName("FieldEffect");
     } else if (kind == "Mobile") {
         // Not "FieldInput": the Live input band of this sheet keeps that group.
         auto* band = configure(s, new FieldOriginS1M2(nullptr, "FieldInputMobile"),
@@ -119,13 +132,87 @@ Sample sample(const QString& kind, bool hiding)
 
 } // namespace
 
+// The widgets of a strip that have rounded corners, with the sheet each
+// would have of its own at a radius.
+struct Corners {
+    QWidget* frame;
+    QWidget* overlay;
+    QWidget* nameField;
+
+    explicit Corners(QWidget* strip)
+        : frame(strip->findChild<QFrame*>("frame"))
+        , overlay(strip->findChild<QWidget*>("widgetOverlay"))
+        , nameField(strip->findChild<QLineEdit*>("lineEdit"))
+    {
+    }
+
+    QList<QPair<QWidget*, QString>> ownSheets(int radius) const
+    {
+        QList<QPair<QWidget*, QString>> sheets { { frame, StripCorners::frameStyle(radius) },
+                                                 { nameField, StripCorners::nameFieldStyle(radius) } };
+        if (overlay)
+            sheets.append({ overlay, StripCorners::overlayStyle(radius) });
+        return sheets;
+    }
+};
+
 class TestStripBandSheet : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cornersComeFromTheRowAndLookAsTheirOwnSheets_data();
+    void cornersComeFromTheRowAndLookAsTheirOwnSheets();
     void contactSheets();
 };
+
+void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<double>("share");
+    QTest::newRow("input") << "Input" << 0.04;
+    QTest::newRow("loopback") << "Loopback" << 0.06;
+    QTest::newRow("output") << "Output" << 0.06;
+    QTest::newRow("effect") << "Effect strips" << 0.04;
+    QTest::newRow("mobile") << "Mobile" << 0.06;
+}
+
+// A strip in a band sets no sheet for its corners; the band's row draws them
+// as the strip's own sheets did, at each radius the strip's width gives, with
+// the overlay shown over the name field.
+void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
+{
+    QFETCH(QString, kind);
+    QFETCH(double, share);
+    WorkspaceFixture fixture;
+    Sample s = sample(kind, false);
+    fixture.open(s.observers);
+    QWidget* strip = static_cast<StripBandCore*>(s.band.get())->records().first()->strip;
+    const Corners corners(strip);
+    QVERIFY(corners.frame && corners.nameField);
+    QList<int> radii;
+    for (const QSize size : { QSize(560, 300), QSize(900, 480) }) {
+        s.band->resize(size);
+        s.band->show();
+        QVERIFY(QTest::qWaitForWindowExposed(s.band.get()));
+        QCoreApplication::processEvents();
+        if (corners.overlay)
+            corners.overlay->show();
+        const int radius = StripCorners::radius(strip->width(), share);
+        QVERIFY(radius > 0);
+        radii.append(radius);
+        for (const auto& [widget, sheet] : corners.ownSheets(0))
+            QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(QString("%1 at radius %2").arg(widget->objectName()).arg(radius)));
+        const QImage fromRow = strip->grab().toImage();
+        for (const auto& [widget, sheet] : corners.ownSheets(radius))
+            widget->setStyleSheet(sheet);
+        const QImage fromOwnSheets = strip->grab().toImage();
+        QCOMPARE(fromRow, fromOwnSheets);
+        for (const auto& [widget, sheet] : corners.ownSheets(radius))
+            widget->setStyleSheet(QString());
+    }
+    QVERIFY2(radii.first() != radii.last(), "the strip's radius should change with the band's size");
+}
 
 // Every band form at two sizes, all strips shown (hiding and border off, as
 // the pages have them) and with the first strip taken out (hiding and border

@@ -8,6 +8,7 @@
 #include "widgets/display/MessageBoxS3M1.h"
 #include "widgets/display/MessageBoxWidget1.h"
 #include "widgets/display/MessageBoxWidget2.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/WorkspaceNameValidator.h"
 
 #include <QKeyEvent>
@@ -62,7 +63,7 @@ ComboBoxS1M1::ComboBoxS1M1(QWidget* parent)
     mValidator->setReservedNames(allActionTexts());
     setModel(mList->model());
     setView(mList);
-    mList->setStyleSheet("QListWidget { background-color: transparent; }");
+    mList->setStyleSheet("QListWidget { background-color: transparent; }" + ComboBoxS1M1_ItemS1M1::listStyle());
     mList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setStyleSheet("QComboBox { background-color: transparent; }");
     setContextMenuPolicy(Qt::NoContextMenu);
@@ -89,8 +90,6 @@ ComboBoxS1M1& ComboBoxS1M1::setItems(const QStringList& names, const QString& cu
     mArmed = false;
     if (isEditable())
         endNaming();
-    mList->clear();
-    mNewWorkspaceRow = mRestoreDefaultRow = nullptr;
     QStringList rows = names;
     QString selected = current;
     if (rows.isEmpty() || !rows.contains(selected)) {
@@ -98,14 +97,30 @@ ComboBoxS1M1& ComboBoxS1M1::setItems(const QStringList& names, const QString& cu
         rows.append(selected);
         report("NewItem", selected);
     }
-    for (const QString& name : rows)
-        insertWorkspaceRow(mList->count(), name);
-    appendActionRows();
+    matchWorkspaceRows(rows);
+    if (!mNewWorkspaceRow)
+        appendActionRows();
     setCurrentIndex(rowOf(selected));
     mCurrent = selected;
     report("ItemChanged", selected);
     mArmed = true;
     return *this;
+}
+
+void ComboBoxS1M1::matchWorkspaceRows(const QStringList& names)
+{
+    // A page switch reloads the same list: rows that stay keep their widgets.
+    for (int row = workspaceRowCount() - 1; row >= 0; --row) {
+        if (!names.contains(mList->item(row)->text()))
+            delete mList->takeItem(row);
+    }
+    for (int row = 0; row < names.size(); ++row) {
+        if (row >= workspaceRowCount() || mList->item(row)->text() != names.at(row))
+            insertWorkspaceRow(row, names.at(row));
+    }
+    // What is left past the names are rows that moved and were made anew.
+    while (workspaceRowCount() > names.size())
+        delete mList->takeItem(names.size());
 }
 
 void ComboBoxS1M1::insertWorkspaceRow(int row, const QString& name)
@@ -395,16 +410,17 @@ void ComboBoxS1M1::resizeEvent(QResizeEvent* event)
 void ComboBoxS1M1::relayout()
 {
     const int h = height();
-    mList->setStyleSheet(QString("QListWidget {   background: #2e2e2e;}QListWidget::item {   height: %1px;}").arg(h));
+    StyleSheet::set(mList, QString("QListWidget {   background: #2e2e2e;}QListWidget::item {   height: %1px;}").arg(h)
+            + ComboBoxS1M1_ItemS1M1::listStyle());
     if (isEditable()) {
-        setStyleSheet(QString("QComboBox {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);   "
+        StyleSheet::set(this, QString("QComboBox {   color: rgb(216,216,216);   border: 2px solid rgb(172,172,172);   "
                               "border-radius: 5px;   background-color: transparent;}QComboBox::drop-down {   border: "
                               "none;}QComboBox::down-arrow {   image: url(:/Icon/ArrowDown.png);   width: %1px;   "
                               "height: %1px;   padding-right: %2px;}")
                           .arg(h / 2)
                           .arg(h / 3));
     } else {
-        setStyleSheet(HeaderComboStyle::forHeight(h));
+        StyleSheet::set(this, HeaderComboStyle::forHeight(h));
     }
     mFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSize(mFont, h)));
     mList->setFont(mFont);

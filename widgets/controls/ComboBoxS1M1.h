@@ -56,6 +56,7 @@ private:
 
     static Action actionOf(const QString& text);
     void report(const QString& attribute, const QString& value);
+    void matchWorkspaceRows(const QStringList& names);
     void insertWorkspaceRow(int row, const QString& name);
     void appendActionRows();
     void applyActionTexts();

@@ -8,11 +8,15 @@ ComboBoxS1M1_ItemS1M1::ComboBoxS1M1_ItemS1M1(QWidget* parent)
 {
     mButtonDelete->setObjectName("ButtonDelete");
     mButtonDelete->setFocusPolicy(Qt::NoFocus);
-    mButtonDelete->setStyleSheet(
-        "QPushButton {   background-color: rgba(0, 0, 0, 0);   border: none;   image: url(:/Icon/Dustbin.png);}"
-        "QPushButton:hover {   border: 2px solid gray;   border-radius: 5px;}"
-        "QPushButton:pressed {   border: none;   border-radius: 5px;}");
     connect(mButtonDelete, &QPushButton::clicked, this, &ComboBoxS1M1_ItemS1M1::in_mButtonDelete_clicked);
+}
+
+QString ComboBoxS1M1_ItemS1M1::listStyle()
+{
+    return QStringLiteral(
+        "QPushButton#ButtonDelete {   background-color: rgba(0, 0, 0, 0);   border: none;   image: url(:/Icon/Dustbin.png);}"
+        "QPushButton#ButtonDelete:hover {   border: 2px solid gray;   border-radius: 5px;}"
+        "QPushButton#ButtonDelete:pressed {   border: none;   border-radius: 5px;}");
 }
 
 void ComboBoxS1M1_ItemS1M1::in_mButtonDelete_clicked()

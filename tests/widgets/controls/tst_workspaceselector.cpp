@@ -56,6 +56,17 @@ class TestWorkspaceSelector : public QObject
         return texts;
     }
 
+    QMap<QString, QWidget*> rowWidgets() const
+    {
+        QMap<QString, QWidget*> widgets;
+        QListWidget* list = mSelector->listWidget();
+        for (int i = 0; i < list->count(); ++i) {
+            if (QWidget* widget = list->itemWidget(list->item(i)))
+                widgets.insert(list->item(i)->text(), widget);
+        }
+        return widgets;
+    }
+
     void choose(const QString& text)
     {
         const int index = mSelector->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -156,6 +167,39 @@ private slots:
             QVERIFY(qobject_cast<ComboBoxS1M1_ItemS1M1*>(list->itemWidget(list->item(i))));
         QVERIFY(!list->itemWidget(list->item(3)));
         QVERIFY(!list->itemWidget(list->item(4)));
+    }
+
+    void reloadKeepsTheRowsOfNamesThatStay_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("same list") << QStringList { "A", "B", "C" } << "B" << QStringList { "A", "B", "C" };
+        QTest::newRow("one gone") << QStringList { "A", "C" } << "C" << QStringList { "A", "C" };
+        QTest::newRow("one added") << QStringList { "A", "B", "D", "C" } << "D" << QStringList { "A", "B", "C" };
+        QTest::newRow("moved") << QStringList { "C", "A", "B" } << "A" << QStringList { "A", "B" };
+        QTest::newRow("all new") << QStringList { "X" } << "X" << QStringList();
+    }
+    void reloadKeepsTheRowsOfNamesThatStay()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QString, current);
+        QFETCH(QStringList, kept);
+        const QMap<QString, QWidget*> before = rowWidgets();
+        mSelector->setItems(names, current);
+        QCOMPARE(verbs(), QStringList { "ItemChanged " + current });
+        QCOMPARE(rows(), names + QStringList({ "New Workspace      ", "Restore Default      " }));
+        QCOMPARE(mSelector->currentText(), current);
+        QCoreApplication::processEvents(); // dropped rows go at the next turn
+        const QMap<QString, QWidget*> after = rowWidgets();
+        QStringList sorted = names;
+        sorted.sort();
+        QCOMPARE(after.keys(), sorted);
+        for (auto it = after.begin(); it != after.end(); ++it) {
+            QCOMPARE(it.value()->objectName(), it.key());
+            QCOMPARE(it.value() == before.value(it.key()), kept.contains(it.key()));
+            QVERIFY(it.value()->isVisibleTo(mSelector->listWidget()));
+        }
     }
 
     void pickingAnotherWorkspace()
