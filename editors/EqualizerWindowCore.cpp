@@ -65,7 +65,7 @@ EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, c
     , AppSettingsObserver(name)
     , mForm(std::make_unique<EqualizerWindowForm>())
     , mLook(look)
-    , mContent(new QWidget(this))
+    , mContent(new QWidget)
 {
     mContent->setObjectName(QStringLiteral("mWidget"));
     mForm->setupUi(mContent);

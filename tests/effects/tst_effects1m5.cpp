@@ -251,6 +251,8 @@ private slots:
         mPanel->resize(200, 500);
         QCOMPARE(child<QLineEdit>("lineEditCompress")->geometry(), QRect(0, 0, 200, 40));
         QCOMPARE(chart()->geometry(), QRect(20, 52, 160, 120));
+        // The grid keeps a fifth of the chart's height as its inset.
+        QCOMPARE(chart()->chart()->margins(), QMargins(24, 24, 24, 24));
         QCOMPARE(dial("dialThreshold")->geometry(), QRect(75, 217, 50, 50));
         QCOMPARE(child<QLabel>("labelThresholdSmall")->geometry(), QRect(0, 247, 75, 25));
         // Large begins after the knob's last column.
