@@ -97,10 +97,8 @@ void StripCorners::applyOne(QWidget* widget, const char* name, int radius, QStri
     const bool selectable = widget->objectName() == QLatin1String(name) && radius >= 0 && radius <= kLargestRadius;
     if (selectable && hostHasRules(widget))
         setRadius(widget, radius);
-    else if (widget->testAttribute(Qt::WA_WState_Polished))
-        StyleSheet::set(widget, style(radius));
     else
-        widget->setProperty(kRadiusProperty, radius); // not drawn yet: where it is when shown decides
+        StyleSheet::set(widget, style(radius));
 }
 
 bool StripCorners::hostHasRules(const QWidget* widget)

@@ -14,9 +14,9 @@ class QWidget;
 // "widgetOverlay", "lineEdit"). A strip sets no sheet then: a new radius
 // re-polishes the one widget whose radius changed. Where the nearest
 // style-sheeted ancestor does not carry the rules (a strip on its own, or a
-// radius past the largest the rules know), a widget already polished gets its
-// own sheet; one not polished yet (a strip being built, outside any tree)
-// keeps only its radius until it is laid out where it is shown.
+// radius past the largest the rules know), a widget gets its own sheet, which
+// a later apply inside a band with the rules takes away again. A strip being
+// built outside any tree is only marked with its radius (mark).
 class StripCorners
 {
 public:

@@ -204,8 +204,12 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
         for (const auto& [widget, sheet] : corners.ownSheets(0))
             QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(QString("%1 at radius %2").arg(widget->objectName()).arg(radius)));
         const QImage fromRow = strip->grab().toImage();
-        for (const auto& [widget, sheet] : corners.ownSheets(radius))
+        // Without the radius the row's rules do not reach the widgets: the
+        // reference is their own sheets alone.
+        for (const auto& [widget, sheet] : corners.ownSheets(radius)) {
+            widget->setProperty("stripCorner", QVariant());
             widget->setStyleSheet(sheet);
+        }
         const QImage fromOwnSheets = strip->grab().toImage();
         QCOMPARE(fromRow, fromOwnSheets);
         for (const auto& [widget, sheet] : corners.ownSheets(radius))
