@@ -24,7 +24,12 @@ UpdaterFirmwareM1::UpdaterFirmwareM1(QObject* parent)
 {
 }
 
-UpdaterFirmwareM1::~UpdaterFirmwareM1() = default;
+// The updater may be destroyed on the updater thread; its own members go before
+// the base destructor runs, so the hand-over is taken here first.
+UpdaterFirmwareM1::~UpdaterFirmwareM1()
+{
+    takeOverOnWorker();
+}
 
 void UpdaterFirmwareM1::setDfu(std::unique_ptr<FirmwareDfu> dfu)
 {

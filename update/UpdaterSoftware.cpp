@@ -33,7 +33,12 @@ UpdaterSoftware::UpdaterSoftware(QObject* parent)
     setCurrentVersion("1.6.0");
 }
 
-UpdaterSoftware::~UpdaterSoftware() = default;
+// The updater may be destroyed on the updater thread; its own members go before
+// the base destructor runs, so the hand-over is taken here first.
+UpdaterSoftware::~UpdaterSoftware()
+{
+    takeOverOnWorker();
+}
 
 void UpdaterSoftware::setArchiveExpander(std::unique_ptr<ArchiveExpander> expander)
 {
