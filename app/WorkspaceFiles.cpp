@@ -49,19 +49,21 @@ bool replaceAtomically(const QString& target, const QByteArray& bytes)
 // For a file of the private folder: no other program reads it and it is gone
 // after a crash anyway, so the checked staging file becomes it without a sync
 // to disk.
-bool moveInto(QTemporaryFile& staged, const QString& target)
+bool moveInto(const QString& staged, const QString& target)
 {
     const QFileInfo old(target);
     if (old.exists()) {
-        QFile file(staged.fileName());
+        QFile file(staged);
         const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
         if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
             return false;
     }
-    if (std::rename(QFile::encodeName(staged.fileName()).constData(), QFile::encodeName(target).constData()) != 0)
-        return false;
-    staged.setAutoRemove(false);
-    return true;
+    return std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+bool renameFile(const QString& from, const QString& to)
+{
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -150,7 +152,10 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
         return false;
     readBack.close();
     // rename(2) replaces the target in one step.
-    return moveInto(staged, target);
+    if (!moveInto(staged.fileName(), target))
+        return false;
+    staged.setAutoRemove(false);
+    return true;
 }
 
 QString WorkspaceFiles::privateFolder()
@@ -180,50 +185,67 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
 {
     QStringList staged;
     const bool written = writeStaged(target, compose, staged);
-    // The staging files are gone now. Their random names are never read
-    // again, and what the INI store cached of them would only push the files
-    // that are read again out of its cache.
-    for (const QString& file : std::as_const(staged))
+    // The staging files are gone now (a checked one became the target, or is
+    // removed here). Their names are never read again, and what the INI store
+    // cached of them would only push the files that are read again out of its
+    // cache.
+    for (const QString& file : std::as_const(staged)) {
+        QFile::remove(file);
         forget(file);
+    }
     return written;
+}
+
+QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reserved)
+{
+    const QString folder = privateFolder();
+    // The private folder is this object's alone: a serial number is a name
+    // nobody has used, and the INI store makes the file.
+    if (!folder.isEmpty())
+        return folder + QStringLiteral("/staging-%1.ini").arg(++mStagingSerial);
+    // Beside the target, a random name, reserved by an empty file.
+    const QString beside = QFileInfo(target).absolutePath();
+    QDir().mkpath(beside);
+    reserved.setFileTemplate(beside + QStringLiteral("/.staging-XXXXXX.ini"));
+    if (!reserved.open())
+        return QString();
+    reserved.close();
+    return reserved.fileName();
 }
 
 bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged)
 {
     if (target.isEmpty())
         return false;
-    // Staged in the private folder, or beside the target when there is none.
-    QString folder = privateFolder();
-    if (folder.isEmpty()) {
-        folder = QFileInfo(target).absolutePath();
-        QDir().mkpath(folder);
-    }
-    // Random names, so the INI store has no cache of them.
-    QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
-    QTemporaryFile readBack(folder + QStringLiteral("/.staging-XXXXXX.ini"));
-    if (!composed.open() || !readBack.open())
+    QTemporaryFile reserved;
+    const QString composed = stagingPath(target, reserved);
+    if (composed.isEmpty())
         return false;
-    staged << composed.fileName() << readBack.fileName();
-    composed.close();
-    readBack.close();
+    // The composed bytes are read back under a name the INI store has no cache of.
+    const QString checked = composed + QStringLiteral(".checked");
+    staged << composed << checked;
     QMap<QString, QByteArray> expected;
     {
-        QSettings settings(composed.fileName(), QSettings::IniFormat);
+        QSettings settings(composed, QSettings::IniFormat);
         compose(settings);
         expected = contents(settings);
         settings.sync();
         if (settings.status() != QSettings::NoError)
             return false;
     }
-    QFile composedFile(composed.fileName());
-    const QByteArray bytes = composedFile.open(QIODevice::ReadOnly) ? composedFile.readAll() : QByteArray();
-    QFile readBackFile(readBack.fileName());
-    if (!writeWhole(readBackFile, bytes))
+    QFile composedFile(composed);
+    if (!composedFile.open(QIODevice::ReadOnly))
         return false;
-    readBackFile.close();
-    if (contents(QSettings(readBack.fileName(), QSettings::IniFormat)) != expected)
+    const QByteArray bytes = composedFile.readAll();
+    composedFile.close();
+    if (composedFile.error() != QFileDevice::NoError || !renameFile(composed, checked))
         return false;
-    return isPrivate(target) ? moveInto(readBack, target) : replaceAtomically(target, bytes);
+    if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
+        return false;
+    if (!isPrivate(target))
+        return replaceAtomically(target, bytes);
+    // Owner-only, as the private folder itself.
+    return QFile::setPermissions(checked, QFile::ReadOwner | QFile::WriteOwner) && moveInto(checked, target);
 }
 
 bool WorkspaceFiles::isPrivate(const QString& file) const

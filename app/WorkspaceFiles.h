@@ -8,18 +8,20 @@
 
 class QSettings;
 class QTemporaryDir;
+class QTemporaryFile;
 
 // What the workspace store does to whole workspace files: the header, the
 // checks before a file is read, and writing a file anew.
 //
 // A file is written anew in three steps: the INI store composes the new
 // content in a staging file (in the private folder, or beside the target when
-// there is none); the content is read back from its bytes and must equal what
-// was composed (the INI store does not notice a short write, so a full disk
-// could otherwise cut a file short); the bytes then replace the target
-// atomically (QSaveFile: a temporary file beside it, synced, then a rename; a
-// working copy or mirror in the private folder is replaced by the checked
-// staging file itself, unsynced). After any failure the old target is intact.
+// there is none); the staging file is renamed to a name the INI store has no
+// cache of and read back from its bytes, which must equal what was composed
+// (the INI store does not notice a short write, so a full disk could otherwise
+// cut a file short); the bytes then replace the target atomically (QSaveFile:
+// a temporary file beside it, synced, then a rename; a working copy or mirror
+// in the private folder is replaced by the checked staging file itself,
+// unsynced). After any failure the old target is intact.
 //
 // The INI store keeps parsed files cached and takes a file for unchanged while
 // its size and millisecond time stamp are; so a replaced file is given a time
@@ -77,8 +79,13 @@ private:
     static void forget(const QString& file);
     // write(), naming in staged the staging files it made.
     bool writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged);
+    // A name for a new staging file of target that no file has: in the
+    // private folder, or beside the target (reserved by an empty file).
+    // Empty when neither can be had.
+    QString stagingPath(const QString& target, QTemporaryFile& reserved);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 
     std::unique_ptr<QTemporaryDir> mPrivateFolder;
+    unsigned mStagingSerial = 0;
 };

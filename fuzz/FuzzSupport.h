@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,10 +25,12 @@ namespace fuzz {
 inline void quietMessages(QtMsgType, const QMessageLogContext&, const QString&) { }
 
 // In memory where the system offers a tmpfs: inputs are written by the
-// thousand, and nothing of them needs to reach a disk.
+// thousand, and nothing of them needs to reach a disk. The same test as
+// fuzz/run.sh's: a folder this process can write into.
 inline const QTemporaryDir& folder()
 {
-    static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).isReadable()
+    static const QFileInfo shm(QStringLiteral("/dev/shm"));
+    static QTemporaryDir dir(shm.isDir() && shm.isWritable()
             ? QStringLiteral("/dev/shm/quorvix-fuzz-XXXXXX")
             : QDir::tempPath() + QStringLiteral("/quorvix-fuzz-XXXXXX"));
     return dir;

@@ -1,0 +1,107 @@
+#include "app/WorkspaceFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void composeGain(QSettings& settings, int gain)
+{
+    settings.setValue("ConfigFileHeader/DeviceName", "R74_Live");
+    settings.setValue("Input_IN1/Gain", gain);
+}
+
+} // namespace
+
+// Whole-file writes, staged in the private folder or, without one, beside the
+// target: what they leave behind and what the INI store reads afterwards.
+class TestWorkspaceFiles : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir mRoot;
+    QByteArray mTemporaryFolder;
+    int mRun = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = mRoot.filePath(QString::number(++mRun));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(mRoot.isValid());
+        mTemporaryFolder = qgetenv("TMPDIR");
+    }
+    void cleanup()
+    {
+        qputenv("TMPDIR", mTemporaryFolder);
+    }
+
+    // Every write, first and again over the file, leaves the target alone in
+    // its folder and no staging file in the private folder; the INI store
+    // reads the new content, not what it cached of the old.
+    void writesLeaveOnlyTheTarget_data()
+    {
+        QTest::addColumn<bool>("withPrivateFolder");
+        QTest::newRow("staged in the private folder") << true;
+        QTest::newRow("staged beside the target") << false;
+    }
+    void writesLeaveOnlyTheTarget()
+    {
+        QFETCH(bool, withPrivateFolder);
+        const QString temporary = freshFolder();
+        if (!withPrivateFolder) {
+            // A plain file where the private folder would go: it cannot be made.
+            QFile plain(temporary + "/plain-file");
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            qputenv("TMPDIR", QFile::encodeName(plain.fileName()));
+        } else {
+            qputenv("TMPDIR", QFile::encodeName(temporary));
+        }
+        const QString folder = freshFolder();
+        const QString target = folder + "/R74_Live_Kept.ini";
+        WorkspaceFiles files;
+        for (int gain : { 1, 2 }) {
+            QVERIFY(files.write(target, [gain](QSettings& settings) { composeGain(settings, gain); }));
+            QCOMPARE(QSettings(target, QSettings::IniFormat).value("Input_IN1/Gain").toInt(), gain);
+            QCOMPARE(entriesOf(folder), QStringList { "R74_Live_Kept.ini" });
+        }
+        const QString privateCopy = files.workingCopyPath(target);
+        QCOMPARE(privateCopy.isEmpty(), !withPrivateFolder);
+        if (withPrivateFolder)
+            QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
+    }
+
+    // A working copy written from composed values is the private folder's only
+    // file, owner-only like the folder, and reads back what was composed.
+    void writtenWorkingCopyIsOwnerOnly()
+    {
+        qputenv("TMPDIR", QFile::encodeName(freshFolder()));
+        WorkspaceFiles files;
+        const QString copy = files.workingCopyPath(freshFolder() + "/R74_Live_Copy.ini");
+        QVERIFY(!copy.isEmpty());
+        for (int gain : { 3, 4 }) {
+            QVERIFY(files.write(copy, [gain](QSettings& settings) { composeGain(settings, gain); }));
+            QCOMPARE(QSettings(copy, QSettings::IniFormat).value("Input_IN1/Gain").toInt(), gain);
+        }
+        QCOMPARE(entriesOf(QFileInfo(copy).path()), QStringList { QFileInfo(copy).fileName() });
+        QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWorkspaceFiles)
+#include "tst_workspacefiles.moc"
