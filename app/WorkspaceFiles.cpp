@@ -46,24 +46,31 @@ bool replaceAtomically(const QString& target, const QByteArray& bytes)
     return file.commit();
 }
 
-// For a file of the private folder: no other program reads it and it is gone
-// after a crash anyway, so the checked staging file becomes it without a sync
-// to disk.
-bool moveInto(const QString& staged, const QString& target)
+// A time stamp later than the target's: the INI store takes a file for
+// unchanged while its size and time stamp are.
+bool stampLaterThan(QFileDevice& file, const QString& target)
 {
     const QFileInfo old(target);
-    if (old.exists()) {
-        QFile file(staged);
-        const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
-        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
-            return false;
-    }
-    return std::rename(QFile::encodeName(staged).constData(), QFile::encodeName(target).constData()) == 0;
+    if (!old.exists())
+        return true;
+    const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
+    return file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
 bool renameFile(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// For a file of the private folder: no other program reads it and it is gone
+// after a crash anyway, so the checked staging file becomes it without a sync
+// to disk.
+bool moveInto(const QString& staged, const QString& target)
+{
+    QFile file(staged);
+    if (QFileInfo::exists(target) && (!file.open(QIODevice::ReadWrite) || !stampLaterThan(file, target)))
+        return false;
+    return renameFile(staged, target);
 }
 
 } // namespace
@@ -139,20 +146,16 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
         return false;
     const QString folder = QFileInfo(target).absolutePath();
     QDir().mkpath(folder);
+    // Written and read back through the staging file's own descriptor: the
+    // flush shows a short write, the read what reached the file.
     QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
-    if (!staged.open())
+    if (!staged.open() || staged.write(bytes) != bytes.size() || !staged.flush())
+        return false;
+    if (!staged.seek(0) || staged.readAll() != bytes || !stampLaterThan(staged, target))
         return false;
     staged.close();
-    QFile stagedFile(staged.fileName());
-    if (!writeWhole(stagedFile, bytes))
-        return false;
-    stagedFile.close();
-    QFile readBack(staged.fileName());
-    if (!readBack.open(QIODevice::ReadOnly) || readBack.readAll() != bytes)
-        return false;
-    readBack.close();
-    // rename(2) replaces the target in one step.
-    if (!moveInto(staged.fileName(), target))
+    // rename(2) replaces the target in one step; unsynced, as in moveInto.
+    if (!renameFile(staged.fileName(), target))
         return false;
     staged.setAutoRemove(false);
     return true;
