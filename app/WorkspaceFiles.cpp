@@ -203,9 +203,10 @@ QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reser
 {
     const QString folder = privateFolder();
     // The private folder is this object's alone: a serial number is a name
-    // nobody has used, and the INI store makes the file.
+    // nobody has used, and the INI store makes the file. Without ".ini" at
+    // its end, no working copy or mirror can have it.
     if (!folder.isEmpty())
-        return folder + QStringLiteral("/staging-%1.ini").arg(++mStagingSerial);
+        return folder + QStringLiteral("/.staging-%1").arg(++mStagingSerial);
     // Beside the target, a random name, reserved by an empty file.
     const QString beside = QFileInfo(target).absolutePath();
     QDir().mkpath(beside);
@@ -240,8 +241,11 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
     if (!composedFile.open(QIODevice::ReadOnly))
         return false;
     const QByteArray bytes = composedFile.readAll();
+    // Read to its end: the check below reads the file, and these bytes are what the target gets.
+    if (composedFile.error() != QFileDevice::NoError)
+        return false;
     composedFile.close();
-    if (composedFile.error() != QFileDevice::NoError || !renameFile(composed, checked))
+    if (!renameFile(composed, checked))
         return false;
     if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
         return false;
