@@ -10,7 +10,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -25,6 +27,26 @@
 namespace {
 
 const QRegularExpression kDateTimeName("^\\d{4}-\\d{4}-\\d{4}-\\d{2}(-\\d+)?$");
+
+// The sheets each widget of the application has carried, in order, as its
+// style changes show them (a sheet counts once however often it re-polishes).
+struct SheetHistory : QObject {
+    QHash<const QObject*, QStringList> sheets;
+
+    SheetHistory() { qApp->installEventFilter(this); }
+    ~SheetHistory() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() != QEvent::StyleChange || !object->isWidgetType())
+            return false;
+        const QString sheet = static_cast<QWidget*>(object)->styleSheet();
+        QStringList& seen = sheets[object];
+        if (!sheet.isEmpty() && (seen.isEmpty() || seen.last() != sheet))
+            seen.append(sheet);
+        return false;
+    }
+};
 
 } // namespace
 
@@ -167,6 +189,28 @@ private slots:
             QVERIFY(qobject_cast<ComboBoxS1M1_ItemS1M1*>(list->itemWidget(list->item(i))));
         QVERIFY(!list->itemWidget(list->item(3)));
         QVERIFY(!list->itemWidget(list->item(4)));
+    }
+
+    // The box's and the list's sheets follow the box's height: a selector
+    // built and shown at one height gets one sheet for each (a sheet given
+    // before its height is known costs a parse and a polish of the list and
+    // its rows, and is replaced at the first layout).
+    void oneHeightGivesOneSheetEach()
+    {
+        SheetHistory history;
+        QWidget page;
+        page.setStyleSheet("background: #161616;");
+        auto* selector = new ComboBoxS1M1(&page);
+        selector->setFixedSize(200, 36); // not a new widget's height
+        selector->setLanguage("English");
+        selector->setFont(GlobalFont::instance().getFont());
+        selector->setItems({ "A", "B" }, "A");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(history.sheets.value(selector).size(), 1);
+        QCOMPARE(history.sheets.value(selector->listWidget()).size(), 1);
+        QCOMPARE(history.sheets.value(selector).last(), selector->styleSheet());
+        QCOMPARE(history.sheets.value(selector->listWidget()).last(), selector->listWidget()->styleSheet());
     }
 
     void reloadKeepsTheRowsOfNamesThatStay_data()
