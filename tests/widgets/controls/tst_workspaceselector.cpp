@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/SheetHistory.h"
 #include "support/Wheel.h"
 #include "widgets/controls/ComboBoxS1M1.h"
 #include "widgets/controls/ComboBoxS1M1_ItemS1M1.h"
@@ -10,9 +11,7 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QFontMetrics>
-#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,26 +26,6 @@
 namespace {
 
 const QRegularExpression kDateTimeName("^\\d{4}-\\d{4}-\\d{4}-\\d{2}(-\\d+)?$");
-
-// The sheets each widget of the application has carried, in order, as its
-// style changes show them (a sheet counts once however often it re-polishes).
-struct SheetHistory : QObject {
-    QHash<const QObject*, QStringList> sheets;
-
-    SheetHistory() { qApp->installEventFilter(this); }
-    ~SheetHistory() override { qApp->removeEventFilter(this); }
-
-    bool eventFilter(QObject* object, QEvent* event) override
-    {
-        if (event->type() != QEvent::StyleChange || !object->isWidgetType())
-            return false;
-        const QString sheet = static_cast<QWidget*>(object)->styleSheet();
-        QStringList& seen = sheets[object];
-        if (!sheet.isEmpty() && (seen.isEmpty() || seen.last() != sheet))
-            seen.append(sheet);
-        return false;
-    }
-};
 
 } // namespace
 
@@ -207,10 +186,8 @@ private slots:
         selector->setItems({ "A", "B" }, "A");
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        QCOMPARE(history.sheets.value(selector).size(), 1);
-        QCOMPARE(history.sheets.value(selector->listWidget()).size(), 1);
-        QCOMPARE(history.sheets.value(selector).last(), selector->styleSheet());
-        QCOMPARE(history.sheets.value(selector->listWidget()).last(), selector->listWidget()->styleSheet());
+        QCOMPARE(history.of(selector), QStringList { selector->styleSheet() });
+        QCOMPARE(history.of(selector->listWidget()), QStringList { selector->listWidget()->styleSheet() });
     }
 
     void reloadKeepsTheRowsOfNamesThatStay_data()
