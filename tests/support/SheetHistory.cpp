@@ -18,6 +18,7 @@ bool SheetHistory::eventFilter(QObject* object, QEvent* event)
 {
     if (event->type() != QEvent::StyleChange || !object->isWidgetType())
         return false;
+    ++mStyleChanges[object];
     const QString sheet = static_cast<QWidget*>(object)->styleSheet();
     QStringList& seen = mSheets[object];
     if (!sheet.isEmpty() && (seen.isEmpty() || seen.last() != sheet))
