@@ -1,6 +1,7 @@
 #include "effects/EffectS1M1.h"
 
 #include "app/WorkspaceNumber.h"
+#include "strips/StripFrameForm.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialS1M3.h"
 #include "widgets/controls/PushButtonS1M7.h"
@@ -55,15 +56,13 @@ void selectButton(PushButtonS1M4& cluster, int button)
     }
 }
 
-const char* const kFrameStyle = "QFrame {   background-color: #161616;   border-radius: 8px;}";
-
 } // namespace
 
 namespace Ui {
 
 struct EffectS1M1 {
     explicit EffectS1M1(QWidget* form)
-        : frame(EffectStrip::buildFrame(form, QSize(140, 280), QSize(80, 220)))
+        : frame(StripFrameForm::build(form, QSize(140, 280), QSize(80, 220)))
         , pushButtonClose(new QPushButton(frame))
         , lineEdit(new QLineEdit(frame))
         , widgetPushButtonGroup1(new PushButtonS1M4(frame))
@@ -96,7 +95,6 @@ EffectS1M1::EffectS1M1(QWidget* parent, const QString& name)
     , ui(new Ui::EffectS1M1(this))
 {
     resize(minimumSize());
-    ui->frame->setStyleSheet(QString::fromLatin1(kFrameStyle));
     attachColumn({ ui->lineEdit, ui->pushButtonClose, ui->widgetPushButtonGroup1, ui->widgetVolumeMeter,
                    ui->widgetDial, ui->widgetPushButtonGroup2 });
     ui->widgetDial->setRange(-90, 0).setDefault(0).setShowMinusInfinity(true);

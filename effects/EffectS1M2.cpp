@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
+#include "strips/StripFrameForm.h"
 #include "strips/StripSend.h"
 #include "widgets/controls/DialS1M3.h"
 #include "widgets/controls/PushButtonS1M7.h"
@@ -128,7 +129,7 @@ namespace Ui {
 
 struct EffectS1M2 {
     explicit EffectS1M2(QWidget* form)
-        : frame(EffectStrip::buildFrame(form, QSize(280, 280), QSize(160, 220)))
+        : frame(StripFrameForm::build(form, QSize(280, 280), QSize(160, 220)))
         , frameLeft(new QFrame(frame))
         , pushButtonClose(new QPushButton(frameLeft))
         , lineEdit(new QLineEdit(frameLeft))

@@ -8,8 +8,6 @@
 #include "widgets/controls/DialS1M3.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
-#include <QFrame>
-#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,24 +25,6 @@ EffectStrip::EffectStrip(QWidget* parent, const QString& name)
     , AppSettingsObserver(name)
 {
     setObjectName(name);
-}
-
-QFrame* EffectStrip::buildFrame(QWidget* form, const QSize& designSize, const QSize& minimumSize)
-{
-    form->resize(designSize);
-    form->setMinimumSize(minimumSize);
-    form->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    form->setWindowTitle(QStringLiteral("Form"));
-    auto* grid = new QGridLayout(form);
-    grid->setObjectName(QStringLiteral("gridLayout"));
-    grid->setSpacing(0);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new QFrame(form);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::StyledPanel);
-    frame->setFrameShadow(QFrame::Raised);
-    grid->addWidget(frame, 0, 0);
-    return frame;
 }
 
 EffectStrip::~EffectStrip()

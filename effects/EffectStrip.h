@@ -11,14 +11,12 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
-#include <QSize>
 #include <QVariant>
 
 #include <functional>
 #include <optional>
 
 class DialS1M3;
-class QFrame;
 class QLineEdit;
 class QPushButton;
 class StripCloseButton;
@@ -78,10 +76,6 @@ public:
     static int buttonOfWord(const WordGroup& group, const QString& word);
     // The rows of a column of the given height.
     static ColumnRows columnRows(int height);
-    // The start of every effect strip's form: the form at its design size
-    // with its minimum, expanding, titled "Form", holding the raised panel
-    // "frame" in the grid "gridLayout" without spacing or margins.
-    static QFrame* buildFrame(QWidget* form, const QSize& designSize, const QSize& minimumSize);
 
 protected:
     struct Column {

@@ -174,12 +174,13 @@ void MainWindow_R74::initSettingsDialog()
 
     mBusyDialog.setParent(this);
     mBusyDialog.setObjectName("BusyDialog");
+    // The frame's sheet is cleared before the spinner joins it, not over it.
+    mBusyDialog.setTitleBarMode(1);
     mBusyDialog.setContentWidget(&mBusyViewer);
     mBusyDialog.setModal(true);
     mBusyDialog.setFont(GlobalFont::instance().getFont());
     mBusyDialog.setMovable(false);
     mBusyDialog.setResizable(false);
-    mBusyDialog.setTitleBarMode(1);
     installHandlers();
 }
 

@@ -16,6 +16,7 @@
 #include "strips/StripCorners.h"
 #include "strips/compact/OriginS1M12.h"
 #include "support/Screenshot.h"
+#include "support/SheetHistory.h"
 #include "support/WorkspaceFixture.h"
 
 #include <QApplication>
@@ -163,6 +164,7 @@ class TestStripBandSheet : public QObject
 private slots:
     void cornersComeFromTheRowAndLookAsTheirOwnSheets_data();
     void cornersComeFromTheRowAndLookAsTheirOwnSheets();
+    void effectFrameCarriesNoSheetButItsCorners();
     void contactSheets();
 };
 
@@ -216,6 +218,29 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
             widget->setStyleSheet(QString());
     }
     QVERIFY2(radii.first() != radii.last(), "the strip's radius should change with the band's size");
+}
+
+// An effect strip's frame takes its look from its corners alone: no sheet of
+// its own in a band, and on its own only the corner sheet for its width (a
+// sheet given while it is built is parsed, polished and replaced at its first
+// layout, before it is drawn).
+void TestStripBandSheet::effectFrameCarriesNoSheetButItsCorners()
+{
+    SheetHistory history;
+    WorkspaceFixture fixture;
+    Sample s = sample("Effect strips", false);
+    EffectS1M1 alone(nullptr, "FX_3");
+    alone.setChannelNameDefault("FX_3");
+    fixture.open(s.observers + QList<WorkspaceObserver*> { &alone });
+    s.band->resize(560, 300);
+    s.band->show();
+    alone.resize(140, 280);
+    alone.show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.band.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&alone));
+    QWidget* inBand = static_cast<StripBandCore*>(s.band.get())->records().first()->strip;
+    QCOMPARE(history.of(Corners(inBand).frame), QStringList());
+    QCOMPARE(history.of(Corners(&alone).frame), QStringList { StripCorners::frameStyle(StripCorners::radius(140, 0.04)) });
 }
 
 // Every band form at two sizes, all strips shown (hiding and border off, as

@@ -16,6 +16,7 @@
 #include "widgets/display/MessageBoxWidget5.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/SheetHistory.h"
 #include "widgets/controls/DialBase.h"
 #include "widgets/display/BatteryS1M1.h"
 #include "widgets/display/LevelMeter.h"
@@ -593,6 +594,18 @@ private slots:
         feed(0x1125, 1);
         QVERIFY(!spinner.isVisible());
         AppSettingsSubject::instance().mMainWindow = nullptr;
+    }
+
+    // The spinner joins its dialog after the title bar and the frame's sheet
+    // are gone: its styles are resolved as it moves in, not again by the
+    // frame's sheet being cleared over it.
+    void busySpinnerIsStyledOnceWhileTheWindowIsBuilt()
+    {
+        SheetHistory styles;
+        MainWindow_R74 window;
+        QWidget* spinner = window.busyDialog().contentWidget();
+        QVERIFY(spinner);
+        QCOMPARE(styles.styleChangesOf(spinner), 1);
     }
 
     // The parts in any order give one check once all five are in; the

@@ -63,9 +63,8 @@ ComboBoxS1M1::ComboBoxS1M1(QWidget* parent)
     mValidator->setReservedNames(allActionTexts());
     setModel(mList->model());
     setView(mList);
-    mList->setStyleSheet("QListWidget { background-color: transparent; }" + ComboBoxS1M1_ItemS1M1::listStyle());
+    // No sheet yet: its own and its list's follow its height (relayout).
     mList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-    setStyleSheet("QComboBox { background-color: transparent; }");
     setContextMenuPolicy(Qt::NoContextMenu);
     setInsertPolicy(QComboBox::NoInsert);
     setEditable(false);

@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/SheetHistory.h"
 #include "support/Wheel.h"
 #include "widgets/controls/ComboBoxS1M1.h"
 #include "widgets/controls/ComboBoxS1M1_ItemS1M1.h"
@@ -167,6 +168,26 @@ private slots:
             QVERIFY(qobject_cast<ComboBoxS1M1_ItemS1M1*>(list->itemWidget(list->item(i))));
         QVERIFY(!list->itemWidget(list->item(3)));
         QVERIFY(!list->itemWidget(list->item(4)));
+    }
+
+    // The box's and the list's sheets follow the box's height: a selector
+    // built and shown at one height gets one sheet for each (a sheet given
+    // before its height is known costs a parse and a polish of the list and
+    // its rows, and is replaced at the first layout).
+    void oneHeightGivesOneSheetEach()
+    {
+        SheetHistory history;
+        QWidget page;
+        page.setStyleSheet("background: #161616;");
+        auto* selector = new ComboBoxS1M1(&page);
+        selector->setFixedSize(200, 36); // not a new widget's height
+        selector->setLanguage("English");
+        selector->setFont(GlobalFont::instance().getFont());
+        selector->setItems({ "A", "B" }, "A");
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QCOMPARE(history.of(selector), QStringList { selector->styleSheet() });
+        QCOMPARE(history.of(selector->listWidget()), QStringList { selector->listWidget()->styleSheet() });
     }
 
     void reloadKeepsTheRowsOfNamesThatStay_data()
