@@ -57,14 +57,16 @@ bool stampLaterThan(QFileDevice& file, const QString& target)
     return file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
+const QLatin1String kCheckedSuffix(".checked");
+
 bool renameFile(const QString& from, const QString& to)
 {
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 // For a file of the private folder: no other program reads it and it is gone
-// after a crash anyway, so the checked staging file becomes it without a sync
-// to disk.
+// after a crash anyway, so the checked staging file becomes it by a rename
+// that is not synced to disk.
 bool moveInto(const QString& staged, const QString& target)
 {
     QFile file(staged);
@@ -202,11 +204,16 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
 QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reserved)
 {
     const QString folder = privateFolder();
-    // The private folder is this object's alone: a serial number is a name
-    // nobody has used, and the INI store makes the file. Without ".ini" at
-    // its end, no working copy or mirror can have it.
-    if (!folder.isEmpty())
-        return folder + QStringLiteral("/.staging-%1").arg(++mStagingSerial);
+    // The private folder is this object's alone: the INI store makes the file
+    // under the next serial number that neither it nor its checked name has
+    // (a working copy keeps the name of any file opened).
+    if (!folder.isEmpty()) {
+        QString path;
+        do
+            path = folder + QStringLiteral("/.staging-%1").arg(++mStagingSerial);
+        while (QFileInfo::exists(path) || QFileInfo::exists(path + kCheckedSuffix));
+        return path;
+    }
     // Beside the target, a random name, reserved by an empty file.
     const QString beside = QFileInfo(target).absolutePath();
     QDir().mkpath(beside);
@@ -226,7 +233,7 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
     if (composed.isEmpty())
         return false;
     // The composed bytes are read back under a name the INI store has no cache of.
-    const QString checked = composed + QStringLiteral(".checked");
+    const QString checked = composed + kCheckedSuffix;
     staged << composed << checked;
     QMap<QString, QByteArray> expected;
     {
@@ -237,8 +244,10 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
         if (settings.status() != QSettings::NoError)
             return false;
     }
+    // The INI store makes no file for a compose that sets no key: an empty
+    // workspace is an empty file.
     QFile composedFile(composed);
-    if (!composedFile.open(QIODevice::ReadOnly))
+    if (!composedFile.open(QIODevice::ReadWrite))
         return false;
     const QByteArray bytes = composedFile.readAll();
     // Read to its end: the check below reads the file, and these bytes are what the target gets.

@@ -472,7 +472,8 @@ bool WorkspaceSubject::openCurrentFile(const char* method, int mode)
     mSettings = new QSettings(copied ? copy : mCurrentFile, QSettings::IniFormat);
     // A private copy is never the file kept: saves and mode 0's writes compose
     // the workspace file from the values in memory. Its own writes (one after
-    // every load, which stores each new group's defaults) need no staging and sync.
+    // every load, which stores each new group's defaults) may go straight
+    // into the copy where the INI store can make no temporary file.
     if (copied)
         mSettings->setAtomicSyncRequired(false);
     return true;

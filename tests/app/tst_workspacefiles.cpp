@@ -101,6 +101,36 @@ private slots:
         QCOMPARE(entriesOf(QFileInfo(copy).path()), QStringList { QFileInfo(copy).fileName() });
         QCOMPARE(QFile::permissions(copy) & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
     }
+
+    // A working copy keeps the name of the file opened, whatever it is: one
+    // named as a staging file is written anew, not composed over. And a
+    // compose that sets no key writes an empty file.
+    void writesReplaceWhateverTheCopyIsNamed_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a workspace file") << "R74_Live_Copy.ini";
+        QTest::newRow("named as the next staging file") << ".staging-2";
+        QTest::newRow("named as the next checked staging file") << ".staging-2.checked";
+    }
+    void writesReplaceWhateverTheCopyIsNamed()
+    {
+        QFETCH(QString, name);
+        qputenv("TMPDIR", QFile::encodeName(freshFolder()));
+        WorkspaceFiles files;
+        const QString copy = files.workingCopyPath(freshFolder() + u'/' + name);
+        QVERIFY(!copy.isEmpty());
+        QVERIFY(files.write(copy, [](QSettings& settings) {
+            composeGain(settings, 1);
+            settings.setValue("Input_IN2/Gain", 7);
+        }));
+        QVERIFY(files.write(copy, [](QSettings& settings) { composeGain(settings, 2); }));
+        QSettings written(copy, QSettings::IniFormat);
+        QCOMPARE(written.value("Input_IN1/Gain").toInt(), 2);
+        QVERIFY(!written.contains("Input_IN2/Gain"));
+        QVERIFY(files.write(copy, [](QSettings&) { }));
+        QCOMPARE(QFileInfo(copy).size(), 0);
+        QCOMPARE(entriesOf(QFileInfo(copy).path()), QStringList { QFileInfo(copy).fileName() });
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWorkspaceFiles)
