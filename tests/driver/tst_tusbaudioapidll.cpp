@@ -265,7 +265,7 @@ private slots:
         QFETCH(std::uint32_t, status);
         QVERIFY(!pathOfLength(260).isEmpty() && pathOfLength(260).size() == 260);
         qputenv(RegistryReader::FileVariable, writeRegistryFile(registry).toUtf8());
-        if (registry.contains("zz"))
+        if (registry.contains("hex(1):zz"))
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^RegistryReader::parseLine //unreadable value"));
         TUsbAudioApiDll dll;
         QCOMPARE(dll.LoadByGUID(TUsbAudio::ClassId, true, 5, 13), status);
