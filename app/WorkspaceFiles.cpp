@@ -190,12 +190,14 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
 {
     QStringList staged;
     const bool written = writeStaged(target, compose, staged);
-    // The staging files are gone now (a checked one became the target, or is
-    // removed here). Their names are never read again, and what the INI store
-    // cached of them would only push the files that are read again out of its
-    // cache.
+    // The staging files go now. After a write only the checked file can be
+    // left (the composed one was renamed to it), and not when it became a
+    // private target; after a failure any of them can. Their names are never
+    // read again, and what the INI store cached of them would only push the
+    // files that are read again out of its cache.
     for (const QString& file : std::as_const(staged)) {
-        QFile::remove(file);
+        if (!written || (file.endsWith(kCheckedSuffix) && !isPrivate(target)))
+            QFile::remove(file);
         forget(file);
     }
     return written;
