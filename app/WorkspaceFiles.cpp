@@ -32,6 +32,17 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
 }
 
+// The whole of the file into bytes; false when it cannot be opened or read to
+// its end. Opened for writing too, a missing file is made, empty.
+bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(mode))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
 bool replaceAtomically(const QString& target, const QByteArray& bytes)
 {
     const QFileInfo old(target);
@@ -58,6 +69,27 @@ bool stampLaterThan(QFileDevice& file, const QString& target)
 }
 
 const QLatin1String kCheckedSuffix(".checked");
+
+// A random staging name in folder (beside the target) whose checked name is
+// free too, both reserved by empty files, which the write removes with its
+// other staging files. Empty when none can be had.
+QString reserveBeside(const QString& folder)
+{
+    QDir().mkpath(folder);
+    // Another name is tried only when the checked name of a reserved one is
+    // taken; a few tries are plenty.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
+        if (!composed.open())
+            return QString();
+        QFile checked(composed.fileName() + kCheckedSuffix);
+        if (checked.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            composed.setAutoRemove(false);
+            return composed.fileName();
+        }
+    }
+    return QString();
+}
 
 bool renameFile(const QString& from, const QString& to)
 {
@@ -140,11 +172,8 @@ void WorkspaceFiles::forget(const QString& file)
 
 bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readWhole(source, QIODevice::ReadOnly, bytes))
         return false;
     const QString folder = QFileInfo(target).absolutePath();
     QDir().mkpath(folder);
@@ -203,7 +232,7 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     return written;
 }
 
-QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reserved)
+QString WorkspaceFiles::stagingPath(const QString& target)
 {
     const QString folder = privateFolder();
     // The private folder is this object's alone: the INI store makes the file
@@ -216,22 +245,14 @@ QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reser
         while (QFileInfo::exists(path) || QFileInfo::exists(path + kCheckedSuffix));
         return path;
     }
-    // Beside the target, a random name, reserved by an empty file.
-    const QString beside = QFileInfo(target).absolutePath();
-    QDir().mkpath(beside);
-    reserved.setFileTemplate(beside + QStringLiteral("/.staging-XXXXXX.ini"));
-    if (!reserved.open())
-        return QString();
-    reserved.close();
-    return reserved.fileName();
+    return reserveBeside(QFileInfo(target).absolutePath());
 }
 
 bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged)
 {
     if (target.isEmpty())
         return false;
-    QTemporaryFile reserved;
-    const QString composed = stagingPath(target, reserved);
+    const QString composed = stagingPath(target);
     if (composed.isEmpty())
         return false;
     // The composed bytes are read back under a name the INI store has no cache of.
@@ -247,15 +268,11 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
             return false;
     }
     // The INI store makes no file for a compose that sets no key: an empty
-    // workspace is an empty file.
-    QFile composedFile(composed);
-    if (!composedFile.open(QIODevice::ReadWrite))
+    // workspace is an empty file. Read to its end: the check below reads the
+    // file, and these bytes are what the target gets.
+    QByteArray bytes;
+    if (!readWhole(composed, QIODevice::ReadWrite, bytes))
         return false;
-    const QByteArray bytes = composedFile.readAll();
-    // Read to its end: the check below reads the file, and these bytes are what the target gets.
-    if (composedFile.error() != QFileDevice::NoError)
-        return false;
-    composedFile.close();
     if (!renameFile(composed, checked))
         return false;
     if (contents(QSettings(checked, QSettings::IniFormat)) != expected)

@@ -8,7 +8,6 @@
 
 class QSettings;
 class QTemporaryDir;
-class QTemporaryFile;
 
 // What the workspace store does to whole workspace files: the header, the
 // checks before a file is read, and writing a file anew.
@@ -79,10 +78,10 @@ private:
     static void forget(const QString& file);
     // write(), naming in staged the staging files it made.
     bool writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged);
-    // A name for a new staging file of target that no file has: in the
-    // private folder, or beside the target (reserved by an empty file).
-    // Empty when neither can be had.
-    QString stagingPath(const QString& target, QTemporaryFile& reserved);
+    // A name for a new staging file of target that neither a file nor its
+    // checked name has: in the private folder, or beside the target (both
+    // names reserved by empty files). Empty when neither can be had.
+    QString stagingPath(const QString& target);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 
