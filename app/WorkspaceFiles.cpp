@@ -112,9 +112,9 @@ bool moveInto(const QString& staged, const QString& target)
 WorkspaceFiles::WorkspaceFiles() = default;
 WorkspaceFiles::~WorkspaceFiles() = default;
 
-bool WorkspaceFiles::isTooLarge(const QString& file)
+bool WorkspaceFiles::isTooLarge(const QFileInfo& file)
 {
-    return QFileInfo(file).size() > kMaximumSize;
+    return file.size() > kMaximumSize;
 }
 
 bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
@@ -128,11 +128,15 @@ bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
     return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
 }
 
-QString WorkspaceFiles::problem(const QString& file)
+QString WorkspaceFiles::problem(const QFileInfo& file)
 {
-    if (QFileInfo(file).size() == 0)
+    if (file.size() == 0)
         return QStringLiteral("file is empty");
-    const QSettings settings(file, QSettings::IniFormat);
+    return problem(QSettings(file.filePath(), QSettings::IniFormat));
+}
+
+QString WorkspaceFiles::problem(const QSettings& settings)
+{
     if (settings.status() == QSettings::FormatError)
         return QStringLiteral("file is not valid INI");
     if (!settings.contains(kDeviceNameKey))
@@ -290,7 +294,8 @@ bool WorkspaceFiles::isPrivate(const QString& file) const
 
 bool WorkspaceFiles::copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit)
 {
-    if (!QFileInfo(source).isFile() || isTooLarge(source))
+    const QFileInfo info(source);
+    if (!info.isFile() || isTooLarge(info))
         return false;
     // A private copy as it stands: the INI store reads its bytes as it reads the file's.
     if (!edit && isPrivate(target))

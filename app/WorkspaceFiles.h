@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class QFileInfo;
 class QSettings;
 class QTemporaryDir;
 
@@ -44,11 +45,14 @@ public:
     WorkspaceFiles(const WorkspaceFiles&) = delete;
     WorkspaceFiles& operator=(const WorkspaceFiles&) = delete;
 
-    static bool isTooLarge(const QString& file);
+    // Given a QFileInfo, its cached status serves the other checks too.
+    static bool isTooLarge(const QFileInfo& file);
     static bool isSameFile(const QString& first, const QString& second);
     // Why the file cannot be read as a workspace as it stands ("file is
     // empty", "file is not valid INI", "file has no header"), or empty text.
-    static QString problem(const QString& file);
+    static QString problem(const QFileInfo& file);
+    // The same for a non-empty file, read by settings.
+    static QString problem(const QSettings& settings);
     // The user name and the date of this moment, as a new or copied file carries them.
     static void stampCreation(QSettings& settings);
     static void copyKeys(const QString& source, QSettings& target);
