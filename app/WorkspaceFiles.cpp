@@ -43,29 +43,42 @@ bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-bool replaceAtomically(const QString& target, const QByteArray& bytes)
+// Most writes go to a folder that exists: one look at it, not a mkdir that
+// fails and a look.
+void makeFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+}
+
+// A time stamp later than the target's, or none when there is no target: the
+// INI store takes a file for unchanged while its size and time stamp are.
+// Asked first, the time stamp's look answers whether the target exists too.
+QDateTime stampAfter(const QString& target)
 {
     const QFileInfo old(target);
-    QDir().mkpath(old.absolutePath());
+    const QDateTime modified = old.lastModified();
+    if (!old.exists())
+        return QDateTime();
+    return std::max(QDateTime::currentDateTime(), modified.addMSecs(1));
+}
+
+bool replaceAtomically(const QString& target, const QByteArray& bytes)
+{
+    makeFolder(QFileInfo(target).absolutePath());
     QSaveFile file(target);
     if (!writeWhole(file, bytes))
         return false;
-    if (old.exists()) {
-        const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
+    const QDateTime later = stampAfter(target);
+    if (later.isValid())
         file.setFileTime(later, QFileDevice::FileModificationTime);
-    }
     return file.commit();
 }
 
-// A time stamp later than the target's: the INI store takes a file for
-// unchanged while its size and time stamp are.
 bool stampLaterThan(QFileDevice& file, const QString& target)
 {
-    const QFileInfo old(target);
-    if (!old.exists())
-        return true;
-    const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
-    return file.setFileTime(later, QFileDevice::FileModificationTime);
+    const QDateTime later = stampAfter(target);
+    return !later.isValid() || file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
 const QLatin1String kCheckedSuffix(".checked");
@@ -75,7 +88,7 @@ const QLatin1String kCheckedSuffix(".checked");
 // other staging files. Empty when none can be had.
 QString reserveBeside(const QString& folder)
 {
-    QDir().mkpath(folder);
+    makeFolder(folder);
     // Another name is tried only when the checked name of a reserved one is
     // taken; a few tries are plenty.
     for (int attempt = 0; attempt < 8; ++attempt) {
@@ -101,9 +114,12 @@ bool renameFile(const QString& from, const QString& to)
 // that is not synced to disk.
 bool moveInto(const QString& staged, const QString& target)
 {
-    QFile file(staged);
-    if (QFileInfo::exists(target) && (!file.open(QIODevice::ReadWrite) || !stampLaterThan(file, target)))
-        return false;
+    const QDateTime later = stampAfter(target);
+    if (later.isValid()) {
+        QFile file(staged);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
+            return false;
+    }
     return renameFile(staged, target);
 }
 
@@ -180,7 +196,7 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
     if (!readWhole(source, QIODevice::ReadOnly, bytes))
         return false;
     const QString folder = QFileInfo(target).absolutePath();
-    QDir().mkpath(folder);
+    makeFolder(folder);
     // Written and read back through the staging file's own descriptor: the
     // flush shows a short write, the read what reached the file.
     QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
