@@ -134,7 +134,8 @@ void WorkspaceChecksum::write(QSettings& settings)
 
 bool WorkspaceChecksum::verify(const QString& file, const QString& deviceName)
 {
-    if (!QFileInfo(file).isFile() || WorkspaceFiles::isTooLarge(file))
+    const QFileInfo info(file);
+    if (!info.isFile() || WorkspaceFiles::isTooLarge(info))
         return false;
     QSettings settings(file, QSettings::IniFormat);
     if (!settings.contains(WorkspaceFiles::kDeviceNameKey)

@@ -32,32 +32,77 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
     return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size();
 }
 
-bool replaceAtomically(const QString& target, const QByteArray& bytes)
+// The whole of the file into bytes; false when it cannot be opened or read to
+// its end. Opened for writing too, a missing file is made, empty.
+bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(mode))
+        return false;
+    bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+// Most writes go to a folder that exists: one look at it, not a mkdir that
+// fails and a look.
+void makeFolder(const QString& folder)
+{
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+}
+
+// A time stamp later than the target's, or none when there is no target: the
+// INI store takes a file for unchanged while its size and time stamp are.
+// Asked first, the time stamp's look answers whether the target exists too.
+QDateTime stampAfter(const QString& target)
 {
     const QFileInfo old(target);
-    QDir().mkpath(old.absolutePath());
+    const QDateTime modified = old.lastModified();
+    if (!old.exists())
+        return QDateTime();
+    return std::max(QDateTime::currentDateTime(), modified.addMSecs(1));
+}
+
+bool replaceAtomically(const QString& target, const QByteArray& bytes)
+{
+    makeFolder(QFileInfo(target).absolutePath());
     QSaveFile file(target);
     if (!writeWhole(file, bytes))
         return false;
-    if (old.exists()) {
-        const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
+    const QDateTime later = stampAfter(target);
+    if (later.isValid())
         file.setFileTime(later, QFileDevice::FileModificationTime);
-    }
     return file.commit();
 }
 
-// A time stamp later than the target's: the INI store takes a file for
-// unchanged while its size and time stamp are.
 bool stampLaterThan(QFileDevice& file, const QString& target)
 {
-    const QFileInfo old(target);
-    if (!old.exists())
-        return true;
-    const QDateTime later = std::max(QDateTime::currentDateTime(), old.lastModified().addMSecs(1));
-    return file.setFileTime(later, QFileDevice::FileModificationTime);
+    const QDateTime later = stampAfter(target);
+    return !later.isValid() || file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
 const QLatin1String kCheckedSuffix(".checked");
+
+// A random staging name in folder (beside the target) whose checked name is
+// free too, both reserved by empty files, which the write removes with its
+// other staging files. Empty when none can be had.
+QString reserveBeside(const QString& folder)
+{
+    makeFolder(folder);
+    // Another name is tried only when the checked name of a reserved one is
+    // taken; a few tries are plenty.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
+        if (!composed.open())
+            return QString();
+        QFile checked(composed.fileName() + kCheckedSuffix);
+        if (checked.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            composed.setAutoRemove(false);
+            return composed.fileName();
+        }
+    }
+    return QString();
+}
 
 bool renameFile(const QString& from, const QString& to)
 {
@@ -69,9 +114,12 @@ bool renameFile(const QString& from, const QString& to)
 // that is not synced to disk.
 bool moveInto(const QString& staged, const QString& target)
 {
-    QFile file(staged);
-    if (QFileInfo::exists(target) && (!file.open(QIODevice::ReadWrite) || !stampLaterThan(file, target)))
-        return false;
+    const QDateTime later = stampAfter(target);
+    if (later.isValid()) {
+        QFile file(staged);
+        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
+            return false;
+    }
     return renameFile(staged, target);
 }
 
@@ -80,9 +128,9 @@ bool moveInto(const QString& staged, const QString& target)
 WorkspaceFiles::WorkspaceFiles() = default;
 WorkspaceFiles::~WorkspaceFiles() = default;
 
-bool WorkspaceFiles::isTooLarge(const QString& file)
+bool WorkspaceFiles::isTooLarge(const QFileInfo& file)
 {
-    return QFileInfo(file).size() > kMaximumSize;
+    return file.size() > kMaximumSize;
 }
 
 bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
@@ -96,11 +144,15 @@ bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
     return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
 }
 
-QString WorkspaceFiles::problem(const QString& file)
+QString WorkspaceFiles::problem(const QFileInfo& file)
 {
-    if (QFileInfo(file).size() == 0)
+    if (file.size() == 0)
         return QStringLiteral("file is empty");
-    const QSettings settings(file, QSettings::IniFormat);
+    return problem(QSettings(file.filePath(), QSettings::IniFormat));
+}
+
+QString WorkspaceFiles::problem(const QSettings& settings)
+{
     if (settings.status() == QSettings::FormatError)
         return QStringLiteral("file is not valid INI");
     if (!settings.contains(kDeviceNameKey))
@@ -140,14 +192,11 @@ void WorkspaceFiles::forget(const QString& file)
 
 bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& target)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
+    QByteArray bytes;
+    if (!readWhole(source, QIODevice::ReadOnly, bytes))
         return false;
     const QString folder = QFileInfo(target).absolutePath();
-    QDir().mkpath(folder);
+    makeFolder(folder);
     // Written and read back through the staging file's own descriptor: the
     // flush shows a short write, the read what reached the file.
     QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
@@ -190,18 +239,20 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
 {
     QStringList staged;
     const bool written = writeStaged(target, compose, staged);
-    // The staging files are gone now (a checked one became the target, or is
-    // removed here). Their names are never read again, and what the INI store
-    // cached of them would only push the files that are read again out of its
-    // cache.
+    // The staging files go now. After a write only the checked file can be
+    // left (the composed one was renamed to it), and not when it became a
+    // private target; after a failure any of them can. Their names are never
+    // read again, and what the INI store cached of them would only push the
+    // files that are read again out of its cache.
     for (const QString& file : std::as_const(staged)) {
-        QFile::remove(file);
+        if (!written || (file.endsWith(kCheckedSuffix) && !isPrivate(target)))
+            QFile::remove(file);
         forget(file);
     }
     return written;
 }
 
-QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reserved)
+QString WorkspaceFiles::stagingPath(const QString& target)
 {
     const QString folder = privateFolder();
     // The private folder is this object's alone: the INI store makes the file
@@ -214,22 +265,14 @@ QString WorkspaceFiles::stagingPath(const QString& target, QTemporaryFile& reser
         while (QFileInfo::exists(path) || QFileInfo::exists(path + kCheckedSuffix));
         return path;
     }
-    // Beside the target, a random name, reserved by an empty file.
-    const QString beside = QFileInfo(target).absolutePath();
-    QDir().mkpath(beside);
-    reserved.setFileTemplate(beside + QStringLiteral("/.staging-XXXXXX.ini"));
-    if (!reserved.open())
-        return QString();
-    reserved.close();
-    return reserved.fileName();
+    return reserveBeside(QFileInfo(target).absolutePath());
 }
 
 bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged)
 {
     if (target.isEmpty())
         return false;
-    QTemporaryFile reserved;
-    const QString composed = stagingPath(target, reserved);
+    const QString composed = stagingPath(target);
     if (composed.isEmpty())
         return false;
     // The composed bytes are read back under a name the INI store has no cache of.
@@ -245,15 +288,11 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
             return false;
     }
     // The INI store makes no file for a compose that sets no key: an empty
-    // workspace is an empty file.
-    QFile composedFile(composed);
-    if (!composedFile.open(QIODevice::ReadWrite))
+    // workspace is an empty file. Read to its end: the check below reads the
+    // file, and these bytes are what the target gets.
+    QByteArray bytes;
+    if (!readWhole(composed, QIODevice::ReadWrite, bytes))
         return false;
-    const QByteArray bytes = composedFile.readAll();
-    // Read to its end: the check below reads the file, and these bytes are what the target gets.
-    if (composedFile.error() != QFileDevice::NoError)
-        return false;
-    composedFile.close();
     if (!renameFile(composed, checked))
         return false;
     if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
@@ -271,7 +310,8 @@ bool WorkspaceFiles::isPrivate(const QString& file) const
 
 bool WorkspaceFiles::copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit)
 {
-    if (!QFileInfo(source).isFile() || isTooLarge(source))
+    const QFileInfo info(source);
+    if (!info.isFile() || isTooLarge(info))
         return false;
     // A private copy as it stands: the INI store reads its bytes as it reads the file's.
     if (!edit && isPrivate(target))

@@ -6,9 +6,9 @@
 #include <functional>
 #include <memory>
 
+class QFileInfo;
 class QSettings;
 class QTemporaryDir;
-class QTemporaryFile;
 
 // What the workspace store does to whole workspace files: the header, the
 // checks before a file is read, and writing a file anew.
@@ -45,11 +45,14 @@ public:
     WorkspaceFiles(const WorkspaceFiles&) = delete;
     WorkspaceFiles& operator=(const WorkspaceFiles&) = delete;
 
-    static bool isTooLarge(const QString& file);
+    // Given a QFileInfo, its cached status serves the other checks too.
+    static bool isTooLarge(const QFileInfo& file);
     static bool isSameFile(const QString& first, const QString& second);
     // Why the file cannot be read as a workspace as it stands ("file is
     // empty", "file is not valid INI", "file has no header"), or empty text.
-    static QString problem(const QString& file);
+    static QString problem(const QFileInfo& file);
+    // The same for a non-empty file, read by settings.
+    static QString problem(const QSettings& settings);
     // The user name and the date of this moment, as a new or copied file carries them.
     static void stampCreation(QSettings& settings);
     static void copyKeys(const QString& source, QSettings& target);
@@ -79,10 +82,10 @@ private:
     static void forget(const QString& file);
     // write(), naming in staged the staging files it made.
     bool writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged);
-    // A name for a new staging file of target that no file has: in the
-    // private folder, or beside the target (reserved by an empty file).
-    // Empty when neither can be had.
-    QString stagingPath(const QString& target, QTemporaryFile& reserved);
+    // A name for a new staging file of target that neither a file nor its
+    // checked name has: in the private folder, or beside the target (both
+    // names reserved by empty files). Empty when neither can be had.
+    QString stagingPath(const QString& target);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 

@@ -25,18 +25,18 @@ void warn(const char* method, const char* message)
     qWarning("WorkspaceSubject::%s //%s", method, message);
 }
 
-void warnProblem(const char* method, const QString& file)
+void warnProblem(const char* method, const QFileInfo& file)
 {
     const QString problem = WorkspaceFiles::problem(file);
     if (!problem.isEmpty())
         warn(method, qPrintable(problem));
 }
 
-QDateTime creationDate(const QString& file)
+QDateTime creationDate(const QFileInfo& file)
 {
     if (WorkspaceFiles::isTooLarge(file))
         return QDateTime();
-    const QSettings settings(file, QSettings::IniFormat);
+    const QSettings settings(file.filePath(), QSettings::IniFormat);
     return QDateTime::fromString(settings.value(WorkspaceFiles::kCreateDateKey).toString(), WorkspaceFiles::kDateFormat);
 }
 
@@ -159,11 +159,8 @@ QString WorkspaceSubject::rememberedWorkspaceKey() const
     return mDeviceName + u'/' + mPrefix + QStringLiteral("Workspace");
 }
 
-bool WorkspaceSubject::stampDeviceName(const QString& file)
+bool WorkspaceSubject::stampDeviceName(const QString& file, bool exists)
 {
-    const bool exists = QFileInfo::exists(file);
-    if (exists && isStamped(file))
-        return true;
     return mFiles.write(file, [&](QSettings& settings) {
         if (exists)
             WorkspaceFiles::copyKeys(file, settings);
@@ -171,11 +168,22 @@ bool WorkspaceSubject::stampDeviceName(const QString& file)
     });
 }
 
-// A readable file that already names this mode needs no rewrite to say so.
-bool WorkspaceSubject::isStamped(const QString& file) const
+// Warns what is wrong with an existing file, and says whether it is a readable
+// workspace that already names this mode: one read of the file serves both,
+// and such a file needs neither a rewrite nor modifyFile's checks again.
+bool WorkspaceSubject::isReadyToOpen(const char* method, const QFileInfo& file) const
 {
-    const QSettings settings(file, QSettings::IniFormat);
-    return settings.status() == QSettings::NoError && settings.contains(WorkspaceFiles::kDeviceNameKey)
+    if (file.size() == 0) {
+        warn(method, "file is empty");
+        return false;
+    }
+    const QSettings settings(file.filePath(), QSettings::IniFormat);
+    const QString problem = WorkspaceFiles::problem(settings);
+    if (!problem.isEmpty()) {
+        warn(method, qPrintable(problem));
+        return false;
+    }
+    return settings.status() == QSettings::NoError
         && settings.value(WorkspaceFiles::kDeviceNameKey).toString() == headerDeviceName();
 }
 
@@ -198,15 +206,20 @@ WorkspaceSubject& WorkspaceSubject::modifyWorkspace(const QString& name, int mod
     if (!hasInfo("modifyWorkspace") || !acceptsName("modifyWorkspace", name))
         return *this;
     const QString file = workspacePath(name);
-    if (WorkspaceFiles::isTooLarge(file)) {
+    const QFileInfo info(file);
+    if (WorkspaceFiles::isTooLarge(info)) {
         warn("modifyWorkspace", "file is too large");
         return *this;
     }
-    if (QFileInfo::exists(file))
-        warnProblem("modifyWorkspace", file);
+    const bool exists = info.exists();
+    const bool ready = exists && isReadyToOpen("modifyWorkspace", info);
     StoredSetting::write(rememberedWorkspaceKey(), name);
+    if (ready) {
+        openFile(file, mode);
+        return *this;
+    }
     // Creates a workspace that does not exist yet, holding only this key.
-    if (!stampDeviceName(file))
+    if (!stampDeviceName(file, exists))
         warn("modifyWorkspace", "failed to write file");
     return modifyFile(file, mode);
 }
@@ -249,7 +262,7 @@ WorkspaceSubject& WorkspaceSubject::importWorkspace(const QString& file, const Q
     }
     if (!acceptsName("importWorkspace", workspaceName))
         return *this;
-    if (WorkspaceFiles::isTooLarge(file)) {
+    if (WorkspaceFiles::isTooLarge(QFileInfo(file))) {
         warn("importWorkspace", "file is too large");
         return *this;
     }
@@ -318,7 +331,7 @@ QStringList WorkspaceSubject::getWorkspaceList() const
         const QString name = info.completeBaseName().mid(mPrefix.size());
         // A name that every operation would refuse cannot be opened either.
         if (WorkspaceName::isValid(name))
-            workspaces.emplace_back(name, creationDate(info.filePath()));
+            workspaces.emplace_back(name, creationDate(info));
     }
     std::sort(workspaces.begin(), workspaces.end(),
         [](const auto& first, const auto& second) { return isBeforeIgnoringCase(first.first, second.first); });
@@ -356,20 +369,26 @@ WorkspaceSubject& WorkspaceSubject::removeFile(const QString& file)
 
 WorkspaceSubject& WorkspaceSubject::modifyFile(const QString& file, int mode)
 {
-    if (!QFileInfo(file).isFile()) {
+    const QFileInfo info(file);
+    if (!info.isFile()) {
         warn("modifyFile", "file does not exist");
         return *this;
     }
-    if (WorkspaceFiles::isTooLarge(file)) {
+    if (WorkspaceFiles::isTooLarge(info)) {
         warn("modifyFile", "file is too large");
         return *this;
     }
-    warnProblem("modifyFile", file);
+    warnProblem("modifyFile", info);
+    openFile(file, mode);
+    return *this;
+}
+
+void WorkspaceSubject::openFile(const QString& file, int mode)
+{
     closeWorkspace();
     mCurrentFile = file;
     if (openCurrentFile("modifyFile", mode))
         reloadObservers();
-    return *this;
 }
 
 WorkspaceSubject& WorkspaceSubject::modifyFilePreprocessing(int mode)

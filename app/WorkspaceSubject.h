@@ -93,8 +93,9 @@ private:
     QString workspacePath(const QString& name) const;
     QString headerDeviceName() const;
     QString rememberedWorkspaceKey() const;
-    bool isStamped(const QString& file) const;
-    bool stampDeviceName(const QString& file);
+    bool isReadyToOpen(const char* method, const QFileInfo& file) const;
+    bool stampDeviceName(const QString& file, bool exists);
+    void openFile(const QString& file, int mode);
 
     void closeWorkspace();
     bool writePendingChanges();

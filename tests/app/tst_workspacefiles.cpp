@@ -40,6 +40,20 @@ private:
         return folder;
     }
 
+    // Points TMPDIR at a fresh folder, or at a plain file where the private
+    // folder would go, so that it cannot be made.
+    bool useTemporaryFolder(bool withPrivateFolder)
+    {
+        const QString temporary = freshFolder();
+        if (withPrivateFolder) {
+            qputenv("TMPDIR", QFile::encodeName(temporary));
+            return true;
+        }
+        QFile plain(temporary + "/plain-file");
+        qputenv("TMPDIR", QFile::encodeName(plain.fileName()));
+        return plain.open(QIODevice::WriteOnly);
+    }
+
 private slots:
     void init()
     {
@@ -63,15 +77,7 @@ private slots:
     void writesLeaveOnlyTheTarget()
     {
         QFETCH(bool, withPrivateFolder);
-        const QString temporary = freshFolder();
-        if (!withPrivateFolder) {
-            // A plain file where the private folder would go: it cannot be made.
-            QFile plain(temporary + "/plain-file");
-            QVERIFY(plain.open(QIODevice::WriteOnly));
-            qputenv("TMPDIR", QFile::encodeName(plain.fileName()));
-        } else {
-            qputenv("TMPDIR", QFile::encodeName(temporary));
-        }
+        QVERIFY(useTemporaryFolder(withPrivateFolder));
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
@@ -82,6 +88,28 @@ private slots:
         }
         const QString privateCopy = files.workingCopyPath(target);
         QCOMPARE(privateCopy.isEmpty(), !withPrivateFolder);
+        if (withPrivateFolder)
+            QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
+    }
+
+    // A write that cannot replace its target (a folder of that name) fails,
+    // leaves the folder as it was and no staging file in either place.
+    void failedWriteLeavesNoStagingFile_data()
+    {
+        writesLeaveOnlyTheTarget_data();
+    }
+    void failedWriteLeavesNoStagingFile()
+    {
+        QFETCH(bool, withPrivateFolder);
+        QVERIFY(useTemporaryFolder(withPrivateFolder));
+        const QString folder = freshFolder();
+        const QString target = folder + "/R74_Live_Folder.ini";
+        QVERIFY(QDir().mkpath(target));
+        WorkspaceFiles files;
+        QVERIFY(!files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(entriesOf(folder), QStringList());
+        const QString privateCopy = files.workingCopyPath(target);
         if (withPrivateFolder)
             QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
     }
