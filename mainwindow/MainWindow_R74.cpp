@@ -144,6 +144,26 @@ void MainWindow_R74::setupUi()
 {
     ui->setupUi(this);
     QMetaObject::connectSlotsByName(this);
+    for (int page = 0; page < ui->stackedWidget->count(); ++page) {
+        if (page != ui->stackedWidget->currentIndex())
+            ui->stackedWidget->widget(page)->setUpdatesEnabled(false);
+    }
+}
+
+// The stack turns updates off and on again around a switch, over every
+// widget of every page. The pages not shown keep them off, so that only the
+// page left and the page shown are walked, once each; a page shown again is
+// repainted whole.
+void MainWindow_R74::showStackPage(int index)
+{
+    QWidget* leaving = ui->stackedWidget->currentWidget();
+    QWidget* shown = ui->stackedWidget->widget(index);
+    if (!shown || shown == leaving)
+        return;
+    if (leaving)
+        leaving->setUpdatesEnabled(false);
+    ui->stackedWidget->setCurrentIndex(index);
+    shown->setUpdatesEnabled(true);
 }
 
 const QList<WorkspaceObserver*>& MainWindow_R74::observerList(int mode) const
@@ -431,7 +451,7 @@ void MainWindow_R74::setPage(int mode)
         &MainWindow_R74Form::PageProfFieldHead };
 
     mMode = mode;
-    ui->stackedWidget->setCurrentIndex(mode);
+    showStackPage(mode);
     WorkspaceSubject::instance().clearObservers();
     mDucking.setPlaybackRowsVisible(true);
     // Off their pages the ducking, compressor and equaliser dialogs and the

@@ -157,6 +157,7 @@ private:
     void layoutPageLive();
     void layoutPageProf();
     void layoutPage(const PageLayout& layout);
+    void showStackPage(int index);
     void layoutShownPage();
     void applySpacings(int spacing);
     void rememberShownWidth();

@@ -9,11 +9,13 @@
 #include "settings/R74_PrivateWidget7.h"
 #include "settings/WidgetAbout1.h"
 #include "mainwindow/R74Connection.h"
+#include "support/PaintRecorder.h"
 #include "update/UpdaterWorkerThread.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -365,6 +367,43 @@ private slots:
             QCOMPARE(compressors(window.observerList(page)), 0);
             QCOMPARE(compressors(WorkspaceSubject::instance().observers()), 0);
         }
+    }
+
+    // Only the page shown takes updates, so that a switch walks the page left
+    // and the page shown alone; a page shown again is painted anew, its
+    // widgets changed while it was hidden among them.
+    void aPageShownAgainIsPaintedAnew()
+    {
+        MainWindow_R74 window;
+        auto* stack = window.findChild<QStackedWidget*>("stackedWidget");
+        window.setPage(MainWindow_R74::PageProf);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* pro = stack->currentWidget();
+        QLineEdit* field = nullptr;
+        for (QLineEdit* candidate : pro->findChildren<QLineEdit*>()) {
+            if (!field && candidate->isVisible())
+                field = candidate;
+        }
+        QVERIFY(field);
+        const auto onlyTheShownPageTakesUpdates = [stack] {
+            for (int page = 0; page < stack->count(); ++page) {
+                if (stack->widget(page)->updatesEnabled() != (page == stack->currentIndex()))
+                    return false;
+            }
+            return true;
+        };
+        for (int page : { MainWindow_R74::PageLive, MainWindow_R74::PageTyro, MainWindow_R74::PageMble }) {
+            window.setPage(page);
+            QVERIFY(onlyTheShownPageTakesUpdates());
+        }
+        PaintRecorder pagePaints(pro);
+        PaintRecorder fieldPaints(field);
+        field->setText("Changed while hidden");
+        window.setPage(MainWindow_R74::PageProf);
+        QVERIFY(onlyTheShownPageTakesUpdates());
+        QTRY_VERIFY_WITH_TIMEOUT(pagePaints.paints > 0 && fieldPaints.paints > 0, 10000);
+        QCOMPARE(fieldPaints.painted.boundingRect(), field->rect());
     }
 
     void pagesHandTheirObserversToTheWorkspace()

@@ -68,7 +68,11 @@ ToolButtonS1M1& ToolButtonS1M1::setCurrentAction(const QString& text)
 
 ToolButtonS1M1& ToolButtonS1M1::setColor(const QColor& color)
 {
-    mColor = QString("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+    const QString colour = QString("rgb(%1, %2, %3)").arg(color.red()).arg(color.green()).arg(color.blue());
+    // Every workspace load hands each source menu its colour again.
+    if (colour == mColor)
+        return *this;
+    mColor = colour;
     relayout();
     update();
     return *this;

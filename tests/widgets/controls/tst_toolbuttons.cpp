@@ -120,6 +120,11 @@ private slots:
         selector.setColor(QColor(1, 2, 3));
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
         QVERIFY(selector.menu()->styleSheet().contains("color: rgb(216, 216, 216);"));
+        // The same colour again leaves the sheet; the first one back restores it.
+        selector.setColor(QColor(1, 2, 3));
+        QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
+        selector.setColor(QColor(216, 216, 216));
+        QVERIFY(selector.button()->styleSheet().contains("color: rgb(216, 216, 216);"));
     }
 
     void fittingTextOnlyGrows()
