@@ -112,7 +112,7 @@ QList<float> CompressorS1M1::buildRatioList()
 // ---- Construction -----------------------------------------------------------
 
 CompressorS1M1::CompressorS1M1(const QString& name, QWidget* parent)
-    : FramelessWindow(parent)
+    : FramelessWindow(parent, 1)
     , AppSettingsObserver(name)
     , WorkspaceObserver(name)
     , mWidget(new QWidget)
@@ -121,8 +121,6 @@ CompressorS1M1::CompressorS1M1(const QString& name, QWidget* parent)
     setObjectName(name);
     mWidget->setObjectName(QStringLiteral("mWidget"));
     ui = std::make_unique<CompressorS1M1Form>(mWidget);
-    // The frame's sheet is cleared before the content joins it, not over it.
-    setTitleBarMode(1);
     setContentWidget(mWidget);
     setDragArea(ui->widgetTop);
     setShadowWidth(kShadowWidth);

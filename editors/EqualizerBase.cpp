@@ -1,7 +1,7 @@
 #include "editors/EqualizerBase.h"
 
-EqualizerBase::EqualizerBase(QWidget* parent)
-    : FramelessWindow(parent)
+EqualizerBase::EqualizerBase(QWidget* parent, int titleBarMode)
+    : FramelessWindow(parent, titleBarMode)
 {
 }
 

@@ -13,7 +13,7 @@ class EqualizerBase : public FramelessWindow
     Q_OBJECT
 
 public:
-    explicit EqualizerBase(QWidget* parent = nullptr);
+    explicit EqualizerBase(QWidget* parent = nullptr, int titleBarMode = 0);
     ~EqualizerBase() override;
 
     virtual void setSwitch(bool on, bool emitSignal) = 0;

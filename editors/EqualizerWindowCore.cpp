@@ -60,7 +60,7 @@ bool isPositiveOrAny(const QString& text, bool mustBePositive)
 } // namespace
 
 EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, const Look& look)
-    : EqualizerBase(parent)
+    : EqualizerBase(parent, 1)
     , WorkspaceObserver(name)
     , AppSettingsObserver(name)
     , mForm(std::make_unique<EqualizerWindowForm>())
@@ -69,8 +69,6 @@ EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, c
 {
     mContent->setObjectName(QStringLiteral("mWidget"));
     mForm->setupUi(mContent);
-    // The frame's sheet is cleared before the content joins it, not over it.
-    setTitleBarMode(1);
     setContentWidget(mContent);
     setDragArea(mForm->widgetTop);
     setShadowWidth(kShadowWidth);

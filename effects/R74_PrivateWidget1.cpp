@@ -86,7 +86,7 @@ const std::array<R74_PrivateWidget1::MapRow, 8> R74_PrivateWidget1::kMapRows { {
 } };
 
 R74_PrivateWidget1::R74_PrivateWidget1(QWidget* parent, const QString& name)
-    : FramelessWindow(parent)
+    : FramelessWindow(parent, 1)
     , WorkspaceObserver(name)
     , AppSettingsObserver(name)
 {
@@ -94,7 +94,6 @@ R74_PrivateWidget1::R74_PrivateWidget1(QWidget* parent, const QString& name)
     mContent = new QWidget;
     mContent->setObjectName("content");
     buildForm();
-    setTitleBarMode(1);
     setShadowWidth(kShadowWidth);
     setAspectRatioLocked(true);
     setResizable(false);

@@ -86,6 +86,7 @@ struct MainWindow_R74::PageLayout {
 MainWindow_R74::MainWindow_R74(QWidget* parent)
     : MainWindow_Base(parent)
     , ui(std::make_unique<MainWindow_R74Form>())
+    , mBusyDialog(nullptr, 1)
 {
     setupUi();
     setStyleSheet("background-color: rgb(0, 0, 0);");
@@ -194,8 +195,6 @@ void MainWindow_R74::initSettingsDialog()
 
     mBusyDialog.setParent(this);
     mBusyDialog.setObjectName("BusyDialog");
-    // The frame's sheet is cleared before the spinner joins it, not over it.
-    mBusyDialog.setTitleBarMode(1);
     mBusyDialog.setContentWidget(&mBusyViewer);
     mBusyDialog.setModal(true);
     mBusyDialog.setFont(GlobalFont::instance().getFont());

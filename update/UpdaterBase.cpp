@@ -6,6 +6,7 @@
 #include "update/UpdaterWorkerThread.h"
 
 #include <QDebug>
+#include <QEvent>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -54,9 +55,18 @@ UpdaterBase::UpdaterBase(QObject* parent)
 
 UpdaterBase::~UpdaterBase()
 {
-    takeOverOnWorker();
     if (mDownloadReply)
         mDownloadReply->abort();
+}
+
+// An updater is deleted on the updater thread by a deferred delete. The
+// hand-over is taken before the first destructor runs: a subclass's members go
+// before this class's destructor.
+bool UpdaterBase::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        takeOverOnWorker();
+    return QObject::event(event);
 }
 
 QString UpdaterBase::getUpdateUrl()

@@ -75,6 +75,8 @@ protected:
 
     void emitProgress(const QString& key, const QString& value) { emit sigProgress(key, value); }
 
+    bool event(QEvent* event) override;
+
 private slots:
     void fetchManifest(int request);
     void downloadFile(const QString& url);

@@ -24,12 +24,7 @@ UpdaterFirmwareM1::UpdaterFirmwareM1(QObject* parent)
 {
 }
 
-// The updater may be destroyed on the updater thread; its own members go before
-// the base destructor runs, so the hand-over is taken here first.
-UpdaterFirmwareM1::~UpdaterFirmwareM1()
-{
-    takeOverOnWorker();
-}
+UpdaterFirmwareM1::~UpdaterFirmwareM1() = default;
 
 void UpdaterFirmwareM1::setDfu(std::unique_ptr<FirmwareDfu> dfu)
 {

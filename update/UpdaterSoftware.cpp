@@ -33,12 +33,7 @@ UpdaterSoftware::UpdaterSoftware(QObject* parent)
     setCurrentVersion("1.6.0");
 }
 
-// The updater may be destroyed on the updater thread; its own members go before
-// the base destructor runs, so the hand-over is taken here first.
-UpdaterSoftware::~UpdaterSoftware()
-{
-    takeOverOnWorker();
-}
+UpdaterSoftware::~UpdaterSoftware() = default;
 
 void UpdaterSoftware::setArchiveExpander(std::unique_ptr<ArchiveExpander> expander)
 {

@@ -49,10 +49,13 @@ Qt::CursorShape cursorForEdges(int edges)
 
 } // namespace
 
-FramelessWindow::FramelessWindow(QWidget* parent)
+FramelessWindow::FramelessWindow(QWidget* parent, int titleBarMode)
     : QDialog(parent)
+    , mTitleBarMode(titleBarMode)
 {
     buildTree();
+    if (titleBarMode == 1)
+        mTitleBar->hide();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
@@ -351,7 +354,8 @@ void FramelessWindow::updateTitleBar()
 void FramelessWindow::updateStyle()
 {
     setStyleSheet("QWidget{background:transparent;}");
-    mContentFrame->setStyleSheet("QFrame#contentWidget{border:1px solid rgb(70,70,70);}");
+    if (mTitleBarMode != 1)
+        mContentFrame->setStyleSheet("QFrame#contentWidget{border:1px solid rgb(70,70,70);}");
     mMinimizeButton->setStyleSheet(
         "QPushButton { border: none; background: transparent; image: url(:/Icon/min.svg); }");
     mCloseButton->setStyleSheet(

@@ -37,7 +37,9 @@ public:
         BottomEdge = 8,
     };
 
-    explicit FramelessWindow(QWidget* parent = nullptr);
+    // A window without a title bar (mode 1) says so here: its frame then
+    // never gets the border sheet that mode clears.
+    explicit FramelessWindow(QWidget* parent = nullptr, int titleBarMode = 0);
     ~FramelessWindow() override;
 
     void setContentWidget(QWidget* widget);

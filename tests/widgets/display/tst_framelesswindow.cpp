@@ -3,6 +3,7 @@
 #include "support/ModalAnswers.h"
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
+#include "support/SheetHistory.h"
 #include "support/WindowPointer.h"
 #include "widgets/display/FramelessWindow.h"
 #include "widgets/display/HiddenLayout.h"
@@ -298,6 +299,23 @@ private slots:
         QVERIFY(titleButton(window, "closeButton")->parentWidget()->isHidden());
         QCOMPARE(window.findChild<QFrame*>("contentWidget")->styleSheet(), QString());
         QCOMPARE(window.styleSheet(), QString("QWidget{background:transparent;}"));
+    }
+
+    // A window made without a title bar never gets the frame's border sheet,
+    // so its frame and title bar are styled once, by the window's own sheet,
+    // not again by that border being cleared.
+    void aWindowMadeWithoutTitleBarStylesItsFrameOnce()
+    {
+        SheetHistory history;
+        FramelessWindow window(nullptr, 1);
+        window.setContentWidget(new QLabel("content"));
+        showAt(window, kStart);
+        QVERIFY(titleButton(window, "closeButton")->parentWidget()->isHidden());
+        const QFrame* frame = window.findChild<QFrame*>("contentWidget");
+        QCOMPARE(frame->styleSheet(), QString());
+        QCOMPARE(history.of(frame), QStringList());
+        QCOMPARE(history.styleChangesOf(frame), 1);
+        QCOMPARE(history.styleChangesOf(titleButton(window, "closeButton")->parentWidget()), 1);
     }
 
     void titleBarModeZeroPaintsTheWindow()
