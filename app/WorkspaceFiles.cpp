@@ -146,13 +146,13 @@ bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
 
 QString WorkspaceFiles::problem(const QFileInfo& file)
 {
-    if (file.size() == 0)
-        return QStringLiteral("file is empty");
-    return problem(QSettings(file.filePath(), QSettings::IniFormat));
+    return problem(file, QSettings(file.filePath(), QSettings::IniFormat));
 }
 
-QString WorkspaceFiles::problem(const QSettings& settings)
+QString WorkspaceFiles::problem(const QFileInfo& file, const QSettings& settings)
 {
+    if (file.size() == 0)
+        return QStringLiteral("file is empty");
     if (settings.status() == QSettings::FormatError)
         return QStringLiteral("file is not valid INI");
     if (!settings.contains(kDeviceNameKey))

@@ -51,8 +51,8 @@ public:
     // Why the file cannot be read as a workspace as it stands ("file is
     // empty", "file is not valid INI", "file has no header"), or empty text.
     static QString problem(const QFileInfo& file);
-    // The same for a non-empty file, read by settings.
-    static QString problem(const QSettings& settings);
+    // The same, with the file already read by settings.
+    static QString problem(const QFileInfo& file, const QSettings& settings);
     // The user name and the date of this moment, as a new or copied file carries them.
     static void stampCreation(QSettings& settings);
     static void copyKeys(const QString& source, QSettings& target);

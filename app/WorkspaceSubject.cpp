@@ -173,12 +173,8 @@ bool WorkspaceSubject::stampDeviceName(const QString& file, bool exists)
 // and such a file needs neither a rewrite nor modifyFile's checks again.
 bool WorkspaceSubject::isReadyToOpen(const char* method, const QFileInfo& file) const
 {
-    if (file.size() == 0) {
-        warn(method, "file is empty");
-        return false;
-    }
     const QSettings settings(file.filePath(), QSettings::IniFormat);
-    const QString problem = WorkspaceFiles::problem(settings);
+    const QString problem = WorkspaceFiles::problem(file, settings);
     if (!problem.isEmpty()) {
         warn(method, qPrintable(problem));
         return false;

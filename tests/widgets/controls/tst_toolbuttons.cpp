@@ -1,6 +1,7 @@
 #include "app/ApplicationFonts.h"
 #include "app/GlobalFont.h"
 #include "support/ModalAnswers.h"
+#include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
 #include "widgets/controls/ToolButtonS1M1.h"
 #include "widgets/controls/ToolButtonS1M2.h"
@@ -120,8 +121,14 @@ private slots:
         selector.setColor(QColor(1, 2, 3));
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
         QVERIFY(selector.menu()->styleSheet().contains("color: rgb(216, 216, 216);"));
-        // The same colour again leaves the sheet; the first one back restores it.
+        // The same colour again leaves the sheet and asks for no repaint (the
+        // update request it would post is handled by the events processed
+        // here); the first one back restores it.
+        QCoreApplication::processEvents();
+        PaintRecorder paints(&selector);
         selector.setColor(QColor(1, 2, 3));
+        QCoreApplication::processEvents();
+        QCOMPARE(paints.paints, 0);
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
         selector.setColor(QColor(216, 216, 216));
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(216, 216, 216);"));
