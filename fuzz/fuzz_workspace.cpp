@@ -17,8 +17,11 @@
 #include "app/WorkspaceSubject.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,19 +53,62 @@ QString workspacePath(const QString& name)
     return fuzz::folder().filePath("Workspace/R74_Live_" + name + ".ini");
 }
 
-// Changes the first covered value of the file and says whether it still verifies.
+bool isCovered(const QString& key)
+{
+    return key.count(u'/') == 1 && !key.endsWith(QLatin1String("/ExportCheckSum")) && !key.startsWith(QLatin1String("ConfigFileHeader/"));
+}
+
+// A name the INI store writes as it stands: no character it escapes, and not
+// the name its root section takes.
+bool isWrittenAsIs(QStringView name)
+{
+    const auto plain = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-' || c == u'.';
+    };
+    return !name.isEmpty() && name.compare(u"General", Qt::CaseInsensitive) != 0 && std::all_of(name.begin(), name.end(), plain);
+}
+
+// A copy of file, under a fresh name, with key set to value: the INI store
+// merges a section given twice, the later line winning. A plain write, where
+// the INI store's own would lock, stage and sync a whole file. Empty when the
+// key's name would need the store's escaping.
+QString changedCopy(const QString& file, const QString& key, const QByteArray& value)
+{
+    const qsizetype slash = key.indexOf(u'/');
+    if (!isWrittenAsIs(QStringView(key).left(slash)) || !isWrittenAsIs(QStringView(key).mid(slash + 1)))
+        return QString();
+    QFile original(file);
+    FUZZ_REQUIRE(original.open(QIODevice::ReadOnly));
+    const QByteArray section = "\n[" + key.left(slash).toLatin1() + "]\n" + key.mid(slash + 1).toLatin1() + '=' + value + '\n';
+    return fuzz::writeFile(original.readAll() + section, ".ini");
+}
+
+// Changes the first covered value of the file and says whether the file so
+// changed still verifies.
 bool changedStillVerifies(const QString& file)
 {
     QSettings settings(file, QSettings::IniFormat);
     const QStringList keys = settings.allKeys();
-    for (const QString& key : keys) {
-        if (key.count(u'/') != 1 || key.endsWith(QLatin1String("/ExportCheckSum")) || key.startsWith(QLatin1String("ConfigFileHeader/")))
-            continue;
-        settings.setValue(key, WorkspaceChecksum::valueBytes(settings.value(key)) == "0" ? "1" : "0");
+    const auto covered = std::find_if(keys.begin(), keys.end(), isCovered);
+    if (covered == keys.end())
+        return false;
+    const QString& key = *covered;
+    const QByteArray value = WorkspaceChecksum::valueBytes(settings.value(key)) == "0" ? "1" : "0";
+    const QString copy = changedCopy(file, key, value);
+    if (copy.isEmpty()) {
+        settings.setValue(key, QString::fromLatin1(value));
         settings.sync();
         return subject().verifyFile(file);
     }
-    return false;
+    // Changed in that one value and nothing else, as a rewrite would be.
+    {
+        const QSettings changed(copy, QSettings::IniFormat);
+        FUZZ_REQUIRE(changed.allKeys() == keys);
+        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(changed.value(key)) == value);
+    }
+    const bool verifies = subject().verifyFile(copy);
+    WorkspaceFiles::remove(copy);
+    return verifies;
 }
 
 void verifyAndImport(const QByteArray& content)
