@@ -134,10 +134,14 @@ void WorkspaceChecksum::write(QSettings& settings)
 
 bool WorkspaceChecksum::verify(const QString& file, const QString& deviceName)
 {
-    const QFileInfo info(file);
-    if (!info.isFile() || WorkspaceFiles::isTooLarge(info))
+    return verify(QFileInfo(file), deviceName);
+}
+
+bool WorkspaceChecksum::verify(const QFileInfo& file, const QString& deviceName)
+{
+    if (!file.isFile() || WorkspaceFiles::isTooLarge(file))
         return false;
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(file.filePath(), QSettings::IniFormat);
     if (!settings.contains(WorkspaceFiles::kDeviceNameKey)
         || settings.value(WorkspaceFiles::kDeviceNameKey).toString() != deviceName)
         return false;

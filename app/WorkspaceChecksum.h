@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+class QFileInfo;
 class QSettings;
 
 // The checksum an exported workspace file carries, so that an import can
@@ -25,6 +26,8 @@ public:
     // True when the file's header names deviceName and its stored checksum is
     // exactly the one computed again. Logs nothing and changes nothing.
     static bool verify(const QString& file, const QString& deviceName);
+    // The same, with the file looked at already.
+    static bool verify(const QFileInfo& file, const QString& deviceName);
 
     // A value as the checksum covers it, in UTF-8:
     // - a text, and whatever the INI store writes as plain text (numbers,

@@ -33,14 +33,16 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 }
 
 // The whole of the file into bytes; false when it cannot be opened or read to
-// its end. Opened for writing too, a missing file is made, empty.
-bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes)
+// its end. Opened for writing too, a missing file is made, empty, and is given
+// the time stamp modified when that is valid.
+bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes, const QDateTime& modified = QDateTime())
 {
     QFile file(path);
     if (!file.open(mode))
         return false;
     bytes = file.readAll();
-    return file.error() == QFileDevice::NoError;
+    return file.error() == QFileDevice::NoError
+        && (!modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime));
 }
 
 // Most writes go to a folder that exists: one look at it, not a mkdir that
@@ -109,20 +111,6 @@ bool renameFile(const QString& from, const QString& to)
     return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
-// For a file of the private folder: no other program reads it and it is gone
-// after a crash anyway, so the checked staging file becomes it by a rename
-// that is not synced to disk.
-bool moveInto(const QString& staged, const QString& target)
-{
-    const QDateTime later = stampAfter(target);
-    if (later.isValid()) {
-        QFile file(staged);
-        if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(later, QFileDevice::FileModificationTime))
-            return false;
-    }
-    return renameFile(staged, target);
-}
-
 } // namespace
 
 WorkspaceFiles::WorkspaceFiles() = default;
@@ -135,13 +123,26 @@ bool WorkspaceFiles::isTooLarge(const QFileInfo& file)
 
 bool WorkspaceFiles::isSameFile(const QString& first, const QString& second)
 {
-    if (first.isEmpty() || second.isEmpty())
+    return isSameAsAny(first, { second });
+}
+
+// Where file is missing, the names alone decide, so the others need no look.
+bool WorkspaceFiles::isSameAsAny(const QString& file, const QStringList& others)
+{
+    if (file.isEmpty())
         return false;
-    const QFileInfo a(first);
-    const QFileInfo b(second);
-    if (a.exists() && b.exists())
-        return a.canonicalFilePath() == b.canonicalFilePath();
-    return QDir::cleanPath(a.absoluteFilePath()) == QDir::cleanPath(b.absoluteFilePath());
+    const QFileInfo target(file);
+    const bool exists = target.exists();
+    const QString cleanTarget = QDir::cleanPath(target.absoluteFilePath());
+    for (const QString& other : others) {
+        if (other.isEmpty())
+            continue;
+        const QFileInfo candidate(other);
+        if (exists && candidate.exists() ? target.canonicalFilePath() == candidate.canonicalFilePath()
+                                         : cleanTarget == QDir::cleanPath(candidate.absoluteFilePath()))
+            return true;
+    }
+    return false;
 }
 
 QString WorkspaceFiles::problem(const QFileInfo& file)
@@ -205,7 +206,7 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
     if (!staged.seek(0) || staged.readAll() != bytes || !stampLaterThan(staged, target))
         return false;
     staged.close();
-    // rename(2) replaces the target in one step; unsynced, as in moveInto.
+    // rename(2) replaces the target in one step; unsynced, as a private target in writeStaged.
     if (!renameFile(staged.fileName(), target))
         return false;
     staged.setAutoRemove(false);
@@ -289,18 +290,23 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
     }
     // The INI store makes no file for a compose that sets no key: an empty
     // workspace is an empty file. Read to its end: the check below reads the
-    // file, and these bytes are what the target gets.
+    // file, and these bytes are what the target gets. A private target
+    // becomes the checked file itself, whose later time stamp is set through
+    // the same descriptor.
+    const bool toPrivate = isPrivate(target);
     QByteArray bytes;
-    if (!readWhole(composed, QIODevice::ReadWrite, bytes))
+    if (!readWhole(composed, QIODevice::ReadWrite, bytes, toPrivate ? stampAfter(target) : QDateTime()))
         return false;
     if (!renameFile(composed, checked))
         return false;
     if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
         return false;
-    if (!isPrivate(target))
+    if (!toPrivate)
         return replaceAtomically(target, bytes);
-    // Owner-only, as the private folder itself.
-    return QFile::setPermissions(checked, QFile::ReadOwner | QFile::WriteOwner) && moveInto(checked, target);
+    // For a file of the private folder: no other program reads it and it is
+    // gone after a crash anyway, so the checked file becomes it by a rename
+    // that is not synced to disk. Owner-only, as the private folder itself.
+    return QFile::setPermissions(checked, QFile::ReadOwner | QFile::WriteOwner) && renameFile(checked, target);
 }
 
 bool WorkspaceFiles::isPrivate(const QString& file) const
@@ -310,14 +316,19 @@ bool WorkspaceFiles::isPrivate(const QString& file) const
 
 bool WorkspaceFiles::copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit)
 {
-    const QFileInfo info(source);
-    if (!info.isFile() || isTooLarge(info))
+    return copy(QFileInfo(source), target, edit);
+}
+
+bool WorkspaceFiles::copy(const QFileInfo& source, const QString& target, const std::function<void(QSettings&)>& edit)
+{
+    if (!source.isFile() || isTooLarge(source))
         return false;
+    const QString path = source.filePath();
     // A private copy as it stands: the INI store reads its bytes as it reads the file's.
     if (!edit && isPrivate(target))
-        return replaceWithCopy(source, target);
+        return replaceWithCopy(path, target);
     return write(target, [&](QSettings& settings) {
-        copyKeys(source, settings);
+        copyKeys(path, settings);
         if (edit)
             edit(settings);
     });

@@ -48,6 +48,8 @@ public:
     // Given a QFileInfo, its cached status serves the other checks too.
     static bool isTooLarge(const QFileInfo& file);
     static bool isSameFile(const QString& first, const QString& second);
+    // Whether file is any of others (empty names are none), with one look at file.
+    static bool isSameAsAny(const QString& file, const QStringList& others);
     // Why the file cannot be read as a workspace as it stands ("file is
     // empty", "file is not valid INI", "file has no header"), or empty text.
     static QString problem(const QFileInfo& file);
@@ -76,6 +78,8 @@ public:
     // copy or mirror without edit takes the bytes of source). False when
     // source is missing or too large.
     bool copy(const QString& source, const QString& target, const std::function<void(QSettings&)>& edit = {});
+    // The same, with source looked at already.
+    bool copy(const QFileInfo& source, const QString& target, const std::function<void(QSettings&)>& edit = {});
 
 private:
     // For a file that is gone: the INI store drops what it cached of it.

@@ -258,15 +258,17 @@ WorkspaceSubject& WorkspaceSubject::importWorkspace(const QString& file, const Q
     }
     if (!acceptsName("importWorkspace", workspaceName))
         return *this;
-    if (WorkspaceFiles::isTooLarge(QFileInfo(file))) {
+    // One look at the file serves every check and the copy.
+    const QFileInfo info(file);
+    if (WorkspaceFiles::isTooLarge(info)) {
         warn("importWorkspace", "file is too large");
         return *this;
     }
-    if (!verifyFile(file)) {
+    if (!WorkspaceChecksum::verify(info, headerDeviceName())) {
         warn("importWorkspace", "file failed verification");
         return *this;
     }
-    if (!mFiles.copy(file, workspacePath(workspaceName), removeChecksumGroup))
+    if (!mFiles.copy(info, workspacePath(workspaceName), removeChecksumGroup))
         warn("importWorkspace", "failed to copy file to target folder");
     return *this;
 }
@@ -274,11 +276,6 @@ WorkspaceSubject& WorkspaceSubject::importWorkspace(const QString& file, const Q
 bool WorkspaceSubject::isOpenWorkspaceName(const QString& name) const
 {
     return name.isEmpty() || mPrefix + name == QFileInfo(mCurrentFile).completeBaseName();
-}
-
-bool WorkspaceSubject::isFileInUse(const QString& file) const
-{
-    return WorkspaceFiles::isSameFile(file, mCurrentFile) || WorkspaceFiles::isSameFile(file, mWorkingFile);
 }
 
 WorkspaceSubject& WorkspaceSubject::exportWorkspace(const QString& file, const QString& name)
@@ -293,7 +290,8 @@ WorkspaceSubject& WorkspaceSubject::exportWorkspace(const QString& file, const Q
         return *this;
     const bool exportsOpenWorkspace = isOpenWorkspaceName(name);
     const QString source = exportsOpenWorkspace ? mWorkingFile : workspacePath(name);
-    if (isFileInUse(file) || WorkspaceFiles::isSameFile(file, source)) {
+    // The open workspace's file and working copy, and the workspace exported.
+    if (WorkspaceFiles::isSameAsAny(file, { mCurrentFile, mWorkingFile, source })) {
         warn("exportWorkspace", "target is the workspace file itself");
         return *this;
     }

@@ -105,7 +105,6 @@ private:
     void reloadObservers();
     bool saveOpenWorkspaceAs(const QString& file, bool withChecksum);
     bool isOpenWorkspaceName(const QString& name) const;
-    bool isFileInUse(const QString& file) const;
 
     // The open settings object on the working file; null when no workspace is open.
     QSettings* mSettings = nullptr;
