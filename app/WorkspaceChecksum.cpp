@@ -110,21 +110,28 @@ QByteArray WorkspaceChecksum::valueBytes(const QVariant& value)
     return texts.join(", ");
 }
 
+// The covered lines are hashed piece by piece, not gathered into one text
+// first: the same digest, without a copy of every line.
 QString WorkspaceChecksum::compute(QSettings& settings)
 {
-    QByteArray covered;
+    QCryptographicHash hash(QCryptographicHash::Sha256);
     const QStringList groups = sorted(settings.childGroups());
     for (const QString& group : groups) {
         settings.beginGroup(group);
+        const QByteArray groupPrefix = group.toUtf8() + '/';
         const QStringList keys = sorted(settings.childKeys());
         for (const QString& key : keys) {
             if (key == kChecksumName)
                 continue;
-            covered += (group + u'/' + key + u'=').toUtf8() + valueBytes(settings.value(key)) + '\n';
+            hash.addData(groupPrefix);
+            hash.addData(key.toUtf8());
+            hash.addData("=");
+            hash.addData(valueBytes(settings.value(key)));
+            hash.addData("\n");
         }
         settings.endGroup();
     }
-    return QString::fromLatin1(QCryptographicHash::hash(covered, QCryptographicHash::Sha256).toHex());
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 void WorkspaceChecksum::write(QSettings& settings)
