@@ -453,15 +453,17 @@ void MainWindow_R74::setPage(int mode)
     showStackPage(mode);
     WorkspaceSubject::instance().clearObservers();
     mDucking.setPlaybackRowsVisible(true);
-    // Off their pages the ducking, compressor and equaliser dialogs and the
-    // Live effect panel keep nothing in the workspace; they must know before
-    // the page's workspace loads.
+    // Off their pages the ducking, compressor and equaliser dialogs, the
+    // Live effect panel and the Mobile loopback strips keep nothing in the
+    // workspace; they must know before the page's workspace loads.
     mDucking.setPageCurrent(mode == PageMble || mode == PageLive);
     mCompressor.setPageCurrent(mode == PageMble || mode == PageLive);
     mEqualizerIN1.setPageCurrent(mode == PageMble || mode == PageLive || mode == PageProf);
     mEqualizerIN2.setPageCurrent(mode == PageMble || mode == PageLive || mode == PageProf);
     mEqualizerHP.setPageCurrent(mode == PageProf);
     mLiveEffectIntegration.setPageCurrent(mode == PageLive);
+    mMbleOutputLB12.setPageCurrent(mode == PageMble);
+    mMbleInputPB12.setPageCurrent(mode == PageMble);
     switch (mode) {
     case PageFcty:
         ui->statusBar->hide();

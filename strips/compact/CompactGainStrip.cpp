@@ -135,14 +135,20 @@ void CompactGainStrip::setGain(float gain)
         = float(ReportRange::clamp(double(gain), double(lowest), double(highest), "CompactGainStrip::setGain"));
     showGain(inRange);
     mLastGain.setReported(gain, gainValue());
-    saveValue("GAIN", inRange);
+    storeReported(QStringLiteral("GAIN"), inRange);
 }
 
 void CompactGainStrip::setMute(bool on)
 {
     mLastMute.set(on);
     showMute(on);
-    saveValue("MUTE", int(on));
+    storeReported(QStringLiteral("MUTE"), int(on));
+}
+
+void CompactGainStrip::storeReported(const QString& key, const QVariant& value)
+{
+    if (mPageCurrent)
+        saveValue(key, value);
 }
 
 void CompactGainStrip::gainChangedByUser(float gain)

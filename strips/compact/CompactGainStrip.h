@@ -40,9 +40,14 @@ public:
     void settingsChanged(QString objectName, QString attribute, QString value) override;
     void apply() override;
 
-    // Device reports: shown without signal, cached, stored.
+    // Device reports: shown without signal, cached, stored (stored only while
+    // the strip's page is current).
     void setGain(float gain);
     void setMute(bool on);
+    // The Mobile page's loopback strips get their reports on every page; off
+    // their page the open workspace is another page's, and they keep nothing
+    // in it.
+    void setPageCurrent(bool current) { mPageCurrent = current; }
 
     bool isMuteOn() const;
     bool isOverlayVisible() const;
@@ -120,6 +125,7 @@ private slots:
 
 private:
     void showStored();
+    void storeReported(const QString& key, const QVariant& value);
 
     Form mForm;
     QFont mLayoutFont;
@@ -131,4 +137,5 @@ private:
     PushButtonGroupS1M4* mMute = nullptr;
     LastSent<float> mLastGain;
     LastSent<int> mLastMute;
+    bool mPageCurrent = true;
 };

@@ -318,9 +318,10 @@ private slots:
         QCOMPARE(withText, withDefault);
     }
 
-    // A dialog shows the device's values on every page but keeps them only
-    // in the workspaces of the pages that show it.
-    void dialogsKeepNothingInOtherPagesWorkspaces_data()
+    // A dialog, and a Mobile loopback strip, shows the device's values on
+    // every page but keeps them only in the workspaces of the pages that
+    // show it.
+    void offPageWidgetsKeepNothingInOtherPagesWorkspaces_data()
     {
         QTest::addColumn<int>("mode");
         QTest::addColumn<QString>("group");
@@ -340,10 +341,18 @@ private slots:
         const QList<QPoint> headphones { { 0xAB0F, 1 }, { 0xAB14, -20 }, { 0x6403, 50 }, { 0xA303, -35 } };
         for (int mode : { MainWindow_R74::PageMble, MainWindow_R74::PageLive, MainWindow_R74::PageTyro })
             QTest::newRow(pageName(mode).toLatin1() + ", headphone equaliser") << mode << "EQ_HP" << headphones;
+        // The gains as the Live and Pro loopback pairs leave them (0 dB as a
+        // linear 2^25), which reach the Mobile strips as decibels.
+        const QList<QPoint> recording { { 0x5103, 1 << 25 }, { 0x5104, 1 } };
+        const QList<QPoint> playback { { 0x5303, 1 << 25 }, { 0x5304, 1 } };
+        for (int mode : { MainWindow_R74::PageLive, MainWindow_R74::PageTyro, MainWindow_R74::PageProf }) {
+            QTest::newRow(pageName(mode).toLatin1() + ", Mobile recording") << mode << "Output_LB12" << recording;
+            QTest::newRow(pageName(mode).toLatin1() + ", Mobile playback 1/2") << mode << "Input_PB12" << playback;
+        }
         QTest::newRow("Easy, input equaliser") << int(MainWindow_R74::PageTyro) << "EQ_IN1"
                                                << QList<QPoint> { { 0x9B0F, 1 }, { 0x9B12, -6 }, { 0x9103, 40 } };
     }
-    void dialogsKeepNothingInOtherPagesWorkspaces()
+    void offPageWidgetsKeepNothingInOtherPagesWorkspaces()
     {
         QFETCH(int, mode);
         QFETCH(QString, group);

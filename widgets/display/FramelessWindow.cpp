@@ -54,8 +54,6 @@ FramelessWindow::FramelessWindow(QWidget* parent, int titleBarMode)
     , mTitleBarMode(titleBarMode)
 {
     buildTree();
-    if (titleBarMode == 1)
-        mTitleBar->hide();
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_Hover);
@@ -71,6 +69,7 @@ FramelessWindow::FramelessWindow(QWidget* parent, int titleBarMode)
             emit buttonClicked(Close);
     });
     updateStyle();
+    applyTitleBarMode();
 }
 
 FramelessWindow::~FramelessWindow() = default;
@@ -153,12 +152,33 @@ void FramelessWindow::setWindowButtons(int mask)
 
 void FramelessWindow::setTitleBarMode(int mode)
 {
+    if (mode == mTitleBarMode)
+        return;
     mTitleBarMode = mode;
-    if (mode == 0) {
-        mTitleBar->show();
-    } else if (mode == 1) {
-        mTitleBar->hide();
-        mContentFrame->setStyleSheet(QString());
+    applyTitleBarMode();
+    update();
+}
+
+// Mode 1 hides the title bar and goes without the frame's border and the
+// window's rounded sheet; any other mode has all three, as a window made in
+// it has. Only what differs is set: each sheet set styles the widget again.
+void FramelessWindow::applyTitleBarMode()
+{
+    const bool titled = mTitleBarMode != 1;
+    if (mTitleBar->isHidden() == titled)
+        mTitleBar->setVisible(titled);
+    const QString border = titled ? QStringLiteral("QFrame#contentWidget{border:1px solid rgb(70,70,70);}") : QString();
+    if (mContentFrame->styleSheet() != border)
+        mContentFrame->setStyleSheet(border);
+    if (!titled) {
+        const QString transparent = QStringLiteral("QWidget{background:transparent;}");
+        if (styleSheet() != transparent)
+            setStyleSheet(transparent);
+    } else if (isVisible()) {
+        // The title bar's height, which the rounded sheet and the buttons
+        // follow, comes from the frame's layout.
+        mFrameLayout->activate();
+        updateTitleBar();
     }
 }
 
@@ -354,8 +374,6 @@ void FramelessWindow::updateTitleBar()
 void FramelessWindow::updateStyle()
 {
     setStyleSheet("QWidget{background:transparent;}");
-    if (mTitleBarMode != 1)
-        mContentFrame->setStyleSheet("QFrame#contentWidget{border:1px solid rgb(70,70,70);}");
     mMinimizeButton->setStyleSheet(
         "QPushButton { border: none; background: transparent; image: url(:/Icon/min.svg); }");
     mCloseButton->setStyleSheet(

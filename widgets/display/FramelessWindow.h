@@ -38,7 +38,8 @@ public:
     };
 
     // A window without a title bar (mode 1) says so here: its frame then
-    // never gets the border sheet that mode clears.
+    // never gets the border sheet that mode goes without. setTitleBarMode
+    // later gives the window the look of one made in the new mode.
     explicit FramelessWindow(QWidget* parent = nullptr, int titleBarMode = 0);
     ~FramelessWindow() override;
 
@@ -94,6 +95,7 @@ protected:
 
 private:
     void buildTree();
+    void applyTitleBarMode();
     void updateCursorShape(const QPointF& pos);
     void resizeWindow(const QPointF& delta);
     int edgesAt(const QPointF& pos) const;

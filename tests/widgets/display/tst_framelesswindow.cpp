@@ -318,6 +318,68 @@ private slots:
         QCOMPARE(history.styleChangesOf(titleButton(window, "closeButton")->parentWidget()), 1);
     }
 
+    // Switching the title bar off, and on again, gives a shown window the
+    // look of one made in the new mode: title bar, frame border, window
+    // sheet, buttons and shadow.
+    void aModeSwitchGivesTheLookOfAWindowMadeInThatMode()
+    {
+        const auto made = [](FramelessWindow& window) {
+            window.setContentWidget(new QLabel("content"));
+            showAt(window, kStart);
+        };
+        FramelessWindow titled;
+        made(titled);
+        FramelessWindow untitled(nullptr, 1);
+        made(untitled);
+        FramelessWindow window;
+        made(window);
+        const auto frameSheet = [](const FramelessWindow& of) {
+            return of.findChild<QFrame*>("contentWidget")->styleSheet();
+        };
+        const auto sameLook = [&](const FramelessWindow& as) {
+            QCOMPARE(titleButton(window, "closeButton")->parentWidget()->isHidden(),
+                     titleButton(as, "closeButton")->parentWidget()->isHidden());
+            QCOMPARE(frameSheet(window), frameSheet(as));
+            QCOMPARE(window.styleSheet(), as.styleSheet());
+            if (!as.titleBarMode())
+                QCOMPARE(titleButton(window, "closeButton")->geometry(), titleButton(as, "closeButton")->geometry());
+            QCOMPARE(window.grab().toImage(), const_cast<FramelessWindow&>(as).grab().toImage());
+        };
+
+        window.setTitleBarMode(1);
+        sameLook(untitled);
+        window.setTitleBarMode(0);
+        sameLook(titled);
+    }
+
+    // Asking for the mode a window has restyles nothing.
+    void theModeAWindowHasStylesNothingAgain_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("title bar") << 0;
+        QTest::newRow("no title bar") << 1;
+    }
+    void theModeAWindowHasStylesNothingAgain()
+    {
+        QFETCH(int, mode);
+        SheetHistory history;
+        FramelessWindow window(nullptr, mode);
+        window.setContentWidget(new QLabel("content"));
+        showAt(window, kStart);
+        QCoreApplication::processEvents();
+        const QWidget* frame = window.findChild<QFrame*>("contentWidget");
+        const QWidget* bar = titleButton(window, "closeButton")->parentWidget();
+        const QList<int> before { history.styleChangesOf(&window), history.styleChangesOf(frame),
+                                  history.styleChangesOf(bar) };
+
+        window.setTitleBarMode(mode);
+        QCoreApplication::processEvents();
+
+        QCOMPARE((QList<int> { history.styleChangesOf(&window), history.styleChangesOf(frame),
+                               history.styleChangesOf(bar) }),
+                 before);
+    }
+
     void titleBarModeZeroPaintsTheWindow()
     {
         FramelessWindow window;
