@@ -1,8 +1,28 @@
 #include "app/WorkspaceObserver.h"
 
+#include "app/WorkspaceChecksum.h"
 #include "app/WorkspaceSubject.h"
 
 #include <QSettings>
+
+namespace {
+
+bool isList(const QVariant& value)
+{
+    const int type = value.metaType().id();
+    return type == QMetaType::QStringList || type == QMetaType::QVariantList;
+}
+
+// True when the INI store would write the value exactly as the one it holds,
+// so that both read back alike. A list and a text with commas share a checksum
+// text but not their written form.
+bool writesAsStored(const QVariant& stored, const QVariant& value)
+{
+    return stored.isValid() && !isList(stored) && !isList(value)
+        && WorkspaceChecksum::valueBytes(stored) == WorkspaceChecksum::valueBytes(value);
+}
+
+} // namespace
 
 WorkspaceObserver::WorkspaceObserver(const QString& groupName)
     : mGroupName(groupName)
@@ -26,7 +46,10 @@ void WorkspaceObserver::saveValue(QAnyStringView key, const QVariant& value)
     if (!settings)
         return;
     settings->beginGroup(mGroupName);
-    settings->setValue(key, value);
+    // Storing what is stored already would only make the INI store write its
+    // file again (a load hands many values back unchanged).
+    if (!writesAsStored(settings->value(key), value))
+        settings->setValue(key, value);
     settings->endGroup();
     WorkspaceSubject::instance().valueStored();
 }

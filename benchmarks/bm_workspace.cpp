@@ -94,6 +94,23 @@ static void BM_PageWorkspaceReload(benchmark::State& state)
 }
 BENCHMARK(BM_PageWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
 
+// The same reload of a workspace the page saved itself: every group is there
+// already, so the load stores nothing new.
+static void BM_SavedWorkspaceReload(benchmark::State& state)
+{
+    PageWorkspace page(int(state.range(0)));
+    const int mode = page.subject.workingMode();
+    page.subject.saveWorkspace();
+    page.subject.modifyWorkspace(page.name, mode);
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        page.subject.modifyWorkspace(page.name, mode);
+        QCoreApplication::processEvents();
+    }
+    page.report(state);
+}
+BENCHMARK(BM_SavedWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+
 // One strip value stored in mode 0 on the page's whole workspace, and the turn
 // of the event loop that writes the file anew.
 static void BM_PageWorkspaceEdit(benchmark::State& state)

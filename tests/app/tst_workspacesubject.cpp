@@ -333,6 +333,42 @@ private slots:
         QCOMPARE(mObserver.loadedGain.toInt(), 7);
     }
 
+    // The working copy starts as the file's bytes; the INI store's own write
+    // would lay "Gain = ..." out as "Gain=...".
+    void storingWhatIsStoredLeavesTheWorkingCopy_data()
+    {
+        QTest::addColumn<QByteArray>("storedText");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("same number") << QByteArray("13") << QVariant(13) << false;
+        QTest::newRow("same fraction") << QByteArray("0.5") << QVariant(0.5f) << false;
+        QTest::newRow("same switch") << QByteArray("true") << QVariant(true) << false;
+        QTest::newRow("same text") << QByteArray("IN1") << QVariant(QString("IN1")) << false;
+        QTest::newRow("other number") << QByteArray("13") << QVariant(14) << true;
+        QTest::newRow("text for a list") << QByteArray("a, b") << QVariant(QString("a, b")) << true;
+        QTest::newRow("list for a text") << QByteArray("\"a, b\"") << QVariant(QStringList { "a", "b" }) << true;
+    }
+    void storingWhatIsStoredLeavesTheWorkingCopy()
+    {
+        QFETCH(QByteArray, storedText);
+        QFETCH(QVariant, value);
+        QFETCH(bool, rewritten);
+        open("Same", "[Input_IN1]\nGain = " + storedText + "\n", 1);
+        const QByteArray before = readFile(subject().workingFile());
+
+        mObserver.saveValue("Gain", value);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readFile(subject().workingFile()) != before, rewritten);
+
+        // Read now or saved, the value is the one stored last, in its written form.
+        const bool isList = value.metaType().id() == QMetaType::QStringList;
+        QCOMPARE(WorkspaceChecksum::valueBytes(mObserver.loadValue("Gain")), WorkspaceChecksum::valueBytes(value));
+        subject().saveWorkspace();
+        const QVariant saved = stored(pathOf("Same"), "Input_IN1/Gain");
+        QCOMPARE(WorkspaceChecksum::valueBytes(saved), WorkspaceChecksum::valueBytes(value));
+        QCOMPARE(saved.metaType().id() == QMetaType::QStringList, isList);
+    }
+
     void switchingWorkingMode()
     {
         open("Switch", "[Input_IN1]\nGain=1\n", 1);
