@@ -42,13 +42,23 @@ QSettings* WorkspaceObserver::openSettings() const
 
 void WorkspaceObserver::saveValue(QAnyStringView key, const QVariant& value)
 {
+    store(key, value, true);
+}
+
+void WorkspaceObserver::saveNewValue(QAnyStringView key, const QVariant& value)
+{
+    store(key, value, false);
+}
+
+void WorkspaceObserver::store(QAnyStringView key, const QVariant& value, bool unlessStored)
+{
     QSettings* settings = openSettings();
     if (!settings)
         return;
     settings->beginGroup(mGroupName);
     // Storing what is stored already would only make the INI store write its
     // file again (a load hands many values back unchanged).
-    if (!writesAsStored(settings->value(key), value))
+    if (!unlessStored || !writesAsStored(settings->value(key), value))
         settings->setValue(key, value);
     settings->endGroup();
     WorkspaceSubject::instance().valueStored();

@@ -21,6 +21,9 @@ public:
     // Stores the value in the observer's group of the open workspace; nothing
     // before the observer is registered or while no workspace is open.
     virtual void saveValue(QAnyStringView key, const QVariant& value);
+    // saveValue for a key the group does not hold yet (a new group's
+    // defaults): stores without first reading what is stored.
+    void saveNewValue(QAnyStringView key, const QVariant& value);
     // The stored value, an invalid QVariant when the key is missing (so the
     // observer falls back to its own default), or the integer 0 before the
     // observer is registered or while no workspace is open.
@@ -36,6 +39,7 @@ private:
     friend class WorkspaceSubject;
 
     QSettings* openSettings() const;
+    void store(QAnyStringView key, const QVariant& value, bool unlessStored);
 
     // The subject's open-settings member, so that the observer always reaches
     // the file open now; null until the observer is first registered.

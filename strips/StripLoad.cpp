@@ -18,8 +18,8 @@ bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaul
 {
     if (!isNewGroup(observer))
         return false;
-    observer.WorkspaceObserver::saveValue(observer.groupName(), true);
+    observer.saveNewValue(observer.groupName(), true);
     for (const auto& [key, value] : defaults)
-        observer.WorkspaceObserver::saveValue(key, value);
+        observer.saveNewValue(key, value);
     return true;
 }
