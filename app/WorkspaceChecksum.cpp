@@ -110,6 +110,12 @@ QByteArray WorkspaceChecksum::valueBytes(const QVariant& value)
     return texts.join(", ");
 }
 
+bool WorkspaceChecksum::readsBackAs(const QVariant& held, const QVariant& value)
+{
+    const bool sameType = held.metaType() == value.metaType() || held.metaType().id() == QMetaType::QString;
+    return held.isValid() && sameType && !isList(held) && !isList(value) && valueBytes(held) == valueBytes(value);
+}
+
 // The covered lines are hashed piece by piece, not gathered into one text
 // first: the same digest, without a copy of every line.
 QString WorkspaceChecksum::compute(QSettings& settings)

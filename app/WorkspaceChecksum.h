@@ -42,4 +42,9 @@ public:
     // same bytes, which is what lets a rewritten file be compared with what
     // was meant to be written.
     static QByteArray valueBytes(const QVariant& value);
+    // True when a store that holds held reads back as if value had been
+    // stored: the INI store writes both as the same text (a list never counts
+    // as a text with commas), and held is of value's type or is a text, as
+    // every value read from a file is.
+    static bool readsBackAs(const QVariant& held, const QVariant& value);
 };

@@ -33,8 +33,8 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 }
 
 // The whole of the file into bytes; false when it cannot be opened or read to
-// its end. Opened for writing too, a missing file is made, empty, and is given
-// the time stamp modified when that is valid.
+// its end. Opened for writing too, a missing file is made, empty. When
+// modified is valid, the file opened is given that time stamp.
 bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes, const QDateTime& modified = QDateTime())
 {
     QFile file(path);
@@ -134,11 +134,12 @@ bool WorkspaceFiles::isSameAsAny(const QString& file, const QStringList& others)
     const QFileInfo target(file);
     const bool exists = target.exists();
     const QString cleanTarget = QDir::cleanPath(target.absoluteFilePath());
+    const QString canonicalTarget = exists ? target.canonicalFilePath() : QString();
     for (const QString& other : others) {
         if (other.isEmpty())
             continue;
         const QFileInfo candidate(other);
-        if (exists && candidate.exists() ? target.canonicalFilePath() == candidate.canonicalFilePath()
+        if (exists && candidate.exists() ? canonicalTarget == candidate.canonicalFilePath()
                                          : cleanTarget == QDir::cleanPath(candidate.absoluteFilePath()))
             return true;
     }

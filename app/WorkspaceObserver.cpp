@@ -5,25 +5,6 @@
 
 #include <QSettings>
 
-namespace {
-
-bool isList(const QVariant& value)
-{
-    const int type = value.metaType().id();
-    return type == QMetaType::QStringList || type == QMetaType::QVariantList;
-}
-
-// True when the INI store would write the value exactly as the one it holds,
-// so that both read back alike. A list and a text with commas share a checksum
-// text but not their written form.
-bool writesAsStored(const QVariant& stored, const QVariant& value)
-{
-    return stored.isValid() && !isList(stored) && !isList(value)
-        && WorkspaceChecksum::valueBytes(stored) == WorkspaceChecksum::valueBytes(value);
-}
-
-} // namespace
-
 WorkspaceObserver::WorkspaceObserver(const QString& groupName)
     : mGroupName(groupName)
 {
@@ -56,9 +37,13 @@ void WorkspaceObserver::store(QAnyStringView key, const QVariant& value, bool un
     if (!settings)
         return;
     settings->beginGroup(mGroupName);
-    // Storing what is stored already would only make the INI store write its
-    // file again (a load hands many values back unchanged).
-    if (!unlessStored || !writesAsStored(settings->value(key), value))
+    // Storing what a private copy holds already would only make the INI store
+    // write it again (a load hands many values back unchanged). A workspace
+    // file edited in place is always stored to: what the store holds of it
+    // may be older than the file.
+    const bool skip = unlessStored && WorkspaceSubject::instance().worksOnPrivateCopy()
+        && WorkspaceChecksum::readsBackAs(settings->value(key), value);
+    if (!skip)
         settings->setValue(key, value);
     settings->endGroup();
     WorkspaceSubject::instance().valueStored();

@@ -74,6 +74,9 @@ public:
     void valueStored();
 
     bool isOpen() const { return mSettings != nullptr; }
+    // Whether the open settings work on a private copy (mode 1's working copy,
+    // mode 0's mirror) rather than on the workspace file itself.
+    bool worksOnPrivateCopy() const { return isOpen() && (mWorkingMode == 1 || mMirrored); }
     const QString& currentFile() const { return mCurrentFile; }
     const QString& workingFile() const { return mWorkingFile; }
     int workingMode() const { return mWorkingMode; }

@@ -143,6 +143,8 @@ void openEditAndExport(const QByteArray& content, int mode)
     store.exportWorkspace(exported, QString());
     if (QFileInfo::exists(exported)) {
         FUZZ_REQUIRE(store.verifyFile(exported));
+        // The edit reached the export, whatever the file held before.
+        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(QSettings(exported, QSettings::IniFormat).value("Input_IN1/Gain")) == "5");
         FUZZ_REQUIRE(!changedStillVerifies(exported));
     }
     // Gone, and forgotten by the INI store, before the next input.

@@ -369,6 +369,17 @@ private slots:
         QCOMPARE(saved.metaType().id() == QMetaType::QStringList, isList);
     }
 
+    // Same text, other type: the value asked for is what a read gives.
+    void aValueHeldAsAnotherTypeIsStoredAsAsked()
+    {
+        open("Typed", "[Input_IN1]\nGain=1\n", 1);
+        mObserver.saveValue("Gain", QVariant(0.5f));
+        mObserver.saveValue("Gain", QVariant(0.5));
+        const QVariant read = mObserver.loadValue("Gain");
+        QCOMPARE(read.metaType().id(), QMetaType::Double);
+        QCOMPARE(read.toDouble(), 0.5);
+    }
+
     void switchingWorkingMode()
     {
         open("Switch", "[Input_IN1]\nGain=1\n", 1);

@@ -160,8 +160,9 @@ void FramelessWindow::setTitleBarMode(int mode)
 }
 
 // Mode 1 hides the title bar and goes without the frame's border and the
-// window's rounded sheet; any other mode has all three, as a window made in
-// it has. Only what differs is set: each sheet set styles the widget again.
+// window's rounded sheet; mode 0 has all three (updateTitleBar gives the
+// rounded sheet), as a window made in it has. Only what differs is set: each
+// sheet set styles the widget again.
 void FramelessWindow::applyTitleBarMode()
 {
     const bool titled = mTitleBarMode != 1;

@@ -348,6 +348,8 @@ private slots:
 
         window.setTitleBarMode(1);
         sameLook(untitled);
+        if (QTest::currentTestFailed())
+            return;
         window.setTitleBarMode(0);
         sameLook(titled);
     }
