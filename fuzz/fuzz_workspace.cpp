@@ -83,11 +83,11 @@ QString changedCopy(const QString& file, const QString& key, const QByteArray& v
     return fuzz::writeFile(original.readAll() + section, ".ini");
 }
 
-// Changes the first covered value of the file and says whether the file so
-// changed still verifies.
-bool changedStillVerifies(const QString& file)
+// Changes the first covered value of the settings' file and says whether the
+// file so changed still verifies.
+bool changedStillVerifies(QSettings& settings)
 {
-    QSettings settings(file, QSettings::IniFormat);
+    const QString file = settings.fileName();
     const QStringList keys = settings.allKeys();
     const auto covered = std::find_if(keys.begin(), keys.end(), isCovered);
     if (covered == keys.end())
@@ -143,9 +143,10 @@ void openEditAndExport(const QByteArray& content, int mode)
     store.exportWorkspace(exported, QString());
     if (QFileInfo::exists(exported)) {
         FUZZ_REQUIRE(store.verifyFile(exported));
+        QSettings settings(exported, QSettings::IniFormat);
         // The edit reached the export, whatever the file held before.
-        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(QSettings(exported, QSettings::IniFormat).value("Input_IN1/Gain")) == "5");
-        FUZZ_REQUIRE(!changedStillVerifies(exported));
+        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(settings.value("Input_IN1/Gain")) == "5");
+        FUZZ_REQUIRE(!changedStillVerifies(settings));
     }
     // Gone, and forgotten by the INI store, before the next input.
     WorkspaceFiles::remove(exported);
