@@ -140,10 +140,16 @@ void EqualizerS1M1::setMeterFonts(const QFont& font)
     mOutputMeter->setFont(font);
 }
 
+void EqualizerS1M1::setNewGroupOutputGain(std::function<QVariant()> linked)
+{
+    mNewGroupOutputGain = std::move(linked);
+}
+
 void EqualizerS1M1::storeGainDefaults()
 {
     saveValue("GainInput", int(kInputDefault));
-    saveValue("GainOutput", int(kOutputDefault));
+    const QVariant linked = mNewGroupOutputGain ? mNewGroupOutputGain() : QVariant();
+    saveValue("GainOutput", linked.isValid() ? linked : QVariant(int(kOutputDefault)));
 }
 
 void EqualizerS1M1::showStoredGains()

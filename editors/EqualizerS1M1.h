@@ -2,6 +2,8 @@
 
 #include "editors/EqualizerWindowCore.h"
 
+#include <functional>
+
 class VSliderS1M2;
 class VolumeMeterS1M5;
 
@@ -28,6 +30,11 @@ public:
     void setMeterInputRight(int level) override;
     void setMeterOutputLeft(int level) override;
     void setMeterOutputRight(int level) override;
+
+    // The output gain a new group stores in place of kOutputDefault, when the
+    // function gives a valid one: another control may hold the same device
+    // value in the workspace (the Pro page's headphone strip).
+    void setNewGroupOutputGain(std::function<QVariant()> linked);
 
     void in_widgetEqPanel_attributeChanged(const QString& objectName, const QString& attribute, const QString& value);
 
@@ -58,4 +65,5 @@ private:
     // The gain texts of the last load, sent as they are stored.
     QString mStoredInput;
     QString mStoredOutput;
+    std::function<QVariant()> mNewGroupOutputGain;
 };

@@ -17,6 +17,7 @@
 #include "mainwindow/R74CrossLinks.h"
 #include "settings/R74_PrivateWidget2.h"
 #include "settings/R74_PrivateWidget5.h"
+#include "strips/StripLoad.h"
 
 namespace {
 
@@ -537,6 +538,12 @@ void MainWindow_R74::initProfFieldOutput()
 
     crossLink(this, mProfOutputHP, [this](const QString&, const QString& attribute, const QString& value) {
         R74CrossLinks::relayHeadphone(*ui->PageProfFieldMixer, mProfOutputHP, mEqualizerHP, attribute, value);
+    });
+    // The equaliser loads first and hands the strip its output gain: a new
+    // group of the equaliser takes the strip's gain instead of replacing it.
+    mEqualizerHP.setNewGroupOutputGain([this] {
+        WorkspaceObserver& strip = mProfOutputHP;
+        return StripLoad::isNewGroup(strip) ? QVariant() : strip.loadValue(QStringLiteral("GAIN"));
     });
     crossLink(this, mProfOutputOTGOUT, [this](const QString&, const QString& attribute, const QString& value) {
         R74CrossLinks::followSourceColour(*ui->PageProfFieldMixer, mProfOutputOTGOUT, attribute, value);

@@ -360,7 +360,7 @@ void SourceStripCore::apply()
 
 void SourceStripCore::load()
 {
-    const QVariant gainDefault = mFader->stored(mFader->defaultValue());
+    const QVariant gainDefault = newGroupGain();
     StripLoad::Defaults defaults { { QStringLiteral("ChannelName"), mStrip.channelNameDefault() },
                                    { kAudioSource, mAudioSourceDefault } };
     QStringList echoKeys { kAudioSource };
@@ -375,6 +375,20 @@ void SourceStripCore::load()
         echoKeys << kGain << kMute;
     }
     StripLoad::run(mStrip, mObserver, { [this] { resetCaches(); }, defaults, {}, [this] { showStored(); }, echoKeys });
+}
+
+// A gain handed to the strip before its group was made is the same device
+// value from a control that loaded first (the Pro page's headphone equaliser
+// hands over its output gain): a new group keeps it rather than replace it
+// with the fader's default.
+QVariant SourceStripCore::newGroupGain() const
+{
+    if (StripLoad::isNewGroup(mObserver)) {
+        const QVariant handed = mObserver.loadValue(kGain);
+        if (handed.isValid())
+            return handed;
+    }
+    return mFader->stored(mFader->defaultValue());
 }
 
 void SourceStripCore::resetCaches()

@@ -114,6 +114,7 @@ private:
     void sourceChanged(const QString& source);
     void eqGesture(const QString& button, const QString& word);
     void resetCaches();
+    QVariant newGroupGain() const;
     void showStored();
     float storedGain(const QString& key, const SourceStripFader& fader) const;
     void resetMeters();

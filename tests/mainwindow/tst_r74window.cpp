@@ -19,7 +19,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -404,6 +406,61 @@ private slots:
         emit equalizer->attributeChanged("EQ_IN1", "GainOutputLeft", "-30");
         QCOMPARE(static_cast<WorkspaceObserver*>(strip)->loadValue("GAIN").toFloat(), -12.5f);
         QCOMPARE(sent.size(), 0);
+    }
+
+    // The headphone equaliser's output gain and the Pro headphone strip's gain
+    // are one device value. A workspace holding only one of the two groups
+    // loads the user's value into both, stores it in both and sends only it;
+    // without either both take the same default.
+    void headphoneGainOfANewGroupIsTheOtherGroups_data()
+    {
+        QTest::addColumn<QString>("keptGroup");
+        QTest::addColumn<QString>("keptKey");
+        QTest::addColumn<float>("expected");
+        QTest::newRow("equaliser kept, strip new") << "EQ_HP" << "GainOutput" << -20.0f;
+        QTest::newRow("strip kept, equaliser new") << "Output_HP" << "GAIN" << -20.0f;
+        QTest::newRow("both new") << QString() << QString() << EqualizerS1M1::kOutputDefault;
+    }
+
+    void headphoneGainOfANewGroupIsTheOtherGroups()
+    {
+        QFETCH(QString, keptGroup);
+        QFETCH(QString, keptKey);
+        QFETCH(float, expected);
+        mWindow->setPage(MainWindow_R74::PageProf);
+        QCoreApplication::processEvents();
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const QString name = QStringLiteral("HeadphoneGain");
+        const QString file = QFileInfo(subject.currentFile()).absolutePath() + "/" + subject.filePrefix() + name + ".ini";
+        QFile::remove(file);
+        QVERIFY(QFile::copy(subject.currentFile(), file));
+        {
+            QSettings settings(file, QSettings::IniFormat);
+            settings.remove("EQ_HP");
+            settings.remove("Output_HP");
+            if (!keptGroup.isEmpty()) {
+                settings.setValue(keptGroup + "/" + keptGroup, true);
+                settings.setValue(keptGroup + "/" + keptKey, -20);
+            }
+        }
+        auto* strip = stripOf<OutputS1M4>(*mWindow, MainWindow_R74::PageProf, "Output_HP");
+        auto* equalizer = child<EqualizerS1M1>("EQ_HP");
+        QVERIFY(strip && equalizer);
+        QList<float> sent;
+        const auto record = [&sent](const QString&, const QString& attribute, const QString& value) {
+            if (attribute == "GainOutputLeft" || attribute == "GAINLeft")
+                sent << value.toFloat();
+        };
+        const QMetaObject::Connection fromEqualizer = connect(equalizer, &EqualizerBase::attributeChanged, this, record);
+        const QMetaObject::Connection fromStrip = connect(strip, &OutputS1M4::attributeChanged, this, record);
+        subject.modifyWorkspace(name, 1);
+        QCoreApplication::processEvents();
+        disconnect(fromEqualizer);
+        disconnect(fromStrip);
+        QCOMPARE(static_cast<WorkspaceObserver*>(equalizer)->loadValue("GainOutput").toFloat(), expected);
+        QCOMPARE(static_cast<WorkspaceObserver*>(strip)->loadValue("GAIN").toFloat(), expected);
+        QVERIFY(!sent.isEmpty());
+        QCOMPARE(sent, QList<float>(sent.size(), expected));
     }
 
     void compressorSwitchIsMirroredOnBothModules()
