@@ -34,11 +34,13 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 
 // The whole of the file into bytes; false when it cannot be opened or read to
 // its end. Opened for writing too, a missing file is made, empty. When
-// modified is valid, the file opened is given that time stamp.
+// modified is valid, the file opened is given that time stamp. Unbuffered:
+// read straight into bytes, where a buffered file first reads into a 16 KB
+// buffer of its own.
 bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes, const QDateTime& modified = QDateTime())
 {
     QFile file(path);
-    if (!file.open(mode))
+    if (!file.open(mode | QIODevice::Unbuffered))
         return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError
@@ -199,13 +201,19 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
         return false;
     const QString folder = QFileInfo(target).absolutePath();
     makeFolder(folder);
-    // Written and read back through the staging file's own descriptor: the
-    // flush shows a short write, the read what reached the file.
+    // Written and read back through the staging file's own descriptor,
+    // unbuffered (a temporary file opens buffered, with a 16 KB buffer each
+    // way): the write shows a short write, the read what reached the file.
     QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
-    if (!staged.open() || staged.write(bytes) != bytes.size() || !staged.flush())
+    if (!staged.open())
         return false;
-    if (!staged.seek(0) || staged.readAll() != bytes || !stampLaterThan(staged, target))
+    QFile direct;
+    if (!direct.open(staged.handle(), QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        || direct.write(bytes) != bytes.size())
         return false;
+    if (!direct.seek(0) || direct.readAll() != bytes || !stampLaterThan(direct, target))
+        return false;
+    direct.close();
     staged.close();
     // rename(2) replaces the target in one step; unsynced, as a private target in writeStaged.
     if (!renameFile(staged.fileName(), target))
