@@ -26,6 +26,21 @@ QMap<QString, QByteArray> contents(const QSettings& settings)
     return values;
 }
 
+// Whether settings holds exactly the keys of expected, each with its value's
+// bytes: contents(settings) == expected, without a second map.
+bool holdsExactly(const QSettings& settings, const QMap<QString, QByteArray>& expected)
+{
+    const QStringList keys = settings.allKeys();
+    if (keys.size() != expected.size())
+        return false;
+    for (const QString& key : keys) {
+        const auto found = expected.constFind(key);
+        if (found == expected.cend() || WorkspaceChecksum::valueBytes(settings.value(key)) != *found)
+            return false;
+    }
+    return true;
+}
+
 // Unbuffered, so that a short write shows in the count.
 bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 {
@@ -254,8 +269,9 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     // private target; after a failure any of them can. Their names are never
     // read again, and what the INI store cached of them would only push the
     // files that are read again out of its cache.
+    const bool toPrivate = written && isPrivate(target);
     for (const QString& file : std::as_const(staged)) {
-        if (!written || (file.endsWith(kCheckedSuffix) && !isPrivate(target)))
+        if (!written || (file.endsWith(kCheckedSuffix) && !toPrivate))
             QFile::remove(file);
         forget(file);
     }
@@ -308,7 +324,7 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
         return false;
     if (!renameFile(composed, checked))
         return false;
-    if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
+    if (!holdsExactly(QSettings(checked, QSettings::IniFormat), expected))
         return false;
     if (!toPrivate)
         return replaceAtomically(target, bytes);
