@@ -16,13 +16,34 @@ namespace {
 
 const QString kChecksumName = QStringLiteral("ExportCheckSum");
 
-// Sorted here rather than trusting the store's order, so that a file verifies
-// on every platform and Qt version. QString's operator< compares UTF-16 code
-// units.
-QStringList sorted(QStringList names)
+// A covered key is a value of a group: "group/key", but for the checksum's own.
+bool isCovered(const QString& key)
 {
-    std::sort(names.begin(), names.end());
-    return names;
+    const qsizetype slash = key.indexOf(u'/');
+    return slash >= 0 && key.indexOf(u'/', slash + 1) < 0 && QStringView(key).mid(slash + 1) != kChecksumName;
+}
+
+// Group by group, each group's keys in order: the group is compared first, so
+// "A/x" comes before "A-B/y" although '-' sorts before '/'. Sorted here rather
+// than trusting the store's order, so that a file verifies on every platform
+// and Qt version. Strings compare by UTF-16 code units.
+bool isBeforeInGroupOrder(const QString& first, const QString& second)
+{
+    const QStringView firstGroup = QStringView(first).left(first.indexOf(u'/'));
+    const QStringView secondGroup = QStringView(second).left(second.indexOf(u'/'));
+    if (firstGroup != secondGroup)
+        return firstGroup < secondGroup;
+    return first < second;
+}
+
+// One list of the store's keys, rather than a group's keys asked for group by
+// group.
+QStringList coveredKeys(const QSettings& settings)
+{
+    QStringList keys = settings.allKeys();
+    keys.erase(std::remove_if(keys.begin(), keys.end(), [](const QString& key) { return !isCovered(key); }), keys.end());
+    std::sort(keys.begin(), keys.end(), isBeforeInGroupOrder);
+    return keys;
 }
 
 // The INI store writes these as their plain text, so they read back as text.
@@ -121,21 +142,12 @@ bool WorkspaceChecksum::readsBackAs(const QVariant& held, const QVariant& value)
 QString WorkspaceChecksum::compute(QSettings& settings)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
-    const QStringList groups = sorted(settings.childGroups());
-    for (const QString& group : groups) {
-        settings.beginGroup(group);
-        const QByteArray groupPrefix = group.toUtf8() + '/';
-        const QStringList keys = sorted(settings.childKeys());
-        for (const QString& key : keys) {
-            if (key == kChecksumName)
-                continue;
-            hash.addData(groupPrefix);
-            hash.addData(key.toUtf8());
-            hash.addData("=");
-            hash.addData(valueBytes(settings.value(key)));
-            hash.addData("\n");
-        }
-        settings.endGroup();
+    const QStringList keys = coveredKeys(settings);
+    for (const QString& key : keys) {
+        hash.addData(key.toUtf8());
+        hash.addData("=");
+        hash.addData(valueBytes(settings.value(key)));
+        hash.addData("\n");
     }
     return QString::fromLatin1(hash.result().toHex());
 }

@@ -26,6 +26,21 @@ QMap<QString, QByteArray> contents(const QSettings& settings)
     return values;
 }
 
+// Whether settings holds exactly the keys of expected, each with its value's
+// bytes: contents(settings) == expected, without a second map.
+bool holdsExactly(const QSettings& settings, const QMap<QString, QByteArray>& expected)
+{
+    const QStringList keys = settings.allKeys();
+    if (keys.size() != expected.size())
+        return false;
+    for (const QString& key : keys) {
+        const auto found = expected.constFind(key);
+        if (found == expected.cend() || WorkspaceChecksum::valueBytes(settings.value(key)) != *found)
+            return false;
+    }
+    return true;
+}
+
 // Unbuffered, so that a short write shows in the count.
 bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 {
@@ -34,11 +49,13 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 
 // The whole of the file into bytes; false when it cannot be opened or read to
 // its end. Opened for writing too, a missing file is made, empty. When
-// modified is valid, the file opened is given that time stamp.
+// modified is valid, the file opened is given that time stamp. Unbuffered:
+// read straight into bytes, where a buffered file first reads into a 16 KB
+// buffer of its own.
 bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes, const QDateTime& modified = QDateTime())
 {
     QFile file(path);
-    if (!file.open(mode))
+    if (!file.open(mode | QIODevice::Unbuffered))
         return false;
     bytes = file.readAll();
     return file.error() == QFileDevice::NoError
@@ -199,13 +216,19 @@ bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& targe
         return false;
     const QString folder = QFileInfo(target).absolutePath();
     makeFolder(folder);
-    // Written and read back through the staging file's own descriptor: the
-    // flush shows a short write, the read what reached the file.
+    // Written and read back through the staging file's own descriptor,
+    // unbuffered (a temporary file opens buffered, with a 16 KB buffer each
+    // way): the write shows a short write, the read what reached the file.
     QTemporaryFile staged(folder + QStringLiteral("/.staging-XXXXXX"));
-    if (!staged.open() || staged.write(bytes) != bytes.size() || !staged.flush())
+    if (!staged.open())
         return false;
-    if (!staged.seek(0) || staged.readAll() != bytes || !stampLaterThan(staged, target))
+    QFile direct;
+    if (!direct.open(staged.handle(), QIODevice::ReadWrite | QIODevice::Unbuffered, QFileDevice::DontCloseHandle)
+        || direct.write(bytes) != bytes.size())
         return false;
+    if (!direct.seek(0) || direct.readAll() != bytes || !stampLaterThan(direct, target))
+        return false;
+    direct.close();
     staged.close();
     // rename(2) replaces the target in one step; unsynced, as a private target in writeStaged.
     if (!renameFile(staged.fileName(), target))
@@ -246,8 +269,9 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     // private target; after a failure any of them can. Their names are never
     // read again, and what the INI store cached of them would only push the
     // files that are read again out of its cache.
+    const bool toPrivate = written && isPrivate(target);
     for (const QString& file : std::as_const(staged)) {
-        if (!written || (file.endsWith(kCheckedSuffix) && !isPrivate(target)))
+        if (!written || (file.endsWith(kCheckedSuffix) && !toPrivate))
             QFile::remove(file);
         forget(file);
     }
@@ -300,7 +324,7 @@ bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void
         return false;
     if (!renameFile(composed, checked))
         return false;
-    if (contents(QSettings(checked, QSettings::IniFormat)) != expected)
+    if (!holdsExactly(QSettings(checked, QSettings::IniFormat), expected))
         return false;
     if (!toPrivate)
         return replaceAtomically(target, bytes);

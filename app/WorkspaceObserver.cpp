@@ -38,15 +38,17 @@ void WorkspaceObserver::store(QAnyStringView key, const QVariant& value, bool un
         return;
     settings->beginGroup(mGroupName);
     // Storing what a private copy holds already would only make the INI store
-    // write it again (a load hands many values back unchanged). A workspace
-    // file edited in place is always stored to: what the store holds of it
-    // may be older than the file.
+    // write it again (a load hands many values back unchanged), and in mode 0
+    // the workspace file too, which holds it as well. A workspace file edited
+    // in place is always stored to: what the store holds of it may be older
+    // than the file.
     const bool skip = unlessStored && WorkspaceSubject::instance().worksOnPrivateCopy()
         && WorkspaceChecksum::readsBackAs(settings->value(key), value);
     if (!skip)
         settings->setValue(key, value);
     settings->endGroup();
-    WorkspaceSubject::instance().valueStored();
+    if (!skip)
+        WorkspaceSubject::instance().valueStored();
 }
 
 QVariant WorkspaceObserver::loadValue(QAnyStringView key)

@@ -125,7 +125,7 @@ inline QByteArray bytes(const std::uint8_t* data, std::size_t size)
 inline void writeFileAt(const QString& path, const QByteArray& content)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(content) != content.size())
         std::abort();
 }
 

@@ -78,7 +78,7 @@ QString changedCopy(const QString& file, const QString& key, const QByteArray& v
     if (!isWrittenAsIs(QStringView(key).left(slash)) || !isWrittenAsIs(QStringView(key).mid(slash + 1)))
         return QString();
     QFile original(file);
-    FUZZ_REQUIRE(original.open(QIODevice::ReadOnly));
+    FUZZ_REQUIRE(original.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     const QByteArray section = "\n[" + key.left(slash).toLatin1() + "]\n" + key.mid(slash + 1).toLatin1() + '=' + value + '\n';
     return fuzz::writeFile(original.readAll() + section, ".ini");
 }

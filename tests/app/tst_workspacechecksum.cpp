@@ -52,6 +52,24 @@ private slots:
         QCOMPARE(WorkspaceChecksum::compute(fixture), kFixtureDigest);
     }
 
+    // A group's lines come before the next group's, whatever follows the
+    // group's name: "A-B" comes after "A", though '-' sorts before '/'. Keys
+    // outside a group and keys of a group's group are not covered.
+    void groupsAreTakenInOrder()
+    {
+        const QString path = mFolder.filePath("group-order.ini");
+        {
+            QSettings written(path, QSettings::IniFormat);
+            written.setValue("A-B/y", 2);
+            written.setValue("A/x", 1);
+            written.setValue("A/Sub/deep", 3);
+            written.setValue("loose", 4);
+        }
+        QSettings read(path, QSettings::IniFormat);
+        // "A/x=1\nA-B/y=2\n" through sha256sum.
+        QCOMPARE(WorkspaceChecksum::compute(read), QStringLiteral("618512d7bd8e7aa308d3468d17afd21e9fc9da1ffb7ea52f6144fff6f4c02ff7"));
+    }
+
     void verification_data()
     {
         QTest::addColumn<QByteArray>("from");

@@ -333,6 +333,28 @@ private slots:
         QCOMPARE(mObserver.loadedGain.toInt(), 7);
     }
 
+    // In mode 0 a value the workspace holds already is no change to write.
+    void storingWhatIsStoredLeavesTheFileInModeZero_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<bool>("rewritten");
+        QTest::newRow("same number") << QVariant(13) << false;
+        QTest::newRow("other number") << QVariant(14) << true;
+    }
+    void storingWhatIsStoredLeavesTheFileInModeZero()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(bool, rewritten);
+        open("Kept", "[Input_IN1]\nGain = 13\n", 0);
+        QCoreApplication::sendPostedEvents();
+        const QByteArray before = readFile(pathOf("Kept"));
+
+        mObserver.saveValue("Gain", value);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readFile(pathOf("Kept")) != before, rewritten);
+        QCOMPARE(stored(pathOf("Kept"), "Input_IN1/Gain").toInt(), value.toInt());
+    }
+
     // The working copy starts as the file's bytes; the INI store's own write
     // would lay "Gain = ..." out as "Gain=...".
     void storingWhatIsStoredLeavesTheWorkingCopy_data()
