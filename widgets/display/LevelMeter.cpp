@@ -2,7 +2,6 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/MeterClock.h"
-#include "widgets/display/RoundedBarPicture.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -397,7 +396,7 @@ void LevelMeter::paintBarBackground(QPainter& painter, const QRect& bar, qreal r
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(kDark);
-    drawRounded(painter, bar, bar, radius);
+    drawRoundedRows(painter, bar, radius);
 }
 
 void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent)
@@ -406,25 +405,7 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(mScale->gradient(bar.barRect(), translucent));
-    drawRounded(painter, mScale->fillRect(bar.barRect(), 0), mScale->fillRect(bar.barRect(), bar.displayed()), radius);
-}
-
-// Tracing the antialiased corners was most of a meter's paint; pictures of
-// the shape drawn once give the same pixels where the painter keeps to whole
-// device pixels.
-void LevelMeter::drawRounded(QPainter& painter, const QRect& whole, const QRect& shape, qreal radius)
-{
-    const int ratio = RoundedBarPicture::pixelRatioOf(painter);
-    if (ratio == 0) {
-        drawRoundedRows(painter, shape, radius);
-        return;
-    }
-    const RoundedBarPicture::Look look { whole, radius, painter.brush(), ratio, int(painter.deviceTransform().dy()) };
-    if (!RoundedBarPicture::fitsTheDevice(look)) {
-        drawRoundedRows(painter, shape, radius);
-        return;
-    }
-    RoundedBarPicture::of(look).draw(painter, shape, mPaintRegion.boundingRect());
+    drawRoundedRows(painter, mScale->fillRect(bar.barRect(), bar.displayed()), radius);
 }
 
 // A level change repaints a few rows of a tall bar. The outline is cut short

@@ -123,10 +123,7 @@ protected:
     void paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius);
     void paintBarBackground(QPainter& painter, const QRect& bar, qreal radius);
     void paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent = false);
-    // A rounded rectangle with the painter's brush where the current paint
-    // event needs it: shape is whole, or whole with its top lower.
-    void drawRounded(QPainter& painter, const QRect& whole, const QRect& shape, qreal radius);
-    // The same traced, only as far as the current paint event needs.
+    // A rounded rectangle, traced only as far as the current paint event needs.
     void drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius);
     void paintPeak(QPainter& painter, const PeakReadout& peak);
     void paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks);

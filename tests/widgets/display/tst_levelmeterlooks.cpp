@@ -10,7 +10,6 @@
 #include "widgets/display/VolumeMeterS1M7.h"
 #include "widgets/display/VolumeMeterS1M8.h"
 #include "widgets/display/VolumeMeterS2M1.h"
-#include "widgets/display/RoundedBarPicture.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -525,7 +524,7 @@ private slots:
     }
 
     // Every bar looks as its background and fill outlines traced whole with
-    // their brushes, however the meter draws them: at each level from empty
+    // their brushes, whatever rows the meter traces: at each level from empty
     // to clipped, at small and large sizes, at one and two device pixels per
     // pixel, placed off the picture's corner.
     void barsLookAsTheirOutlinesTraced_data()
@@ -567,27 +566,6 @@ private slots:
                          qPrintable(QString("level %1, bar %2 at %3").arg(level).arg(i).arg(difference)));
             }
         }
-    }
-
-    // Pictures of bars are shared by look and let go when their memory passes
-    // a budget: a meter resized through many sizes does not keep them all.
-    void barPicturesStayWithinABudget()
-    {
-        FedMeter fed = fedMeter("S1M4");
-        LevelMeter& meter = *fed.meter;
-        meter.resize(40, 300);
-        showAndSettle(meter);
-        std::size_t most = 0;
-        for (int height = 300; height < 1300; height += 10) {
-            meter.resize(40 + height / 20, height);
-            for (int level : { -600, -300, -120, -30 }) {
-                fed.feed(level);
-                (void)rendered(meter, 2, QPoint());
-            }
-            most = std::max(most, RoundedBarPicture::bytesHeld());
-        }
-        QVERIFY(most > 0);
-        QVERIFY2(most <= 20 * 1024 * 1024, qPrintable(QString::number(most)));
     }
 
     // Every meter at a few levels; with QUORVIX_SCREENSHOT_DIR set the rows are
