@@ -20,7 +20,6 @@
 
 #include <QScreen>
 
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
