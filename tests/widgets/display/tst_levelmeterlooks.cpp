@@ -15,10 +15,12 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTest>
 
 #include <QScreen>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -68,6 +70,163 @@ QColor pixel(QWidget& widget, QPoint at)
 bool isDark(const QColor& colour)
 {
     return colour == kDark;
+}
+
+// A meter of one class and how to feed it one level on all its bars.
+struct FedMeter
+{
+    std::unique_ptr<LevelMeter> meter;
+    std::function<void(int)> feed;
+};
+
+FedMeter fedMeter(const QString& kind, bool ticksHidden = false)
+{
+    if (kind == "S1M1" || kind == "S1M6") {
+        auto* m = kind == "S1M1" ? new VolumeMeterS1M1 : new VolumeMeterS1M6;
+        m->setScaleLineHidden(ticksHidden);
+        return { std::unique_ptr<LevelMeter>(m), [m](int level) {
+                    m->setVolume(level);
+                    m->setVolumeBack(level - 70);
+                } };
+    }
+    if (kind == "S1M2") {
+        auto* m = new VolumeMeterS1M2;
+        m->setScaleLineHidden(ticksHidden);
+        return { std::unique_ptr<LevelMeter>(m), [m](int level) {
+                    m->setVolumeLeft(level);
+                    m->setVolumeRight(level - 40);
+                } };
+    }
+    if (kind == "S1M3") {
+        auto* m = new VolumeMeterS1M3;
+        m->setScaleLineHidden(ticksHidden);
+        return { std::unique_ptr<LevelMeter>(m), [m](int level) {
+                    m->setVolumeLeft(level, -6);
+                    m->setVolumeRight(level, 4);
+                } };
+    }
+    if (kind == "S1M4" || kind == "S1M5") {
+        auto* m = kind == "S1M4" ? new VolumeMeterS1M4 : new VolumeMeterS1M5;
+        m->setScaleLineHidden(ticksHidden);
+        return { std::unique_ptr<LevelMeter>(m), [m](int level) { m->setVolume(level, -9); } };
+    }
+    if (kind == "S1M7" || kind == "S1M8") {
+        auto* m = kind == "S1M7" ? new VolumeMeterS1M7 : new VolumeMeterS1M8;
+        m->setScaleLineHidden(ticksHidden);
+        return { std::unique_ptr<LevelMeter>(m), [m](int level) {
+                    m->setVolumeLeft(level);
+                    m->setVolumeRight(level - 25);
+                } };
+    }
+    auto* m = new VolumeMeterS2M1;
+    return { std::unique_ptr<LevelMeter>(m), [m](int level) { m->setVolume(level); } };
+}
+
+const QStringList kMeterKinds { "S1M1", "S1M6", "S1M2", "S1M3", "S1M4", "S1M5", "S1M7", "S1M8", "S2M1" };
+
+// A rounded rectangle of a meter's bar: its background or its fill.
+struct Outline
+{
+    QRect shape;
+    qreal radius;
+    QBrush brush;
+};
+
+// The horizontal meter's fill: green from the left, red at full scale.
+Outline horizontalFill(const MeterChannel& bar)
+{
+    const QRect rect = bar.barRect();
+    QLinearGradient gradient(rect.topLeft(), rect.topRight());
+    gradient.setColorAt(0, QColor(0x00, 0x96, 0x41));
+    gradient.setColorAt(0.7, QColor(0x0f, 0x96, 0x40));
+    gradient.setColorAt(0.85, QColor(0xa7, 0x7d, 0x43));
+    gradient.setColorAt(1, QColor(0xf6, 0x48, 0x47));
+    const int width = int(std::lround(float(bar.displayed() + 60) * float(rect.width()) / 60.0f));
+    return { QRect(rect.x(), rect.y(), width, rect.height()), qreal(rect.height() / 4), gradient };
+}
+
+// The bars of a meter as each class draws them, each outline traced whole
+// with its brush, in the order they are drawn.
+std::vector<Outline> outlinesOf(const QString& kind, const LevelMeter& meter)
+{
+    if (kind == "S2M1") {
+        const MeterChannel& bar = meter.bar(0);
+        std::vector<Outline> outlines { { bar.barRect(), 0.25 * bar.barRect().height(), kDark } };
+        if (bar.displayed() != bar.floor())
+            outlines.push_back(horizontalFill(bar));
+        return outlines;
+    }
+    const MeterScale& scale = meter.bar(0).floor() == -90 ? MeterScale::ninety() : MeterScale::sixty();
+    auto radius = [&kind](const QRect& bar) {
+        const int width = bar.width();
+        if (kind == "S1M1" || kind == "S1M2" || kind == "S1M7")
+            return 0.1 * width;
+        return kind == "S1M6" ? qreal(width / 4) : qreal(width / 3);
+    };
+    const bool mono = kind == "S1M1" || kind == "S1M6";
+    std::vector<Outline> outlines;
+    // The mono meters' second bar lies in the first one's place, on its background.
+    for (int i = 0; i < (mono ? 1 : meter.barCount()); ++i)
+        outlines.push_back({ meter.bar(i).barRect(), radius(meter.bar(i).barRect()), kDark });
+    auto addFill = [&](int index, qreal fillRadius, bool translucent) {
+        const MeterChannel& bar = meter.bar(index);
+        if (bar.displayed() != bar.floor())
+            outlines.push_back({ scale.fillRect(bar.barRect(), bar.displayed()), fillRadius,
+                                 scale.gradient(bar.barRect(), translucent) });
+    };
+    if (mono) {
+        addFill(1, 0.1 * meter.bar(1).barRect().width(), true);
+        addFill(0, radius(meter.bar(0).barRect()), false);
+        return outlines;
+    }
+    for (int i = 0; i < meter.barCount(); ++i)
+        addFill(i, radius(meter.bar(i).barRect()), false);
+    return outlines;
+}
+
+// The meter rendered at offset on a white picture of ratio device pixels per pixel.
+QImage rendered(LevelMeter& meter, int ratio, QPoint offset)
+{
+    QImage image((meter.size() + QSize(2 * offset.x(), 2 * offset.y())) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    meter.render(&image, offset);
+    return image;
+}
+
+// The same with the meter's background and its outlines drawn by the painter.
+QImage traced(const std::vector<Outline>& outlines, QSize size, int ratio, QPoint offset)
+{
+    QImage image((size + QSize(2 * offset.x(), 2 * offset.y())) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.translate(offset);
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor(22, 22, 22));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    for (const Outline& outline : outlines) {
+        painter.setBrush(outline.brush);
+        painter.drawRoundedRect(outline.shape, outline.radius, outline.radius);
+    }
+    return image;
+}
+
+// The first pixel of area (logical) where two pictures differ, described.
+QString firstDifference(const QImage& one, const QImage& other, const QRect& area, int ratio)
+{
+    const QRect pixels(area.topLeft() * ratio, area.size() * ratio);
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        for (int x = pixels.left(); x <= pixels.right(); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                return QString("(%1, %2): %3 instead of %4")
+                    .arg(x)
+                    .arg(y)
+                    .arg(one.pixel(x, y), 8, 16)
+                    .arg(other.pixel(x, y), 8, 16);
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -318,9 +477,9 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("inAWindow");
-        for (const char* kind : { "S1M1", "S1M6", "S1M2", "S1M3", "S1M4", "S1M5", "S1M7", "S1M8", "S2M1" }) {
-            QTest::addRow("%s alone", kind) << QString(kind) << false;
-            QTest::addRow("%s in a window", kind) << QString(kind) << true;
+        for (const QString& kind : kMeterKinds) {
+            QTest::addRow("%s alone", qPrintable(kind)) << kind << false;
+            QTest::addRow("%s in a window", qPrintable(kind)) << kind << true;
         }
     }
     void partialRepaintsMatchAFullPaint()
@@ -328,45 +487,9 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(bool, inAWindow);
         QWidget window;
-        std::unique_ptr<LevelMeter> meter;
-        std::function<void(int)> feed;
-        if (kind == "S1M1" || kind == "S1M6") {
-            auto* m = kind == "S1M1" ? new VolumeMeterS1M1 : new VolumeMeterS1M6;
-            feed = [m](int level) {
-                m->setVolume(level);
-                m->setVolumeBack(level - 70);
-            };
-            meter.reset(m);
-        } else if (kind == "S1M2") {
-            auto* m = new VolumeMeterS1M2;
-            feed = [m](int level) {
-                m->setVolumeLeft(level);
-                m->setVolumeRight(level - 40);
-            };
-            meter.reset(m);
-        } else if (kind == "S1M3") {
-            auto* m = new VolumeMeterS1M3;
-            feed = [m](int level) {
-                m->setVolumeLeft(level, -6);
-                m->setVolumeRight(level, 4);
-            };
-            meter.reset(m);
-        } else if (kind == "S1M4" || kind == "S1M5") {
-            auto* m = kind == "S1M4" ? new VolumeMeterS1M4 : new VolumeMeterS1M5;
-            feed = [m](int level) { m->setVolume(level, -9); };
-            meter.reset(m);
-        } else if (kind == "S1M7" || kind == "S1M8") {
-            auto* m = kind == "S1M7" ? new VolumeMeterS1M7 : new VolumeMeterS1M8;
-            feed = [m](int level) {
-                m->setVolumeLeft(level);
-                m->setVolumeRight(level - 25);
-            };
-            meter.reset(m);
-        } else {
-            auto* m = new VolumeMeterS2M1;
-            feed = [m](int level) { m->setVolume(level); };
-            meter.reset(m);
-        }
+        FedMeter fed = fedMeter(kind);
+        std::unique_ptr<LevelMeter>& meter = fed.meter;
+        const std::function<void(int)>& feed = fed.feed;
         meter->resize(kind == "S2M1" ? QSize(260, 50) : QSize(70, 260));
         if (inAWindow) {
             window.resize(meter->width() + 30, meter->height() + 20);
@@ -397,6 +520,51 @@ private slots:
         // the last bits of a colour channel.
         const int difference = largestDifference(shown, painted);
         QVERIFY2(difference <= (kind == "S2M1" ? 3 : 0), qPrintable(QString::number(difference)));
+    }
+
+    // Every bar looks as its background and fill outlines traced whole with
+    // their brushes, whatever rows the meter traces: at each level from empty
+    // to clipped, at small and large sizes, at one and two device pixels per
+    // pixel, placed off the picture's corner.
+    void barsLookAsTheirOutlinesTraced_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("ratio");
+        for (const QString& kind : kMeterKinds) {
+            const bool horizontal = kind == "S2M1";
+            for (const QSize size : { horizontal ? QSize(260, 50) : QSize(36, 280),
+                                      horizontal ? QSize(150, 31) : QSize(70, 97) }) {
+                for (int ratio : { 1, 2 })
+                    QTest::addRow("%s %dx%d at %d", qPrintable(kind), size.width(), size.height(), ratio)
+                        << kind << size << ratio;
+            }
+        }
+    }
+    void barsLookAsTheirOutlinesTraced()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(int, ratio);
+        FedMeter fed = fedMeter(kind, true);
+        LevelMeter& meter = *fed.meter;
+        meter.resize(size);
+        showAndSettle(meter);
+        const QPoint offset(3, 5);
+        for (int level : { -600, -595, -590, -450, -333, -300, -120, -61, -33, -5, 0, 1 }) {
+            fed.feed(level);
+            const QImage shown = rendered(meter, ratio, offset);
+            const QImage expected = traced(outlinesOf(kind, meter), size, ratio, offset);
+            for (int i = 0; i < meter.barCount(); ++i) {
+                QRect bar = meter.bar(i).barRect().translated(offset);
+                // The horizontal meter's ticks reach into its bar's lower rows.
+                if (kind == "S2M1")
+                    bar.setHeight(bar.height() / 2);
+                const QString difference = firstDifference(shown, expected, bar, ratio);
+                QVERIFY2(difference.isEmpty(),
+                         qPrintable(QString("level %1, bar %2 at %3").arg(level).arg(i).arg(difference)));
+            }
+        }
     }
 
     // Every meter at a few levels; with QUORVIX_SCREENSHOT_DIR set the rows are
