@@ -186,6 +186,7 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
 {
     QFETCH(QString, kind);
     QFETCH(double, share);
+    SheetHistory history;
     WorkspaceFixture fixture;
     Sample s = sample(kind, false);
     fixture.open(s.observers);
@@ -205,6 +206,12 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
         radii.append(radius);
         for (const auto& [widget, sheet] : corners.ownSheets(0))
             QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(QString("%1 at radius %2").arg(widget->objectName()).arg(radius)));
+        // Laid out while it was built, before the band took it, the strip
+        // marked its radius and parsed no sheet of its own.
+        if (radii.size() == 1) {
+            for (const auto& [widget, sheet] : corners.ownSheets(0))
+                QVERIFY2(history.of(widget).isEmpty(), qPrintable(widget->objectName()));
+        }
         const QImage fromRow = strip->grab().toImage();
         // Without the radius the row's rules do not reach the widgets: the
         // reference is their own sheets alone.
