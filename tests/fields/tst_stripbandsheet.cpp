@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -164,6 +165,8 @@ class TestStripBandSheet : public QObject
 private slots:
     void cornersComeFromTheRowAndLookAsTheirOwnSheets_data();
     void cornersComeFromTheRowAndLookAsTheirOwnSheets();
+    void closeButtonComesFromTheRow_data();
+    void closeButtonComesFromTheRow();
     void effectFrameCarriesNoSheetButItsCorners();
     void contactSheets();
 };
@@ -225,6 +228,53 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
             widget->setStyleSheet(QString());
     }
     QVERIFY2(radii.first() != radii.last(), "the strip's radius should change with the band's size");
+}
+
+// A strip's close button in a band that lets its strips be hidden takes its
+// look, plain and hovered, from the band's row as from the sheet it had of its
+// own.
+void TestStripBandSheet::closeButtonComesFromTheRow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("input") << "Input";
+    QTest::newRow("effect") << "Effect strips";
+    QTest::newRow("mobile") << "Mobile";
+}
+
+void TestStripBandSheet::closeButtonComesFromTheRow()
+{
+    QFETCH(QString, kind);
+    const QString ownSheet("QPushButton {   background-color: transparent;   image: url(:/Icon/WidgetCloseBlack.png);}"
+                           "QPushButton:hover {   border: 2px solid rgb(46, 46, 46);   border-radius: 3px;}");
+    WorkspaceFixture fixture;
+    Sample s = sample(kind, true);
+    fixture.open(s.observers);
+    s.band->resize(900, 480);
+    s.band->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.band.get()));
+    QWidget* strip = static_cast<StripBandCore*>(s.band.get())->records().first()->strip;
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : strip->findChildren<QPushButton*>()) {
+        if (candidate->property("stripClose").toBool())
+            button = candidate;
+    }
+    QVERIFY(button);
+    QVERIFY(button->styleSheet().isEmpty());
+    button->show();
+    QVERIFY(button->width() > 4);
+    const auto looks = [strip, button] {
+        QList<QImage> images;
+        for (bool hovered : { false, true }) {
+            button->setAttribute(Qt::WA_UnderMouse, hovered);
+            images.append(strip->grab().toImage());
+        }
+        button->setAttribute(Qt::WA_UnderMouse, false);
+        return images;
+    };
+    const QList<QImage> fromRow = looks();
+    QVERIFY(fromRow.first() != fromRow.last());
+    button->setStyleSheet(ownSheet);
+    QCOMPARE(fromRow, looks());
 }
 
 // An effect strip's frame takes its look from its corners alone: no sheet of
