@@ -1,6 +1,7 @@
 #include "support/LayoutCheck.h"
 
 #include "support/TextInk.h"
+#include "widgets/controls/PushButtonGroupBase.h"
 #include "widgets/controls/PushButtonGroupPictureSet.h"
 
 #include <QAbstractScrollArea>
@@ -307,14 +308,27 @@ void LayoutCheck::checkChart(QChartView* view)
     }
 }
 
+namespace {
+
+// The set a frame shows a picture of: a group's frame selects its picture in
+// the group's sheet, other frames name it in a sheet of their own.
+const PushButtonGroupPictureSet* shownPictureSet(const QFrame* frame)
+{
+    auto* group = dynamic_cast<const PushButtonGroupBase*>(frame->parentWidget());
+    if (group && group->frame() == frame)
+        return frame->property("picture").isValid() ? &group->pictureSet() : nullptr;
+    static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
+    const QRegularExpressionMatch match = picture.match(frame->styleSheet());
+    return match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
+}
+
+} // namespace
+
 // A push-button group's frame shows the picture of its set, scaled down to
 // its contents rectangle with its aspect kept; the labels are drawn on it.
 void LayoutCheck::checkPictureLabels(QFrame* frame)
 {
-    static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
-    const QRegularExpressionMatch match = picture.match(frame->styleSheet());
-    const PushButtonGroupPictureSet* set
-        = match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
+    const PushButtonGroupPictureSet* set = shownPictureSet(frame);
     if (!set)
         return;
     const QSizeF size = QSizeF(set->designSize) * PushButtonGroupPictureSet::kPictureScale;
