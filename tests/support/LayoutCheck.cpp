@@ -1,7 +1,6 @@
 #include "support/LayoutCheck.h"
 
 #include "support/TextInk.h"
-#include "widgets/controls/PushButtonGroupBase.h"
 #include "widgets/controls/PushButtonGroupPictureSet.h"
 
 #include <QAbstractScrollArea>
@@ -310,15 +309,14 @@ void LayoutCheck::checkChart(QChartView* view)
 
 namespace {
 
-// The set a frame shows a picture of: a group's frame selects its picture in
-// the group's sheet, other frames name it in a sheet of their own.
+// The set a frame shows a picture of: a group's frame selects its picture by
+// number in its group's sheet, other frames name it in a sheet of their own.
 const PushButtonGroupPictureSet* shownPictureSet(const QFrame* frame)
 {
-    auto* group = dynamic_cast<const PushButtonGroupBase*>(frame->parentWidget());
-    if (group && group->frame() == frame)
-        return frame->property("picture").isValid() ? &group->pictureSet() : nullptr;
+    const bool inGroup = frame->property("picture").isValid() && frame->parentWidget();
+    const QString sheet = inGroup ? frame->parentWidget()->styleSheet() : frame->styleSheet();
     static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
-    const QRegularExpressionMatch match = picture.match(frame->styleSheet());
+    const QRegularExpressionMatch match = picture.match(sheet);
     return match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
 }
 

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -88,10 +89,12 @@ QString frameStyle(int set, int picture)
 
 // The rule of the group's sheet that draws the frame now, as the frame's own
 // sheet would say it; none while the frame shows no picture.
-QString frameStyleOf(PushButtonGroupBase* group)
+QString frameStyleOf(QWidget* group)
 {
-    const QVariant picture = group->frame()->property("picture");
-    return picture.isValid() ? frameStyle(group->pictureSet().number, picture.toInt()) : QString();
+    static const QRegularExpression set("PushButtonGroup/PBG(\\d+)_");
+    const QRegularExpressionMatch match = set.match(group->styleSheet());
+    const QVariant picture = group->findChild<QFrame*>("frame")->property("picture");
+    return match.hasMatch() && picture.isValid() ? frameStyle(match.captured(1).toInt(), picture.toInt()) : QString();
 }
 
 // A release held back for the gesture interval: a single click may follow.
@@ -276,7 +279,7 @@ private slots:
         QCOMPARE(frameStyleOf(group.get()), frameStyle(model.set, picture));
         QVERIFY(QFile::exists(PushButtonGroupPictureSet::resourcePath(model.set, picture)));
         // The group's sheet draws the picture as a sheet of the frame's own.
-        QFrame* frame = group->frame();
+        auto* frame = group->findChild<QFrame*>("frame");
         QVERIFY(frame->styleSheet().isEmpty());
         const QImage fromGroup = frame->grab().toImage();
         frame->setStyleSheet(frameStyle(model.set, picture));
