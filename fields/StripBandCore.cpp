@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "app/WorkspaceObserver.h"
+#include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "widgets/controls/ButtonBoxS1M1.h"
 #include "widgets/display/StyleSheet.h"
@@ -40,9 +41,10 @@ StripBandCore::StripBandCore(QWidget* parent, Form form, BandStripOps ops)
     }
     mScrollArea = new QScrollArea(this);
     mRow = new QWidget;
-    // The strips' corners select on their radius in this sheet (no strip sets
-    // one of its own); set before any strip is in the row.
-    mRow->setStyleSheet("QWidget {   background-color: transparent;}" + StripCorners::hostRules());
+    // The strips' corners and close buttons select on properties in this
+    // sheet (no strip sets one of its own); set before any strip is in the row.
+    mRow->setStyleSheet("QWidget {   background-color: transparent;}" + StripCorners::hostRules()
+                        + StripCloseButton::hostRules());
     mScrollArea->setWidget(mRow);
     mScrollArea->setWidgetResizable(true);
     mScrollArea->setFrameShape(QFrame::NoFrame);

@@ -5,6 +5,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace {
+
+const char* const kLookProperty = "stripClose";
+
+} // namespace
+
+const QString& StripCloseButton::hostRules()
+{
+    static const QString rules = QStringLiteral("QPushButton[%1=\"true\"] {   background-color: transparent;"
+                                                "   image: url(:/Icon/WidgetCloseBlack.png);}"
+                                                "QPushButton[%1=\"true\"]:hover {   border: 2px solid rgb(46, 46, 46);"
+                                                "   border-radius: 3px;}")
+                                     .arg(QLatin1String(kLookProperty));
+    return rules;
+}
+
 StripCloseButton::StripCloseButton(QWidget* strip, QLineEdit* nameField, std::function<bool()> active,
                                    QPushButton* button)
     : QObject(strip)
@@ -17,7 +33,7 @@ StripCloseButton::StripCloseButton(QWidget* strip, QLineEdit* nameField, std::fu
         mButton->setObjectName(QStringLiteral("pushButtonClose"));
     mButton->setParent(strip);
     mButton->setFocusPolicy(Qt::NoFocus);
-    mButton->setStyleSheet(QString::fromLatin1(Style));
+    mButton->setProperty(kLookProperty, true);
     mButton->setAttribute(Qt::WA_Hover);
     mNameField->setAttribute(Qt::WA_Hover);
     mButton->hide();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 #include <QTimer>
 
 #include <functional>
@@ -22,9 +23,11 @@ class StripCloseButton : public QObject
 
 public:
     static constexpr int HoverDelayMs = 100;
-    static constexpr const char* Style = "QPushButton {   background-color: transparent;   image: "
-                                         "url(:/Icon/WidgetCloseBlack.png);}QPushButton:hover {   border: 2px "
-                                         "solid rgb(46, 46, 46);   border-radius: 3px;}";
+
+    // The button's look, selecting on a property the button carries: part of
+    // the sheet of the container the strips live in (the button shows only in
+    // a band that lets its strips be hidden), set before the strips are in it.
+    static const QString& hostRules();
 
     // Uses the form's button when given (it moves onto the strip), otherwise
     // makes one named "pushButtonClose". A child of the strip.

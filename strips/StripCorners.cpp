@@ -97,8 +97,20 @@ void StripCorners::applyOne(QWidget* widget, const char* name, int radius, QStri
     const bool selectable = widget->objectName() == QLatin1String(name) && radius >= 0 && radius <= kLargestRadius;
     if (selectable && hostHasRules(widget))
         setRadius(widget, radius);
+    else if (selectable && widget->styleSheet().isEmpty() && inTreeNotShownYet(widget))
+        widget->setProperty(kRadiusProperty, radius);
     else
         StyleSheet::set(widget, style(radius));
+}
+
+bool StripCorners::inTreeNotShownYet(const QWidget* widget)
+{
+    // A strip laid out while it is built (its font set before a band adopts
+    // it) does not know its container yet. The first show of its window sends
+    // every widget of the tree its pending resize, and the strip's layout
+    // applies the corners again there.
+    const QWidget* top = widget->window();
+    return top->isHidden() && !top->testAttribute(Qt::WA_WState_ExplicitShowHide);
 }
 
 bool StripCorners::hostHasRules(const QWidget* widget)

@@ -16,7 +16,9 @@ class QWidget;
 // style-sheeted ancestor does not carry the rules (a strip on its own, or a
 // radius past the largest the rules know), a widget gets its own sheet, which
 // a later apply inside a band with the rules takes away again. A strip being
-// built outside any tree is only marked with its radius (mark).
+// built outside any tree is only marked with its radius (mark), and so is one
+// laid out in a tree that was never shown: its sheets, if any, follow when
+// that tree is first shown.
 class StripCorners
 {
 public:
@@ -39,6 +41,7 @@ public:
 
 private:
     static bool hostHasRules(const QWidget* widget);
+    static bool inTreeNotShownYet(const QWidget* widget);
     static void setRadius(QWidget* widget, int radius);
     static void applyOne(QWidget* widget, const char* name, int radius, QString (*style)(int));
 };

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -164,6 +165,8 @@ class TestStripBandSheet : public QObject
 private slots:
     void cornersComeFromTheRowAndLookAsTheirOwnSheets_data();
     void cornersComeFromTheRowAndLookAsTheirOwnSheets();
+    void closeButtonComesFromTheRow_data();
+    void closeButtonComesFromTheRow();
     void effectFrameCarriesNoSheetButItsCorners();
     void contactSheets();
 };
@@ -186,6 +189,7 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
 {
     QFETCH(QString, kind);
     QFETCH(double, share);
+    SheetHistory history;
     WorkspaceFixture fixture;
     Sample s = sample(kind, false);
     fixture.open(s.observers);
@@ -205,6 +209,12 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
         radii.append(radius);
         for (const auto& [widget, sheet] : corners.ownSheets(0))
             QVERIFY2(widget->styleSheet().isEmpty(), qPrintable(QString("%1 at radius %2").arg(widget->objectName()).arg(radius)));
+        // Laid out while it was built, before the band took it, the strip
+        // marked its radius and parsed no sheet of its own.
+        if (radii.size() == 1) {
+            for (const auto& [widget, sheet] : corners.ownSheets(0))
+                QVERIFY2(history.of(widget).isEmpty(), qPrintable(widget->objectName()));
+        }
         const QImage fromRow = strip->grab().toImage();
         // Without the radius the row's rules do not reach the widgets: the
         // reference is their own sheets alone.
@@ -218,6 +228,43 @@ void TestStripBandSheet::cornersComeFromTheRowAndLookAsTheirOwnSheets()
             widget->setStyleSheet(QString());
     }
     QVERIFY2(radii.first() != radii.last(), "the strip's radius should change with the band's size");
+}
+
+// A strip's close button in a band that lets its strips be hidden takes its
+// look from the band's row as from the sheet it had of its own.
+void TestStripBandSheet::closeButtonComesFromTheRow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("input") << "Input";
+    QTest::newRow("effect") << "Effect strips";
+    QTest::newRow("mobile") << "Mobile";
+}
+
+void TestStripBandSheet::closeButtonComesFromTheRow()
+{
+    QFETCH(QString, kind);
+    const QString ownSheet("QPushButton {   background-color: transparent;   image: url(:/Icon/WidgetCloseBlack.png);}"
+                           "QPushButton:hover {   border: 2px solid rgb(46, 46, 46);   border-radius: 3px;}");
+    WorkspaceFixture fixture;
+    Sample s = sample(kind, true);
+    fixture.open(s.observers);
+    s.band->resize(900, 480);
+    s.band->show();
+    QVERIFY(QTest::qWaitForWindowExposed(s.band.get()));
+    QWidget* strip = static_cast<StripBandCore*>(s.band.get())->records().first()->strip;
+    QPushButton* button = nullptr;
+    for (QPushButton* candidate : strip->findChildren<QPushButton*>()) {
+        if (candidate->property("stripClose").toBool())
+            button = candidate;
+    }
+    QVERIFY(button);
+    QVERIFY(button->styleSheet().isEmpty());
+    button->show();
+    QVERIFY(button->width() > 4);
+    const auto looks = [strip, button] { return QList<QImage> { strip->grab().toImage(), button->grab().toImage() }; };
+    const QList<QImage> fromRow = looks();
+    button->setStyleSheet(ownSheet);
+    QCOMPARE(fromRow, looks());
 }
 
 // An effect strip's frame takes its look from its corners alone: no sheet of

@@ -307,14 +307,26 @@ void LayoutCheck::checkChart(QChartView* view)
     }
 }
 
+namespace {
+
+// The set a frame shows a picture of: a group's frame selects its picture by
+// number in its group's sheet, other frames name it in a sheet of their own.
+const PushButtonGroupPictureSet* shownPictureSet(const QFrame* frame)
+{
+    const bool inGroup = frame->property("picture").isValid() && frame->parentWidget();
+    const QString sheet = inGroup ? frame->parentWidget()->styleSheet() : frame->styleSheet();
+    static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
+    const QRegularExpressionMatch match = picture.match(sheet);
+    return match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
+}
+
+} // namespace
+
 // A push-button group's frame shows the picture of its set, scaled down to
 // its contents rectangle with its aspect kept; the labels are drawn on it.
 void LayoutCheck::checkPictureLabels(QFrame* frame)
 {
-    static const QRegularExpression picture(QStringLiteral("PushButtonGroup/PBG(\\d+)_\\d+\\.png"));
-    const QRegularExpressionMatch match = picture.match(frame->styleSheet());
-    const PushButtonGroupPictureSet* set
-        = match.hasMatch() ? PushButtonGroupPictureSet::find(match.captured(1).toInt()) : nullptr;
+    const PushButtonGroupPictureSet* set = shownPictureSet(frame);
     if (!set)
         return;
     const QSizeF size = QSizeF(set->designSize) * PushButtonGroupPictureSet::kPictureScale;

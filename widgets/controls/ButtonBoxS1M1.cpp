@@ -27,16 +27,16 @@ ButtonBoxS1M1::ButtonBoxS1M1(QWidget* parent)
     mFrame->setObjectName("frame");
     mFrame->setFrameShape(QFrame::StyledPanel);
     mFrame->setFrameShadow(QFrame::Raised);
-    mFrame->setStyleSheet("QFrame {   background-color: #161616;   border-radius: 8px;}");
     grid->addWidget(mFrame, 0, 0);
-    // The entries' look, once for all of them; the "+" button's own sheet
-    // comes before it.
-    setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
-                  "QPushButton:hover {   color: rgb(67, 207, 124);}");
+    mButtonAddition->setProperty("boxAddition", true);
+    // The look of the frame, the entries and the "+" (which hovers white),
+    // once for all of them, before any entry is made.
+    setStyleSheet("QFrame#frame {   background-color: #161616;   border-radius: 8px;}"
+                  "QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
+                  "QPushButton:hover {   color: rgb(67, 207, 124);}"
+                  "QPushButton[boxAddition=\"true\"]:hover {   color: rgb(255, 255, 255);}");
     mButtonAddition->setFocusPolicy(Qt::NoFocus);
     mButtonAddition->setText("+");
-    mButtonAddition->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
-                                   "QPushButton:hover {   color: rgb(255, 255, 255);}");
     mTimer.setSingleShot(true);
     mTimer.setInterval(1000);
     connect(&mTimer, &QTimer::timeout, this, &ButtonBoxS1M1::in_mTimer_timeout);

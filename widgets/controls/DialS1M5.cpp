@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/DialPainter.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QDoubleValidator>
@@ -39,8 +40,7 @@ DialS1M5::DialS1M5(QWidget* parent)
 {
     mEditor->hide();
     mEditor->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    mEditor->setStyleSheet(editorStyle("QLineEdit {   color: rgb(%1, %2, %3);   background-color: transparent;}",
-                                       mTextColor));
+    mEditorSheet = editorStyle("QLineEdit {   color: rgb(%1, %2, %3);   background-color: transparent;}", mTextColor);
     mEditor->setContextMenuPolicy(Qt::NoContextMenu);
     mEditor->installEventFilter(this);
     connect(mEditor, &QLineEdit::editingFinished, this, &DialS1M5::commitEditor);
@@ -192,8 +192,8 @@ DialS1M5& DialS1M5::setEditable(bool editable)
 {
     mEditable = editable;
     replaceValidator(new QDoubleValidator(mMinimum, mMaximum, mEditPrecision, this));
-    mEditor->setStyleSheet(editorStyle(
-        "QLineEdit {   background-color: transparent;   border:none;   color: rgb(%1, %2, %3);}", mTextColor));
+    mEditorSheet = editorStyle(
+        "QLineEdit {   background-color: transparent;   border:none;   color: rgb(%1, %2, %3);}", mTextColor);
     return *this;
 }
 
@@ -399,6 +399,9 @@ void DialS1M5::openEditor()
     QFont font = mFont;
     const int fitted = GlobalFont::instance().getSuitablePointSizeInRect(mFont, text, area);
     font.setPointSize(std::max(1, int(float(fitted) * mEditFontScale)));
+    // The editor takes its sheet when it first opens: most dials are never
+    // edited, and a sheet of its own costs every hidden editor memory.
+    StyleSheet::set(mEditor, mEditorSheet);
     mEditor->setGeometry(area);
     mEditor->setFont(font);
     mEditor->setText(text);

@@ -124,6 +124,7 @@ private:
     int mEditPrecision = 0;
     bool mEditable = false;
     QLineEdit* mEditor = nullptr;
+    QString mEditorSheet;
     bool mClosingEditor = false;
     QValidator* mValidator = nullptr;
 };

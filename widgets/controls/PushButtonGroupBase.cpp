@@ -2,7 +2,6 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/PushButtonGroupPictureSet.h"
-#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -10,6 +9,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 
@@ -19,6 +19,8 @@ const char* const kTransparentButtons = "QPushButton { background-color: transpa
 // its own costs every button memory and a new polish at each toggle.
 const char* const kToggleColours
     = "QPushButton { color: rgb(161, 161, 161); }QPushButton:checked { color: rgb(222, 222, 222); }";
+
+const char* const kPictureProperty = "picture";
 
 const PushButtonGroupPictureSet& lookUp(int number)
 {
@@ -77,12 +79,23 @@ PushButtonGroupBase::PushButtonGroupBase(QWidget* parent, int pictureSet, const 
     , mFontReference(font)
     , mFont(GlobalFont::instance().getFont())
 {
+    for (const PushButtonGroupPictureSet::Picture& picture : mSet.pictures)
+        mPictureOfMask.insert(picture.mask, picture.number);
     buildForm(buttons);
+}
+
+// The frame's pictures, one rule each, selected by the picture number the
+// frame carries: the frame sets no sheet of its own as the buttons toggle.
+QString PushButtonGroupBase::pictureRules() const
+{
+    QString rules;
     for (const PushButtonGroupPictureSet::Picture& picture : mSet.pictures) {
-        mFrameStyles.insert(picture.mask,
-            QString("QFrame { image: url(%1); }")
-                .arg(PushButtonGroupPictureSet::resourcePath(mSet.number, picture.number)));
+        rules += QString("QFrame#frame[%1=\"%2\"] { image: url(%3); }")
+                     .arg(QLatin1String(kPictureProperty))
+                     .arg(picture.number)
+                     .arg(PushButtonGroupPictureSet::resourcePath(mSet.number, picture.number));
     }
+    return rules;
 }
 
 void PushButtonGroupBase::buildForm(Buttons buttons)
@@ -90,7 +103,7 @@ void PushButtonGroupBase::buildForm(Buttons buttons)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     resize(mSet.designSize);
     setMinimumSize(mSet.minimumSize);
-    setStyleSheet(QString(kTransparentButtons) + (buttons == Buttons::Toggles ? kToggleColours : ""));
+    setStyleSheet(QString(kTransparentButtons) + (buttons == Buttons::Toggles ? kToggleColours : "") + pictureRules());
 
     mFrame = new QFrame(this);
     mFrame->setObjectName("frame");
@@ -166,7 +179,17 @@ QString PushButtonGroupBase::buttonName(const QObject* button) const
 
 void PushButtonGroupBase::showPicture(int mask)
 {
-    StyleSheet::set(mFrame, mFrameStyles.value(mask));
+    const QVariant picture = mPictureOfMask.contains(mask) ? QVariant(mPictureOfMask.value(mask)) : QVariant();
+    if (mFrame->property(kPictureProperty) == picture)
+        return;
+    mFrame->setProperty(kPictureProperty, picture);
+    // Qt keeps the rules it matched for a widget until it is polished anew;
+    // one not polished yet matches them when it is.
+    if (!mFrame->testAttribute(Qt::WA_WState_Polished))
+        return;
+    mFrame->style()->unpolish(mFrame);
+    mFrame->style()->polish(mFrame);
+    mFrame->update();
 }
 
 void PushButtonGroupBase::resizeEvent(QResizeEvent*)

@@ -62,6 +62,7 @@ protected:
 
 private:
     void buildForm(Buttons buttons);
+    QString pictureRules() const;
     void fitFont();
 
     const PushButtonGroupPictureSet& mSet;
@@ -69,5 +70,5 @@ private:
     QFrame* mFrame = nullptr;
     QList<QPushButton*> mButtons;
     QFont mFont;
-    QHash<int, QString> mFrameStyles;
+    QHash<int, int> mPictureOfMask;
 };

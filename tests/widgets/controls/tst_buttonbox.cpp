@@ -4,6 +4,7 @@
 #include "widgets/controls/ButtonBoxS1M1.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -185,13 +186,14 @@ private slots:
                                        GlobalFont::instance().getFont(), "A much longer name", QRect(0, 0, 108, 27)));
     }
 
-    // The box's sheet colours the entries and the "+" keeps its own colours,
-    // as when every entry had the entries' sheet of its own.
+    // The box's sheet colours the entries and the "+", as when each had a
+    // sheet of its own.
     void buttonsLookAsWithSheetsOfTheirOwn()
     {
         QWidget alone;
         auto* plus = new QPushButton("+", &alone);
-        plus->setStyleSheet(mBox->additionButton()->styleSheet());
+        plus->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
+                            "QPushButton:hover {   color: rgb(255, 255, 255);}");
         auto* entry = new QPushButton("IN1", &alone);
         entry->setStyleSheet("QPushButton {   color: rgb(161, 161, 161);   background-color: transparent;}"
                              "QPushButton:hover {   color: rgb(67, 207, 124);}");
@@ -207,6 +209,18 @@ private slots:
         QTest::mouseClick(mBox->additionButton(), Qt::LeftButton);
         compare(mBox->entryButton("IN1"), entry);
         QVERIFY(mBox->entryButton("IN1")->styleSheet().isEmpty());
+        QVERIFY(mBox->additionButton()->styleSheet().isEmpty());
+    }
+
+    // The frame's rounded box comes from the box's sheet as from its own.
+    void frameLooksAsWithASheetOfItsOwn()
+    {
+        auto* frame = mBox->findChild<QFrame*>("frame");
+        QVERIFY(frame);
+        QVERIFY(frame->styleSheet().isEmpty());
+        const QImage fromBox = mBox->grab().toImage();
+        frame->setStyleSheet("QFrame {   background-color: #161616;   border-radius: 8px;}");
+        QCOMPARE(mBox->grab().toImage(), fromBox);
     }
 
     void screenshot()

@@ -21,6 +21,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,9 +87,14 @@ QString frameStyle(int set, int picture)
     return QString("QFrame { image: url(:/Image/PushButtonGroup/PBG%1_%2.png); }").arg(set).arg(picture);
 }
 
+// The rule of the group's sheet that draws the frame now, as the frame's own
+// sheet would say it; none while the frame shows no picture.
 QString frameStyleOf(QWidget* group)
 {
-    return group->findChild<QFrame*>("frame")->styleSheet();
+    static const QRegularExpression set("PushButtonGroup/PBG(\\d+)_");
+    const QRegularExpressionMatch match = set.match(group->styleSheet());
+    const QVariant picture = group->findChild<QFrame*>("frame")->property("picture");
+    return match.hasMatch() && picture.isValid() ? frameStyle(match.captured(1).toInt(), picture.toInt()) : QString();
 }
 
 // A release held back for the gesture interval: a single click may follow.
@@ -272,6 +278,13 @@ private slots:
         const int picture = model.pictureOfMask.at(mask);
         QCOMPARE(frameStyleOf(group.get()), frameStyle(model.set, picture));
         QVERIFY(QFile::exists(PushButtonGroupPictureSet::resourcePath(model.set, picture)));
+        // The group's sheet draws the picture as a sheet of the frame's own.
+        auto* frame = group->findChild<QFrame*>("frame");
+        QVERIFY(frame->styleSheet().isEmpty());
+        const QImage fromGroup = frame->grab().toImage();
+        frame->setStyleSheet(frameStyle(model.set, picture));
+        QCOMPARE(fromGroup, frame->grab().toImage());
+        frame->setStyleSheet(QString());
         for (int i = 0; i < model.buttons.size(); ++i) {
             const bool on = mask & (1 << i);
             QCOMPARE(buttonOf(group.get(), model.buttons.at(i))->isChecked(), on);
