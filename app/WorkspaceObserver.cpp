@@ -47,7 +47,9 @@ void WorkspaceObserver::store(QAnyStringView key, const QVariant& value, bool un
     if (!skip)
         settings->setValue(key, value);
     settings->endGroup();
-    if (!skip)
+    if (skip)
+        WorkspaceSubject::instance().valueKept();
+    else
         WorkspaceSubject::instance().valueStored();
 }
 

@@ -497,6 +497,17 @@ void WorkspaceSubject::valueStored()
     if (!mMirrored)
         return;
     mUnwritten = true;
+    scheduleWrite();
+}
+
+void WorkspaceSubject::valueKept()
+{
+    if (mMirrored && mUnwritten)
+        scheduleWrite();
+}
+
+void WorkspaceSubject::scheduleWrite()
+{
     if (!std::exchange(mWriteScheduled, true))
         QMetaObject::invokeMethod(this, [this] { writePendingChanges(); }, Qt::QueuedConnection);
 }

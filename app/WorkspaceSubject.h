@@ -72,6 +72,9 @@ public:
 
     // Called by the observers after storing a value.
     void valueStored();
+    // Called by the observers for a value the mirror held already: nothing new
+    // to write, but a write of mode 0 that failed is tried again.
+    void valueKept();
 
     bool isOpen() const { return mSettings != nullptr; }
     // Whether the open settings work on a private copy (mode 1's working copy,
@@ -102,6 +105,7 @@ private:
 
     void closeWorkspace();
     bool writePendingChanges();
+    void scheduleWrite();
     bool saveToCurrentFile(const char* method);
     bool writeOpenWorkspace(const QString& target, const std::function<void(QSettings&)>& edit = {});
     bool openCurrentFile(const char* method, int mode);

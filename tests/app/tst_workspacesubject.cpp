@@ -806,20 +806,30 @@ private slots:
     }
 
     // An edit in mode 0 whose write fails leaves the file whole and is
-    // written with the next change.
+    // written with the next store: a change, or the same value stored again
+    // (as a load hands values back).
+    void failedAutoSaveKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("gain");
+        QTest::newRow("next change") << "autosave" << 3;
+        QTest::newRow("same value again") << "autosaveagain" << 1;
+    }
     void failedAutoSaveKeepsTheOldFile()
     {
+        QFETCH(QString, mode);
+        QFETCH(int, gain);
         writeWorkspace("Keep", "[Input_IN1]\nGain=1\n");
         const QByteArray old = readFile(pathOf("Keep"));
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(kFolderVariable, mFolder);
-        const ChildResult child = runChild("autosave", env);
+        const ChildResult child = runChild(mode, env);
         QCOMPARE(child.exitCode, 0);
         QVERIFY2(child.standardError.contains("WorkspaceSubject::writePendingChanges //failed to write file"),
             child.standardError.constData());
-        QCOMPARE(child.standardOutput, "kept: " + old + "\n");
+        QCOMPARE(child.standardOutput, "kept: " + old + "\nwritten before closing: yes\n");
         const QSettings written(pathOf("Keep"), QSettings::IniFormat);
-        QCOMPARE(written.value("Input_IN1/Gain").toInt(), 3);
+        QCOMPARE(written.value("Input_IN1/Gain").toInt(), gain);
         QCOMPARE(written.value("Input_IN1/Name").toByteArray(), QByteArray(20000, 'y'));
     }
 
@@ -982,7 +992,7 @@ int childMain(int argc, char** argv, const QString& mode)
     } else if (mode == "export") {
         limitFileSize(kLimit);
         store.exportWorkspace(QFileInfo(folder).path() + "/Target.R74_Mble", "Big");
-    } else if (mode == "autosave") {
+    } else if (mode == "autosave" || mode == "autosaveagain") {
         store.modifyWorkspace("Keep", 0);
         const rlimit unlimited = [] { rlimit limit {}; getrlimit(RLIMIT_FSIZE, &limit); return limit; }();
         limitFileSize(kLimit);
@@ -991,8 +1001,14 @@ int childMain(int argc, char** argv, const QString& mode)
         QFile kept(store.currentFile());
         std::printf("kept: %s\n", kept.open(QIODevice::ReadOnly) ? kept.readAll().constData() : "nothing");
         setrlimit(RLIMIT_FSIZE, &unlimited);
-        observer.saveValue("Gain", 3);
+        if (mode == "autosave")
+            observer.saveValue("Gain", 3);
+        else
+            observer.saveValue("Name", bigName);
         QCoreApplication::processEvents();
+        QFile written(store.currentFile());
+        std::printf("written before closing: %s\n",
+            written.open(QIODevice::ReadOnly) && written.readAll().contains(bigName) ? "yes" : "no");
     } else if (mode.startsWith("exit")) {
         bool signalled = false;
         QObject::connect(&store, &WorkspaceSubject::attributeChanged, [&signalled] { signalled = true; });
