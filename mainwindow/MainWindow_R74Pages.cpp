@@ -540,7 +540,8 @@ void MainWindow_R74::initProfFieldOutput()
         R74CrossLinks::relayHeadphone(*ui->PageProfFieldMixer, mProfOutputHP, mEqualizerHP, attribute, value);
     });
     // The equaliser loads first and hands the strip its output gain: a new
-    // group of the equaliser takes the strip's gain instead of replacing it.
+    // group of either keeps the other's gain instead of replacing it.
+    mProfOutputHP.setNewGroupKeepsHandedGain(true);
     mEqualizerHP.setNewGroupOutputGain([this] {
         WorkspaceObserver& strip = mProfOutputHP;
         return StripLoad::isNewGroup(strip) ? QVariant() : strip.loadValue(QStringLiteral("GAIN"));

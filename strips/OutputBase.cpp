@@ -25,6 +25,12 @@ OutputBase& OutputBase::setUnmuteOnGain(bool on)
     return *this;
 }
 
+OutputBase& OutputBase::setNewGroupKeepsHandedGain(bool keeps)
+{
+    core().setNewGroupKeepsHandedGain(keeps);
+    return *this;
+}
+
 void OutputBase::setGain(float gain)
 {
     core().setGain(gain);

@@ -16,6 +16,7 @@ public:
     OutputBase& setGainRange(int maximum, int threshold1, int threshold2, int minimum);
     OutputBase& setGainDefault(float gain);
     OutputBase& setUnmuteOnGain(bool on);
+    OutputBase& setNewGroupKeepsHandedGain(bool keeps);
 
     // Device reports: shown without signal and stored, never sent back.
     void setGain(float gain);

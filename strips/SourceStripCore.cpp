@@ -379,11 +379,11 @@ void SourceStripCore::load()
 
 // A gain handed to the strip before its group was made is the same device
 // value from a control that loaded first (the Pro page's headphone equaliser
-// hands over its output gain): a new group keeps it rather than replace it
-// with the fader's default.
+// hands over its output gain): a new group of such a strip keeps it rather
+// than replace it with the fader's default.
 QVariant SourceStripCore::newGroupGain() const
 {
-    if (StripLoad::isNewGroup(mObserver)) {
+    if (mNewGroupKeepsHandedGain && StripLoad::isNewGroup(mObserver)) {
         const QVariant handed = mObserver.loadValue(kGain);
         if (handed.isValid())
             return handed;

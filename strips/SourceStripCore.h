@@ -70,6 +70,9 @@ public:
     void setMuteByGain(bool on) { mMuteByGain = on; }
     void setGainFloor(float floor) { mGainFloor = floor; }
     void setUnmuteOnGain(bool on) { mUnmuteOnGain = on; }
+    // A new group keeps a gain handed to the strip before its load (by a
+    // control that holds the same device value and loads first).
+    void setNewGroupKeepsHandedGain(bool keeps) { mNewGroupKeepsHandedGain = keeps; }
     void setOverlayVisible(bool visible);
 
     // The source text last sent.
@@ -148,6 +151,7 @@ private:
     PushButtonGroupS1M8* mMuteRight = nullptr;
 
     QString mAudioSourceDefault;
+    bool mNewGroupKeepsHandedGain = false;
     float mGainFloor = -88;
     bool mMuteByGain = false;
     bool mUnmuteOnGain = false;

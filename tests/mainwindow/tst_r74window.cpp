@@ -463,6 +463,37 @@ private slots:
         QCOMPARE(sent, QList<float>(sent.size(), expected));
     }
 
+    // Only the headphone strip keeps a gain found before its group's load:
+    // another strip's group without its marker is new, its gain the default.
+    void anotherStripsNewGroupTakesItsDefaultGain()
+    {
+        mWindow->setPage(MainWindow_R74::PageProf);
+        QCoreApplication::processEvents();
+        WorkspaceSubject& subject = WorkspaceSubject::instance();
+        const QString folder = QFileInfo(subject.currentFile()).absolutePath() + "/" + subject.filePrefix();
+        const QString base = subject.currentFile();
+        auto* strip = stripOf<OutputS1M3>(*mWindow, MainWindow_R74::PageProf, "Output_OTGOUT");
+        QVERIFY(strip);
+        const auto loadedGain = [&](const QString& name, const QVariant& gain) {
+            const QString file = folder + name + ".ini";
+            QFile::remove(file);
+            if (!QFile::copy(base, file))
+                return QVariant();
+            {
+                QSettings settings(file, QSettings::IniFormat);
+                settings.remove("Output_OTGOUT");
+                if (gain.isValid())
+                    settings.setValue("Output_OTGOUT/GAIN", gain);
+            }
+            subject.modifyWorkspace(name, 1);
+            QCoreApplication::processEvents();
+            return static_cast<WorkspaceObserver*>(strip)->loadValue("GAIN");
+        };
+        const QVariant fresh = loadedGain("NoGroup", QVariant());
+        QVERIFY(fresh.isValid());
+        QCOMPARE(loadedGain("GainWithoutMarker", -20), fresh);
+    }
+
     void compressorSwitchIsMirroredOnBothModules()
     {
         auto* compressor = child<CompressorS1M1>("Compressor");
