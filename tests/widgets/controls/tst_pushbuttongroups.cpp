@@ -271,15 +271,17 @@ private slots:
         std::unique_ptr<PushButtonGroupToggleBase> group(model.make());
         group->resize(model.design * 2);
         QSignalSpy changed(group.get(), &PushButtonGroupBase::stateChanged);
-        // Start from the complement so that every bit really changes.
+        auto* frame = group->findChild<QFrame*>("frame");
+        // Start from the complement so that every bit really changes, drawn
+        // once, as a group shown before a toggle is.
         setMask(group.get(), model.buttons, ~mask);
+        frame->grab();
         setMask(group.get(), model.buttons, mask);
 
         const int picture = model.pictureOfMask.at(mask);
         QCOMPARE(frameStyleOf(group.get()), frameStyle(model.set, picture));
         QVERIFY(QFile::exists(PushButtonGroupPictureSet::resourcePath(model.set, picture)));
         // The group's sheet draws the picture as a sheet of the frame's own.
-        auto* frame = group->findChild<QFrame*>("frame");
         QVERIFY(frame->styleSheet().isEmpty());
         const QImage fromGroup = frame->grab().toImage();
         frame->setStyleSheet(frameStyle(model.set, picture));
