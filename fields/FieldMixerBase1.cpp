@@ -2,11 +2,11 @@
 
 #include "app/GlobalFont.h"
 #include "strips/mixer/MixerBase.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
 
 namespace {
 
@@ -67,12 +67,7 @@ QString FieldMixerBase1::labelSheet(const MixInfo& mix)
 
 void FieldMixerBase1::setState(QLabel* label, const char* state)
 {
-    if (label->property(kStateProperty).toString() == QLatin1String(state))
-        return;
-    label->setProperty(kStateProperty, QLatin1String(state));
-    label->style()->unpolish(label);
-    label->style()->polish(label);
-    label->update();
+    StyleSheet::select(label, kStateProperty, QString::fromLatin1(state));
 }
 
 FieldMixerBase1& FieldMixerBase1::setMixList(const QList<MixInfo>& mixes)

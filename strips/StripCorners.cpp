@@ -2,7 +2,6 @@
 
 #include "widgets/display/StyleSheet.h"
 
-#include <QStyle>
 #include <QWidget>
 
 namespace {
@@ -127,20 +126,10 @@ bool StripCorners::hostHasRules(const QWidget* widget)
 
 void StripCorners::setRadius(QWidget* widget, int radius)
 {
-    const QVariant value(radius);
-    const bool sameRadius = widget->property(kRadiusProperty) == value;
-    if (sameRadius && widget->styleSheet().isEmpty())
-        return;
-    widget->setProperty(kRadiusProperty, value);
     if (!widget->styleSheet().isEmpty()) {
+        widget->setProperty(kRadiusProperty, radius);
         widget->setStyleSheet(QString()); // re-polishes it under the container's rules
         return;
     }
-    // Qt keeps the rules it matched for a widget until it is polished anew;
-    // one not polished yet matches them when it is.
-    if (!widget->testAttribute(Qt::WA_WState_Polished))
-        return;
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
+    StyleSheet::select(widget, kRadiusProperty, radius);
 }

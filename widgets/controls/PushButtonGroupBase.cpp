@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/PushButtonGroupPictureSet.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSpacerItem>
-#include <QStyle>
 
 namespace {
 
@@ -180,16 +180,7 @@ QString PushButtonGroupBase::buttonName(const QObject* button) const
 void PushButtonGroupBase::showPicture(int mask)
 {
     const QVariant picture = mPictureOfMask.contains(mask) ? QVariant(mPictureOfMask.value(mask)) : QVariant();
-    if (mFrame->property(kPictureProperty) == picture)
-        return;
-    mFrame->setProperty(kPictureProperty, picture);
-    // Qt keeps the rules it matched for a widget until it is polished anew;
-    // one not polished yet matches them when it is.
-    if (!mFrame->testAttribute(Qt::WA_WState_Polished))
-        return;
-    mFrame->style()->unpolish(mFrame);
-    mFrame->style()->polish(mFrame);
-    mFrame->update();
+    StyleSheet::select(mFrame, kPictureProperty, picture);
 }
 
 void PushButtonGroupBase::resizeEvent(QResizeEvent*)
