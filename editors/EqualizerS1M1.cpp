@@ -39,11 +39,6 @@ VSliderS1M2* headphoneFader(const char* name, QWidget* parent, int maximum, int 
     return fader;
 }
 
-QString decimal(float dB)
-{
-    return QString::number(int(dB));
-}
-
 } // namespace
 
 EqualizerS1M1::EqualizerS1M1(const QString& name, QWidget* parent)
@@ -148,14 +143,15 @@ void EqualizerS1M1::setNewGroupOutputGain(std::function<QVariant()> linked)
 void EqualizerS1M1::storeGainDefaults()
 {
     saveValue("GainInput", int(kInputDefault));
+    // The load that follows reads it into the fader's range like any stored gain.
     const QVariant linked = mNewGroupOutputGain ? mNewGroupOutputGain() : QVariant();
     saveValue("GainOutput", linked.isValid() ? linked : QVariant(int(kOutputDefault)));
 }
 
 void EqualizerS1M1::showStoredGains()
 {
-    mStoredInput = storedGainText(QStringLiteral("GainInput"), decimal(kInputDefault));
-    mStoredOutput = storedGainText(QStringLiteral("GainOutput"), decimal(kOutputDefault));
+    mStoredInput = storedGainText(QStringLiteral("GainInput"), mInputFader->minimum(), mInputFader->maximum(), kInputDefault);
+    mStoredOutput = storedGainText(QStringLiteral("GainOutput"), mOutputFader->minimum(), mOutputFader->maximum(), kOutputDefault);
     const float input = mStoredInput.toFloat();
     mInputFader->setValue(input);
     // The curve shows the input gain that the load sends.

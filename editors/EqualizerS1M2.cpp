@@ -109,7 +109,7 @@ void EqualizerS1M2::storeGainDefaults()
 
 void EqualizerS1M2::showStoredGains()
 {
-    mStoredGain = storedGainText(QStringLiteral("GainOutput"), QString::number(kGainDefault));
+    mStoredGain = storedGainText(QStringLiteral("GainOutput"), mFader->minimum(), mFader->maximum(), kGainDefault);
     bool integer = false;
     const int gain = mStoredGain.toInt(&integer);
     mFader->setValue(integer ? gain : 0);

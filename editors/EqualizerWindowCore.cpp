@@ -2,6 +2,7 @@
 
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "editors/EqualizerPanelS1M1.h"
 #include "editors/EqualizerWindowForm.h"
 #include "widgets/display/HiddenLayout.h"
@@ -434,16 +435,16 @@ void EqualizerWindowCore::loadItems()
     }
 }
 
-QString EqualizerWindowCore::storedGainText(const QString& key, const QString& fallback)
+QString EqualizerWindowCore::storedGainText(const QString& key, double low, double high, double byDefault)
 {
-    const QString text = loadValue(key).toString();
-    if (isPositiveOrAny(text, false))
-        return text;
-    if (!text.isEmpty())
-        qWarning().noquote() << logPrefix("loadFromWorkspace") + QStringLiteral("%1 \"%2\" is not a number, %3 taken")
-                                                                     .arg(key, text, fallback);
-    saveValue(key, fallback);
-    return fallback;
+    const QVariant stored = loadValue(key);
+    const double gain = WorkspaceNumber::read(*this, key, low, high, byDefault);
+    bool number = false;
+    if (stored.toDouble(&number) == gain && number)
+        return stored.toString();
+    const QString text = QString::number(gain);
+    saveValue(key, text);
+    return text;
 }
 
 void EqualizerWindowCore::loadFromWorkspace()

@@ -115,9 +115,11 @@ protected:
     // or null for every other attribute.
     static const char* panelStateKey(const QString& attribute);
     void emitAttribute(const QString& attribute, const QString& value);
-    // The stored text of key when it is a finite number; otherwise fallback,
-    // which is then stored (a missing or spoilt gain takes the fader's default).
-    QString storedGainText(const QString& key, const QString& fallback);
+    // The stored text of key when it is a finite number within low..high, so
+    // that the device receives it as it is stored; otherwise byDefault, which
+    // is then stored (a missing, spoilt or out-of-range gain takes the
+    // fader's default, read as WorkspaceNumber::read does).
+    QString storedGainText(const QString& key, double low, double high, double byDefault);
     // A class name for log lines.
     QString logPrefix(const char* method) const;
 

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSplineSeries>
 #include <QTemporaryDir>
@@ -197,23 +198,51 @@ private slots:
         QCOMPARE(bandTriples(recorder.triples(), "EQ_HP@4"), bandOf("EQ_HP@4", { "", "0", "632", "0.7", "0" }));
     }
 
+    // A stored gain is sent, shown and kept as it is when it is a number
+    // within its fader's range; anything else is replaced by the default.
+    // The headphone equaliser's new group takes the Pro headphone strip's
+    // stored gain ("linked"), read into the same range.
     void gainsAtLoad_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        QTest::addColumn<Triples>("sent");
+        QTest::addColumn<QVariant>("linked");
         QTest::addColumn<QString>("storedAfter");
-        QTest::newRow("HP output -9.5") << "EQ_HP" << "GainOutput" << QVariant(-9.5f)
-                                        << Triples { { "EQ_HP", "GainOutputLeft", "-9.5" }, { "EQ_HP", "GainOutputRight", "-9.5" } }
-                                        << "-9.5";
-        QTest::newRow("HP output missing") << "EQ_HP" << "GainOutput" << QVariant()
-                                           << Triples { { "EQ_HP", "GainOutputLeft", "-50" }, { "EQ_HP", "GainOutputRight", "-50" } }
-                                           << "-50";
-        QTest::newRow("HP input abc") << "EQ_HP" << "GainInput" << QVariant("abc")
-                                      << Triples { { "EQ_HP", "GainInputLeft", "0" }, { "EQ_HP", "GainInputRight", "0" } } << "0";
-        QTest::newRow("IN1 missing") << "EQ_IN1" << "GainOutput" << QVariant() << Triples { { "EQ_IN1", "Gain", "0" } } << "0";
-        QTest::newRow("IN1 -7") << "EQ_IN1" << "GainOutput" << QVariant(-7) << Triples { { "EQ_IN1", "Gain", "-7" } } << "-7";
+        QTest::addColumn<QString>("logged");
+        const QString refused = QStringLiteral("%1/%2 \"%3\" is not a number in %4, its default %5 taken");
+        auto row = [&](const char* title, const QString& name, const QString& key, const QVariant& stored,
+                       const QVariant& linked, const QString& storedAfter, const QString& range = QString()) {
+            const QString logged = range.isEmpty()
+                ? QString()
+                : refused.arg(name, key, (linked.isValid() ? linked : stored).toString(), range, storedAfter);
+            QTest::newRow(title) << name << key << stored << linked << storedAfter << logged;
+        };
+        const QString hpOutput = "-90..9";
+        row("HP output -9.5", "EQ_HP", "GainOutput", -9.5f, {}, "-9.5");
+        row("HP output at the top", "EQ_HP", "GainOutput", 9, {}, "9");
+        row("HP output at the bottom", "EQ_HP", "GainOutput", -90, {}, "-90");
+        row("HP output just above", "EQ_HP", "GainOutput", 9.5, {}, "-50", hpOutput);
+        row("HP output just below", "EQ_HP", "GainOutput", -90.5, {}, "-50", hpOutput);
+        row("HP output 500", "EQ_HP", "GainOutput", 500, {}, "-50", hpOutput);
+        row("HP output 1e9", "EQ_HP", "GainOutput", "1e9", {}, "-50", hpOutput);
+        row("HP output -1000", "EQ_HP", "GainOutput", -1000, {}, "-50", hpOutput);
+        row("HP output abc", "EQ_HP", "GainOutput", "abc", {}, "-50", hpOutput);
+        row("HP output empty", "EQ_HP", "GainOutput", "", {}, "-50", hpOutput);
+        row("HP output missing", "EQ_HP", "GainOutput", {}, {}, "-50");
+        row("HP input -60", "EQ_HP", "GainInput", -60, {}, "-60");
+        row("HP input just above", "EQ_HP", "GainInput", 0.5, {}, "0", "-60..0");
+        row("HP input just below", "EQ_HP", "GainInput", -61, {}, "0", "-60..0");
+        row("HP input abc", "EQ_HP", "GainInput", "abc", {}, "0", "-60..0");
+        row("HP new group, strip gain -12", "EQ_HP", "GainOutput", {}, -12, "-12");
+        row("HP new group, strip gain 500", "EQ_HP", "GainOutput", {}, 500, "-50", hpOutput);
+        row("IN1 -7", "EQ_IN1", "GainOutput", -7, {}, "-7");
+        row("IN1 at the top", "EQ_IN1", "GainOutput", 12, {}, "12");
+        row("IN1 just above", "EQ_IN1", "GainOutput", 13, {}, "0", "-90..12");
+        row("IN1 just below", "EQ_IN1", "GainOutput", -91, {}, "0", "-90..12");
+        row("IN1 -1e9", "EQ_IN1", "GainOutput", "-1e9", {}, "0", "-90..12");
+        row("IN1 empty", "EQ_IN1", "GainOutput", "", {}, "0", "-90..12");
+        row("IN1 missing", "EQ_IN1", "GainOutput", {}, {}, "0");
     }
 
     void gainsAtLoad()
@@ -221,23 +250,36 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
-        QFETCH(Triples, sent);
+        QFETCH(QVariant, linked);
         QFETCH(QString, storedAfter);
+        QFETCH(QString, logged);
         WorkspaceFixture workspace;
         auto window = makeWindow(name);
-        workspace.open({ window.get() });
-        window->saveValue(key, stored);
-        TripleRecorder recorder(window.get());
-        workspace.reopen();
-        QStringList attributes;
-        for (const AttributeTriple& triple : sent)
-            attributes.append(triple.attribute);
+        TripleRecorder recorder;
+        if (linked.isValid()) {
+            static_cast<EqualizerS1M1*>(window.get())->setNewGroupOutputGain([linked] { return linked; });
+        } else {
+            workspace.open({ window.get() });
+            window->saveValue(key, stored);
+        }
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        recorder.listen(window.get());
+        if (linked.isValid())
+            workspace.open({ window.get() });
+        else
+            workspace.reopen();
+
+        const QStringList attributes = name == "EQ_HP" ? QStringList { key + "Left", key + "Right" } : QStringList { "Gain" };
+        Triples expected;
+        for (const QString& attribute : attributes)
+            expected.append({ name, attribute, storedAfter });
         Triples gains;
         for (const AttributeTriple& triple : recorder.triples()) {
             if (triple.objectName == name && attributes.contains(triple.attribute))
                 gains.append(triple);
         }
-        QCOMPARE(gains, sent);
+        QCOMPARE(gains, expected);
         QCOMPARE(workspace.stored(name, key).toString(), storedAfter);
         if (name == "EQ_HP") {
             auto* fader = window->findChild<VSliderS1M2*>(key == "GainOutput" ? "slider_2" : "slider");
