@@ -150,8 +150,10 @@ void EqualizerS1M1::storeGainDefaults()
 
 void EqualizerS1M1::showStoredGains()
 {
-    mStoredInput = storedGainText(QStringLiteral("GainInput"), mInputFader->minimum(), mInputFader->maximum(), kInputDefault);
-    mStoredOutput = storedGainText(QStringLiteral("GainOutput"), mOutputFader->minimum(), mOutputFader->maximum(), kOutputDefault);
+    mStoredInput = storedGainText(QStringLiteral("GainInput"), mInputFader->minimum(), mInputFader->maximum(), kInputDefault,
+                                  GainStep::WholeDecibels);
+    mStoredOutput = storedGainText(QStringLiteral("GainOutput"), mOutputFader->minimum(), mOutputFader->maximum(), kOutputDefault,
+                                   GainStep::Any);
     const float input = mStoredInput.toFloat();
     mInputFader->setValue(input);
     // The curve shows the input gain that the load sends.

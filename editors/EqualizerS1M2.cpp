@@ -109,10 +109,9 @@ void EqualizerS1M2::storeGainDefaults()
 
 void EqualizerS1M2::showStoredGains()
 {
-    mStoredGain = storedGainText(QStringLiteral("GainOutput"), mFader->minimum(), mFader->maximum(), kGainDefault);
-    bool integer = false;
-    const int gain = mStoredGain.toInt(&integer);
-    mFader->setValue(integer ? gain : 0);
+    mStoredGain = storedGainText(QStringLiteral("GainOutput"), mFader->minimum(), mFader->maximum(), kGainDefault,
+                                 GainStep::WholeDecibels);
+    mFader->setValue(mStoredGain.toInt());
 }
 
 void EqualizerS1M2::emitStoredGains()

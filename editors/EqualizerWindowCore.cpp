@@ -435,15 +435,23 @@ void EqualizerWindowCore::loadItems()
     }
 }
 
-QString EqualizerWindowCore::storedGainText(const QString& key, double low, double high, double byDefault)
+QString EqualizerWindowCore::storedGainText(const QString& key, double low, double high, double byDefault,
+                                            GainStep step)
 {
     const QVariant stored = loadValue(key);
-    const double gain = WorkspaceNumber::read(*this, key, low, high, byDefault);
-    bool number = false;
-    if (stored.toDouble(&number) == gain && number)
-        return stored.toString();
+    double gain = WorkspaceNumber::read(*this, key, low, high, byDefault);
+    if (step == GainStep::WholeDecibels && gain != std::trunc(gain)) {
+        qWarning().noquote() << logPrefix("loadFromWorkspace")
+                + QStringLiteral("%1/%2 \"%3\" is not a whole decibel, %4 taken")
+                                  .arg(groupName(), key, stored.toString())
+                                  .arg(std::trunc(gain));
+        gain = std::trunc(gain);
+    }
+    // Sent and stored as the number itself, so that every frame of the gain
+    // reads it alike (a whole-decibel frame would read "1e1" as 0).
     const QString text = QString::number(gain);
-    saveValue(key, text);
+    if (stored.toString() != text)
+        saveValue(key, text);
     return text;
 }
 

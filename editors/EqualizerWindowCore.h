@@ -115,11 +115,14 @@ protected:
     // or null for every other attribute.
     static const char* panelStateKey(const QString& attribute);
     void emitAttribute(const QString& attribute, const QString& value);
-    // The stored text of key when it is a finite number within low..high, so
-    // that the device receives it as it is stored; otherwise byDefault, which
-    // is then stored (a missing, spoilt or out-of-range gain takes the
-    // fader's default, read as WorkspaceNumber::read does).
-    QString storedGainText(const QString& key, double low, double high, double byDefault);
+    // Whether a gain's device value takes fractions of a decibel or whole ones.
+    enum class GainStep { Any, WholeDecibels };
+    // The stored gain of key as the text the device is sent: a finite number
+    // within low..high (at step), otherwise byDefault (a missing, spoilt or
+    // out-of-range gain takes the fader's default, read as
+    // WorkspaceNumber::read does; a fraction of a whole-decibel gain is cut
+    // off). A gain stored in another form is stored as sent.
+    QString storedGainText(const QString& key, double low, double high, double byDefault, GainStep step);
     // A class name for log lines.
     QString logPrefix(const char* method) const;
 

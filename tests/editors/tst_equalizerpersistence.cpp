@@ -234,6 +234,9 @@ private slots:
         row("HP input just above", "EQ_HP", "GainInput", 0.5, {}, "0", "-60..0");
         row("HP input just below", "EQ_HP", "GainInput", -61, {}, "0", "-60..0");
         row("HP input abc", "EQ_HP", "GainInput", "abc", {}, "0", "-60..0");
+        QTest::newRow("HP input -7.5") << "EQ_HP" << "GainInput" << QVariant(-7.5) << QVariant() << "-7"
+                                       << "EQ_HP/GainInput \"-7.5\" is not a whole decibel, -7 taken";
+        row("HP output 1e0", "EQ_HP", "GainOutput", "1e0", {}, "1");
         row("HP new group, strip gain -12", "EQ_HP", "GainOutput", {}, -12, "-12");
         row("HP new group, strip gain 500", "EQ_HP", "GainOutput", {}, 500, "-50", hpOutput);
         row("IN1 -7", "EQ_IN1", "GainOutput", -7, {}, "-7");
@@ -241,6 +244,10 @@ private slots:
         row("IN1 just above", "EQ_IN1", "GainOutput", 13, {}, "0", "-90..12");
         row("IN1 just below", "EQ_IN1", "GainOutput", -91, {}, "0", "-90..12");
         row("IN1 -1e9", "EQ_IN1", "GainOutput", "-1e9", {}, "0", "-90..12");
+        QTest::newRow("IN1 -7.5") << "EQ_IN1" << "GainOutput" << QVariant("-7.5") << QVariant() << "-7"
+                                  << "EQ_IN1/GainOutput \"-7.5\" is not a whole decibel, -7 taken";
+        row("IN1 1e1", "EQ_IN1", "GainOutput", "1e1", {}, "10");
+        row("IN1 -5.0", "EQ_IN1", "GainOutput", "-5.0", {}, "-5");
         row("IN1 empty", "EQ_IN1", "GainOutput", "", {}, "0", "-90..12");
         row("IN1 missing", "EQ_IN1", "GainOutput", {}, {}, "0");
     }
