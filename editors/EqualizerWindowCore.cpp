@@ -64,10 +64,9 @@ bool isPositiveOrAny(const QString& text, bool mustBePositive)
 // is the Q table's first entry).
 QString rangeProblem(const char* field, const QString& text, float low, float high)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (ok && std::fabs(value) <= double(std::numeric_limits<float>::max()) && float(value) >= low
-        && float(value) <= high)
+    const double value = text.toDouble();
+    if (isPositiveOrAny(text, false) && std::fabs(value) <= double(std::numeric_limits<float>::max())
+        && float(value) >= low && float(value) <= high)
         return QString();
     return QStringLiteral("%1 is not a number in %2..%3").arg(QLatin1String(field)).arg(low).arg(high);
 }
