@@ -88,7 +88,7 @@ void EqWidgetIem::setupUi()
 
     mGain = new DialS1M5(this);
     mGain->setObjectName("dialGain");
-    mGain->setRange(-12, 12).setDefault(0).setValue(0);
+    mGain->setRange(kGainLowest, kGainHighest).setDefault(0).setValue(0);
     mGain->setDragStep(0.1f).setWheelStep(0.5f).setKeyStep(1).setDecimals(1).setShowSign(true);
     mGain->setSizeText(kKnobSizeText).setEditable(true).setEditPrecision(1).setInactiveColor(kInactiveColor);
 

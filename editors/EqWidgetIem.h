@@ -25,6 +25,9 @@ class EqWidgetIem : public QFrame
     Q_OBJECT
 
 public:
+    static constexpr float kGainLowest = -12.0f;
+    static constexpr float kGainHighest = 12.0f;
+
     static const QList<float>& frequencyTable();
     static const QList<float>& qTable();
     // The filter types in box order, by language name.

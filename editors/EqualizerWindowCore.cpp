@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
+#include "editors/EqWidgetIem.h"
 #include "editors/EqualizerPanelS1M1.h"
 #include "editors/EqualizerWindowForm.h"
 #include "widgets/display/HiddenLayout.h"
@@ -15,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -56,6 +58,18 @@ bool isPositiveOrAny(const QString& text, bool mustBePositive)
     bool ok = false;
     const double value = text.toDouble(&ok);
     return ok && std::isfinite(value) && (!mustBePositive || value > 0);
+}
+
+// Why a field cannot be what its knob shows: no number, or one outside the
+// knob's range (compared as the float the band keeps, so that a stored 0.1
+// is the Q table's first entry).
+QString rangeProblem(const char* field, const QString& text, float low, float high)
+{
+    const double value = text.toDouble();
+    if (isPositiveOrAny(text, false) && std::fabs(value) <= double(std::numeric_limits<float>::max())
+        && float(value) >= low && float(value) <= high)
+        return QString();
+    return QStringLiteral("%1 is not a number in %2..%3").arg(QLatin1String(field)).arg(low).arg(high);
 }
 
 } // namespace
@@ -385,12 +399,15 @@ QString EqualizerWindowCore::bandTextProblem(const QStringList& fields)
     static const QStringList types { QString(), "0", "1", "2", "3", "4" };
     if (!types.contains(fields[0]))
         return QStringLiteral("unknown type");
-    if (!isPositiveOrAny(fields[1], false))
-        return QStringLiteral("gain is not a number");
-    if (!isPositiveOrAny(fields[2], true))
-        return QStringLiteral("frequency is not above 0");
-    if (!isPositiveOrAny(fields[3], true))
-        return QStringLiteral("Q is not above 0");
+    const QList<float>& frequencies = EqWidgetIem::frequencyTable();
+    const QList<float>& qs = EqWidgetIem::qTable();
+    for (const QString& problem :
+         { rangeProblem("gain", fields[1], EqWidgetIem::kGainLowest, EqWidgetIem::kGainHighest),
+           rangeProblem("frequency", fields[2], frequencies.first(), frequencies.last()),
+           rangeProblem("Q", fields[3], qs.first(), qs.last()) }) {
+        if (!problem.isEmpty())
+            return problem;
+    }
     return QString();
 }
 

@@ -309,7 +309,7 @@ void EffectS1M2::resetCaches()
 void EffectS1M2::showStored()
 {
     showStoredWords(wordGroups(), [this](int button) { selectButton(*ui->widgetPushButtonGroup1, button); });
-    setNavigationDisplayMode(loadValue(kModeKey).toInt());
+    setNavigationDisplayMode(int(WorkspaceNumber::read(*this, kModeKey, kFoldedIn, kFoldedOut, kFoldedIn)));
     ui->widgetDial->setValue(storedValue(kDryWetKey, *ui->widgetDial));
     ui->widgetDialRoom->setValue(storedValue(kRoomKey, *ui->widgetDialRoom));
     ui->widgetDialDecay->setValue(storedValue(kDecayKey, *ui->widgetDialDecay));

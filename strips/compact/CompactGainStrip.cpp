@@ -106,10 +106,15 @@ void CompactGainStrip::showStored()
 {
     mLineEdit->setText(loadValue("ChannelName").toString());
     showOwnStored();
-    const auto [lowest, highest] = gainRange();
-    showGain(float(WorkspaceNumber::read(*this, "GAIN", double(lowest), double(highest), double(gainDefault()))));
+    showGain(gainInWorkspace());
     if (mForm.loadsMute)
         showMute(loadValue("MUTE").toBool());
+}
+
+float CompactGainStrip::gainInWorkspace()
+{
+    const auto [lowest, highest] = gainRange();
+    return float(WorkspaceNumber::read(*this, "GAIN", double(lowest), double(highest), double(gainDefault())));
 }
 
 void CompactGainStrip::settingsChanged(QString, QString, QString)

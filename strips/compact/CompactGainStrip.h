@@ -100,6 +100,9 @@ protected:
     virtual void showMute(bool on);
     virtual void pressMute(bool on);
 
+    // The stored gain within the control's range, else its default (what a
+    // load shows).
+    float gainInWorkspace();
     // A user change of the gain: stored, applied, then MUTE released when
     // gain-unmutes is on.
     void gainChangedByUser(float gain);

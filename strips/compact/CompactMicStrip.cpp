@@ -218,7 +218,7 @@ void CompactMicStrip::sendRequest(const QString& button, const QString& gesture)
 
 void CompactMicStrip::runAutoGain()
 {
-    AutoGainRun::run({ this, &mAutoGain, mDial, mButtons, [this] { return loadValue("GAIN").toFloat(); },
+    AutoGainRun::run({ this, &mAutoGain, mDial, mButtons, [this] { return gainInWorkspace(); },
                        [this](float gain) { saveValue("GAIN", gain); },
                        [this](float gain) { in_widgetDial_valueChanged(gain); } });
 }

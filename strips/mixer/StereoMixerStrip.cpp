@@ -6,6 +6,7 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
+#include "strips/StripLoad.h"
 #include "widgets/controls/DialBase.h"
 #include "widgets/controls/VSliderS1M1.h"
 #include "widgets/display/StyleSheet.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -278,9 +280,17 @@ MixerBase::KeyDefaults StereoMixerStrip::mixKeyDefaults() const
     return keys;
 }
 
+// A stored number, however far out, is taken at the control's end below;
+// only a text that is no number gives the key's default.
+double StereoMixerStrip::storedNumber(const QString& mix, const QString& suffix, double low, double high)
+{
+    return storedNumberOfMix(mix, suffix, low, high, StripLoad::defaultOf(mixKeyDefaults(), suffix).toDouble());
+}
+
 float StereoMixerStrip::storedPan(const QString& mix, const QString& suffix)
 {
-    const float stored = storedOfMix(mix, suffix).toFloat();
+    const double limit = double(std::numeric_limits<float>::max());
+    const float stored = float(storedNumber(mix, suffix, -limit, limit));
     const float pan = limitedPan(stored);
     if (pan != stored)
         qWarning().noquote() << QStringLiteral("StereoMixerStrip::storedPan //%1 %2 of %3 outside 0..100, taken as %4")
@@ -292,7 +302,7 @@ float StereoMixerStrip::storedPan(const QString& mix, const QString& suffix)
 
 int StereoMixerStrip::storedGain(const QString& mix, const QString& suffix)
 {
-    const int stored = storedOfMix(mix, suffix).toInt();
+    const int stored = int(storedNumber(mix, suffix, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
     const int gain = limitedGain(stored);
     if (gain != stored)
         qWarning().noquote() << QStringLiteral("StereoMixerStrip::storedGain //%1 %2 of %3 outside %4..%5, taken as %6")

@@ -207,6 +207,7 @@ private:
     // The two channels as the controls stand.
     Channel shownChannel(Side side) const;
     Channel storedChannel(const QString& mix, Side side, bool linked);
+    double storedNumber(const QString& mix, const QString& suffix, double low, double high);
     float storedPan(const QString& mix, const QString& suffix);
     int storedGain(const QString& mix, const QString& suffix);
     void storePan(Side side, float value);

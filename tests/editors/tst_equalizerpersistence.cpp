@@ -177,6 +177,16 @@ private slots:
         QTest::newRow("gain nan") << "1|nan|100|0.5|1" << kept;
         QTest::newRow("Q 0") << "1|-6|100|0|1" << kept;
         QTest::newRow("frequency -1") << "1|-6|-1|0.5|1" << kept;
+        // Each knob's ends load as they are; a number beyond one keeps the band.
+        QTest::newRow("ends of the knobs") << "1|-12|22000|0.1|1" << QStringList { "1", "-12", "22000", "0.1", "1" };
+        QTest::newRow("other ends") << "1|12|20|15|1" << QStringList { "1", "12", "20", "15", "1" };
+        QTest::newRow("gain 12.5") << "1|12.5|100|0.5|1" << kept;
+        QTest::newRow("gain -40") << "1|-40|100|0.5|1" << kept;
+        QTest::newRow("frequency 19") << "1|-6|19|0.5|1" << kept;
+        QTest::newRow("frequency 96000") << "1|-6|96000|0.5|1" << kept;
+        QTest::newRow("Q 0.05") << "1|-6|100|0.05|1" << kept;
+        QTest::newRow("Q 40") << "1|-6|100|40|1" << kept;
+        QTest::newRow("gain 1e300") << "1|1e300|100|0.5|1" << kept;
     }
 
     void storedBandTexts()

@@ -278,6 +278,35 @@ private slots:
                  (QStringList { "Resize", "ReverbChannel", "ReverbType", "DryWet", "MUTE", "Room", "Decay" }));
     }
 
+    // Only a stored fold is shown; a toggle or another number opens folded in.
+    void storedModesOpenAsAFold_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("width");
+        QTest::newRow("folded out") << "1" << 1 << 160;
+        QTest::newRow("folded in") << "0" << 0 << 88;
+        QTest::newRow("toggle") << "-1" << 0 << 88;
+        QTest::newRow("beyond the folds") << "2" << 0 << 88;
+        QTest::newRow("not a number") << "wide" << 0 << 88;
+    }
+    void storedModesOpenAsAFold()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, mode);
+        QFETCH(int, width);
+        {
+            auto writer = makeStrip();
+            mWorkspace->open({ writer.get() });
+            writer->saveValue("NavigationDisplayMode", stored);
+        }
+        auto strip = makeStrip();
+        mWorkspace->open({ strip.get() });
+        QCOMPARE(strip->navigationDisplayMode(), mode);
+        QCOMPARE(strip->minimumWidth(), width);
+        QCOMPARE(rightPartShown(strip.get()), mode == 1);
+    }
+
     void theCurrentModeAgainDoesNothing()
     {
         auto strip = makeStrip();

@@ -236,6 +236,36 @@ private slots:
         QVERIFY(!strip.isMuteOn());
     }
 
+    // Cancelled before Start, the dialog gives back the gain the load showed,
+    // not a stored text the load refused.
+    void autoRunCancelledAtOnceKeepsTheLoadedGain_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<float>("shown");
+        QTest::newRow("in range") << "40" << 40.0f;
+        QTest::newRow("above the range") << "99" << 26.0f;
+        QTest::newRow("below the range") << "-5" << 26.0f;
+        QTest::newRow("not a number") << "loud" << 26.0f;
+    }
+    void autoRunCancelledAtOnceKeepsTheLoadedGain()
+    {
+        QFETCH(QString, stored);
+        QFETCH(float, shown);
+        mStrip = mobileMicStrip(1);
+        mRecorder.listen(mStrip.get());
+        mWorkspace->open({ mStrip.get() });
+        mStrip->WorkspaceObserver::saveValue("GAIN", stored);
+        mWorkspace->reopen();
+        QCOMPARE(mStrip->dial()->value(), shown);
+        mRecorder.clear();
+        ModalAnswers modal;
+        modal.then(ModalAnswers::click("pushButtonCancel"));
+        buttonOf(mStrip->buttons(), "AUTO")->click();
+        QVERIFY(modal.allGiven());
+        QCOMPARE(mRecorder.take(), Triples {});
+        QCOMPARE(mStrip->dial()->value(), shown);
+    }
+
     void levelsFeedTheMeterAndOnlyTheOwnDialog()
     {
         auto in1 = mobileMicStrip(1);

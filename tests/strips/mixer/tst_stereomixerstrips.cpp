@@ -320,6 +320,13 @@ private slots:
                    "StereoMixerStrip::storedGain //Mixer_BT MixC_GAIN of 400 outside -90..12, taken as 12",
                    "StereoMixerStrip::storedGain //Mixer_BT MixC_GAIN of 400 outside -90..12, taken as 12"
                };
+        // A text that is no number gives the key's default; a gain between
+        // whole decibels is taken towards 0 (12.9 as 12).
+        QTest::newRow("pan no number, gain between steps")
+            << QVariantMap { { "MixA_BalanceLinkedRight", "wide" }, { "MixC_GAIN", "12.9" } } << QVariantMap()
+            << straight << Crosspoints { 133582600, 0, 0, 133582600 }
+            << QStringList { "WorkspaceNumber::read //Mixer_BT/MixA_BalanceLinkedRight \"wide\" is not a number in "
+                             "-3.40282e+38..3.40282e+38, its default 100 taken" };
     }
     void theLoadSendsEachMixByItsOwnState()
     {
