@@ -53,21 +53,14 @@ QString number(float value)
     return QString::number(double(value), 'g', 6);
 }
 
-bool isPositiveOrAny(const QString& text, bool mustBePositive)
+// Why a field cannot be what its knob shows: no finite number, or one outside
+// the knob's range (compared as the float the band keeps, so that a stored
+// 0.1 is the Q table's first entry).
+QString rangeProblem(const char* field, const QString& text, float low, float high)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) && (!mustBePositive || value > 0);
-}
-
-// Why a field cannot be what its knob shows: no number, or one outside the
-// knob's range (compared as the float the band keeps, so that a stored 0.1
-// is the Q table's first entry).
-QString rangeProblem(const char* field, const QString& text, float low, float high)
-{
-    const double value = text.toDouble();
-    if (isPositiveOrAny(text, false) && std::fabs(value) <= double(std::numeric_limits<float>::max())
-        && float(value) >= low && float(value) <= high)
+    if (ok && std::fabs(value) <= double(std::numeric_limits<float>::max()) && float(value) >= low && float(value) <= high)
         return QString();
     return QStringLiteral("%1 is not a number in %2..%3").arg(QLatin1String(field)).arg(low).arg(high);
 }
