@@ -524,11 +524,16 @@ private slots:
         QCOMPARE(device.reports(), expected);
         QTRY_COMPARE_WITH_TIMEOUT(device.parameter(0x2104), std::optional<int>(26), 10000);
 
+        // A reported gain is the device's own: applying sends nothing. The
+        // marker, sent after the apply through the same queue, is written
+        // after anything the apply sent.
         device.clearReports();
         mStrip->setGain(40);
         mStrip->apply();
-        QTest::qWait(0);
-        QCOMPARE(device.reports(), Frames {});
+        const DeviceType1::FrameInfo marker { 0x2105, 1 };
+        device.device().sendFrame(marker);
+        QVERIFY(device.waitForReports(1));
+        QCOMPARE(device.reports(), (Frames { { marker.id, marker.value } }));
     }
 
     // The microphone strips' controls meet nowhere and stay inside the strip:

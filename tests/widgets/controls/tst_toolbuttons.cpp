@@ -7,7 +7,9 @@
 #include "widgets/controls/ToolButtonS1M2.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPainter>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -51,6 +53,26 @@ private slots:
     void initTestCase()
     {
         QVERIFY(GlobalFont::instance().load(applicationFontPaths()));
+    }
+
+    // The offscreen screen keeps the pointer where the last case's menu
+    // clicks left it (at its start it lies over the first window shown): a
+    // window shown under it is hovered. Each case starts with the pointer
+    // away from the windows it shows and no window of an earlier case left.
+    void init()
+    {
+        QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
+    }
+
+    void cleanup()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QList<QWidget*> shown;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible())
+                shown << window;
+        }
+        QCOMPARE(shown, QList<QWidget*>());
     }
 
     void groupsAndEntriesAreAddedOnce()
@@ -121,13 +143,15 @@ private slots:
         selector.setColor(QColor(1, 2, 3));
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
         QVERIFY(selector.menu()->styleSheet().contains("color: rgb(216, 216, 216);"));
-        // The same colour again leaves the sheet and asks for no repaint (the
-        // update request it would post is handled by the events processed
-        // here); the first one back restores it.
-        QCoreApplication::processEvents();
+        // The same colour again leaves the sheet and asks for no repaint: with
+        // everything painted now, the posted events alone (the update request
+        // it would post) run, and no timer or window-system event can paint
+        // meanwhile. The first colour back restores the sheet.
+        QCoreApplication::sendPostedEvents();
+        selector.repaint();
         PaintRecorder paints(&selector);
         selector.setColor(QColor(1, 2, 3));
-        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(paints.paints, 0);
         QVERIFY(selector.button()->styleSheet().contains("color: rgb(1, 2, 3);"));
         selector.setColor(QColor(216, 216, 216));

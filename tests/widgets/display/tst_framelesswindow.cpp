@@ -466,6 +466,7 @@ private slots:
         window.setContentWidget(content);
         showAt(window, kStart);
         QCoreApplication::processEvents();
+        window.repaint(); // nothing the show left to paint reaches the recorders
         PaintRecorder changingPaints(changing);
         PaintRecorder stillPaints(still);
 

@@ -39,6 +39,14 @@ void showExposed(QWidget& widget)
     QCoreApplication::processEvents();
 }
 
+// Paints now whatever the show left to paint: a paint recorded from here on
+// comes from what the case does next.
+void paintEverythingPending(QWidget& widget)
+{
+    QCoreApplication::sendPostedEvents();
+    widget.repaint();
+}
+
 } // namespace
 
 class TestSmallDisplays : public QObject
@@ -233,9 +241,11 @@ private slots:
         CircleS1M1 circle;
         circle.resize(60, 60);
         showExposed(circle);
+        paintEverythingPending(circle);
         PaintRecorder paints(&circle);
         circle.setState(0).setValue(0);
-        QCoreApplication::processEvents();
+        // Only the posted events run: the update request a repaint would post.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(paints.paints, 0);
         circle.setState(1);
         QTRY_COMPARE(paints.paints, 1);
@@ -262,9 +272,11 @@ private slots:
     {
         BatteryS1M1 battery;
         showExposed(battery);
+        paintEverythingPending(battery);
         PaintRecorder paints(&battery);
         battery.setLevel(100).setCharging(false);
-        QCoreApplication::processEvents();
+        // Only the posted events run: the update request a repaint would post.
+        QCoreApplication::sendPostedEvents();
         QCOMPARE(paints.paints, 0);
         battery.setLevel(50);
         QTRY_COMPARE(paints.paints, 1);
