@@ -1,5 +1,6 @@
 #include "effects/EffectStrip.h"
 
+#include "app/WorkspaceWord.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "strips/StripFont.h"
@@ -108,8 +109,11 @@ void EffectStrip::storeWordOfButton(const QList<WordGroup>& groups, int button)
 
 void EffectStrip::showStoredWords(const QList<WordGroup>& groups, const std::function<void(int)>& select)
 {
-    for (const WordGroup& group : groups)
-        select(buttonOfWord(group, loadValue(group.key).toString()));
+    const StripLoad::Defaults defaults = keyDefaults();
+    for (const WordGroup& group : groups) {
+        const QString byDefault = StripLoad::defaultOf(defaults, group.key).toString();
+        select(buttonOfWord(group, WorkspaceWord::read(*this, group.key, group.words, byDefault)));
+    }
 }
 
 void EffectStrip::in_widgetPushButtonGroup2_buttonStateChanged(PushButtonS1M7::ButtonID button, bool state)

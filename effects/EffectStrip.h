@@ -101,7 +101,9 @@ protected:
     void storeAndApply(const QString& key, const QVariant& value);
     // A click of a cluster button: stores its word, then applies.
     void storeWordOfButton(const QList<WordGroup>& groups, int button);
-    // Selects the button of each group's stored word (select(button)).
+    // Selects the button of each group's stored word (select(button)); a
+    // word the group does not know gives the key's default (keyDefaults),
+    // which is stored back.
     void showStoredWords(const QList<WordGroup>& groups, const std::function<void(int)>& select);
 
     // The keys after "ChannelName" with a new group's defaults, in the order

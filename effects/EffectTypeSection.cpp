@@ -1,6 +1,7 @@
 #include "effects/EffectTypeSection.h"
 
 #include "app/WorkspaceObserver.h"
+#include "app/WorkspaceWord.h"
 #include "effects/EffectBase.h"
 
 #include <QPushButton>
@@ -12,10 +13,11 @@ const QString kBypass = QStringLiteral("Bypass");
 } // namespace
 
 EffectTypeSection::EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey,
-                                     const QString& firstType)
+                                     const QStringList& types, const QString& firstType)
     : mOwner(owner)
     , mStore(store)
     , mTypeKey(typeKey)
+    , mTypes(types)
     , mFirstType(firstType)
 {
 }
@@ -24,7 +26,9 @@ EffectTypeSection::~EffectTypeSection() = default;
 
 QString EffectTypeSection::storedType() const
 {
-    return mStore.loadValue(mTypeKey).toString();
+    StripLoad::Defaults defaults;
+    appendOwnDefaults(defaults);
+    return WorkspaceWord::read(mStore, mTypeKey, mTypes, StripLoad::defaultOf(defaults, mTypeKey).toString());
 }
 
 bool EffectTypeSection::sendType()

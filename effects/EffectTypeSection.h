@@ -3,6 +3,7 @@
 #include "strips/StripLoad.h"
 
 #include <QString>
+#include <QStringList>
 
 class EffectBase;
 class QPushButton;
@@ -24,6 +25,8 @@ public:
 
     const QString& currentType() const { return mCurrentType; }
     const QString& lastType() const { return mLastType; }
+    // The stored type, read as one of the section's types: another word
+    // gives the type key's default (appendOwnDefaults), which is stored back.
     QString storedType() const;
     // The stored type when it differs from the current one; true when sent.
     bool sendType();
@@ -54,9 +57,10 @@ public:
     virtual void sendValues() = 0;
 
 protected:
-    // typeKey: the workspace key of the type; firstType: the last type after
-    // a load.
-    EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey, const QString& firstType);
+    // typeKey: the workspace key of the type; types: every type it may hold;
+    // firstType: the last type after a load.
+    EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey, const QStringList& types,
+                      const QString& firstType);
     virtual ~EffectTypeSection();
 
     // The Bypass button's clicks toggle between Bypass and the last type.
@@ -79,6 +83,7 @@ protected:
 
 private:
     const QString mTypeKey;
+    const QStringList mTypes;
     const QString mFirstType;
     bool mApplyType = true;
 };

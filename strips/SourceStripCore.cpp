@@ -3,6 +3,7 @@
 #include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
+#include "app/WorkspaceWord.h"
 #include "device/ReportRange.h"
 #include "strips/SourceStripBase.h"
 #include "strips/StripCloseButton.h"
@@ -219,6 +220,7 @@ void SourceStripCore::setAudioSourceList(const QString& title, const QList<QStri
     mSelector->addMenu(title);
     for (const QString& item : items)
         mSelector->addAction(title, item);
+    mAudioSources += items;
 }
 
 void SourceStripCore::setAudioSourceColor(const QColor& color)
@@ -413,6 +415,15 @@ float SourceStripCore::storedGain(const QString& key, const SourceStripFader& fa
     return float(WorkspaceNumber::read(mObserver, key, low, high, byDefault));
 }
 
+// A stored source that no submenu holds gives the strip's default source. A
+// strip without submenus has nothing to check its source against.
+QString SourceStripCore::storedAudioSource() const
+{
+    if (mAudioSources.isEmpty())
+        return mObserver.loadValue(kAudioSource).toString();
+    return WorkspaceWord::read(mObserver, kAudioSource, mAudioSources, mAudioSourceDefault);
+}
+
 void SourceStripCore::showStored()
 {
     mNameField->setText(mObserver.loadValue(QStringLiteral("ChannelName")).toString());
@@ -420,7 +431,7 @@ void SourceStripCore::showStored()
         mLink = mObserver.loadValue(kLink).toBool();
         showLinkSet(mLink);
     }
-    mSelector->setCurrentAction(mObserver.loadValue(kAudioSource).toString());
+    mSelector->setCurrentAction(storedAudioSource());
     resetMeters();
     // Gains read back as floats: a stored -2.5 stays -2.5.
     mFader->setValue(storedGain(kGain, *mFader));

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <memory>
@@ -120,6 +121,7 @@ private:
     QVariant newGroupGain() const;
     void showStored();
     float storedGain(const QString& key, const SourceStripFader& fader) const;
+    QString storedAudioSource() const;
     void resetMeters();
     void levelToSide(bool left, int level);
     bool hasLinkSet() const { return mShape.layout == Layout::Link; }
@@ -151,6 +153,8 @@ private:
     PushButtonGroupS1M8* mMuteRight = nullptr;
 
     QString mAudioSourceDefault;
+    // Every source of the selector's submenus.
+    QStringList mAudioSources;
     bool mNewGroupKeepsHandedGain = false;
     float mGainFloor = -88;
     bool mMuteByGain = false;

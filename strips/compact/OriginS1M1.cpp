@@ -1,5 +1,15 @@
 #include "strips/compact/OriginS1M1.h"
 
+#include "app/WorkspaceWord.h"
+
+namespace {
+
+const QString kMicKey = QStringLiteral("MIC");
+// The microphones of the buttons, the first a new group's.
+const QStringList kMics { QStringLiteral("Mic1"), QStringLiteral("Mic35"), QStringLiteral("MicHP") };
+
+} // namespace
+
 OriginS1M1::OriginS1M1(QWidget* parent, const QString& name)
     : EasyMicSetters(parent, name, "OriginS1M1", { 2, 10, 1.2, 1, 50 })
 {
@@ -32,7 +42,7 @@ void OriginS1M1::micChangedByUser(const QString& type)
 
 StripLoad::Defaults OriginS1M1::keyDefaults() const
 {
-    return StripLoad::Defaults { { "MIC", QStringLiteral("Mic1") } } + EasyMicSetters::keyDefaults();
+    return StripLoad::Defaults { { kMicKey, kMics.first() } } + EasyMicSetters::keyDefaults();
 }
 
 void OriginS1M1::resetOwnCaches()
@@ -43,7 +53,7 @@ void OriginS1M1::resetOwnCaches()
 
 void OriginS1M1::showOwnStored()
 {
-    selectMic(loadValue("MIC").toString());
+    selectMic(WorkspaceWord::read(*this, kMicKey, kMics, kMics.first()));
     EasyMicSetters::showOwnStored();
 }
 

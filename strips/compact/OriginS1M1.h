@@ -4,8 +4,8 @@
 #include "widgets/controls/PushButtonS1M8.h"
 
 // The Easy page strip of the first input ("Input_IN1"): microphone type
-// ("Mic1", "Mic35", "MicHP"), 48V, gain and MUTE. "MIC" is sent as stored,
-// even a word the cluster cannot show (it then shows Mic 1).
+// ("Mic1", "Mic35", "MicHP"), 48V, gain and MUTE. A stored "MIC" that is none
+// of the three loads as "Mic1", which is then shown, stored and sent.
 class OriginS1M1 : public EasyMicSetters<OriginS1M1, PushButtonS1M8>
 {
     Q_OBJECT

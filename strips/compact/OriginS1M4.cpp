@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
+#include "app/WorkspaceWord.h"
 #include "strips/DialSideLabels.h"
 #include "widgets/controls/DialS1M1.h"
 
@@ -21,6 +22,8 @@ const QString ReverbName = QStringLiteral("Effect_Reverb");
 constexpr double kDeviceDryWetMaximum = 100;
 constexpr double kDryWetDefault = 0;
 
+// Both types' default, the first word of each.
+const QString kTypeDefault = QStringLiteral("OFF");
 const QStringList NCWords { "OFF", "NC1", "NC2", "NC3" };
 const QStringList NCButtons { "buttonNCOFF", "buttonNC1", "buttonNC2", "buttonNC3" };
 const QStringList ReverbWords { "OFF", "STU", "LIVE", "HALL" };
@@ -151,9 +154,7 @@ void OriginS1M4::in_mWidgetListAll_attributeChanged(QString, QString attribute, 
 
 void OriginS1M4::checkStored(const QString& key, const QStringList& words, const QList<QPushButton*>& buttons)
 {
-    const int index = words.indexOf(loadValue(key).toString());
-    if (index >= 0)
-        buttons[index]->setChecked(true);
+    buttons[words.indexOf(WorkspaceWord::read(*this, key, words, kTypeDefault))]->setChecked(true);
 }
 
 void OriginS1M4::loadFromWorkspace()
@@ -163,8 +164,8 @@ void OriginS1M4::loadFromWorkspace()
                  mLastNCType.reset();
                  mLastReverbType.reset();
              },
-              { { "NCType", QStringLiteral("OFF") },
-                { "ReverbType", QStringLiteral("OFF") },
+              { { "NCType", kTypeDefault },
+                { "ReverbType", kTypeDefault },
                 { "DryWet", int(kDryWetDefault) } },
               [this] {
                   checkStored("NCType", NCWords, mNCButtons);

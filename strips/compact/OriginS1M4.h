@@ -48,6 +48,7 @@ protected:
 private:
     float storedDryWet();
     void rewriteCrosspoints();
+    // Checks the button of the stored word; another word gives "OFF", stored.
     void checkStored(const QString& key, const QStringList& words, const QList<QPushButton*>& buttons);
     void layoutBody();
     void styleTexts();

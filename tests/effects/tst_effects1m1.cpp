@@ -3,6 +3,7 @@
 #include "strips/StripCloseButton.h"
 #include "support/DialInput.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M3.h"
@@ -112,37 +113,42 @@ private slots:
         QCOMPARE(rec.triples(), Triples {});
     }
 
-    void storedWordsAreSentAsStoredAndShownAsTheirButton_data()
+    // A word the strip does not know loads as its key's default (another
+    // case as the strip's own word): shown, sent and stored back, with one
+    // log line; a known word loads as it is, without one.
+    void aStoredWordIsShownSentAndKeptAsOneOfTheStripsWords_data()
     {
-        QTest::addColumn<QString>("channel");
-        QTest::addColumn<QString>("type");
-        QTest::addColumn<QString>("shownChannel");
-        QTest::addColumn<QString>("shownType");
-        QTest::newRow("known words") << "IN12" << "NC2" << "IN12" << "NC2";
-        QTest::newRow("unknown channel") << "IN3" << "NC1" << "IN1" << "NC1";
-        QTest::newRow("unknown type") << "IN2" << "NC9" << "IN2" << "OFF";
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("channel IN 1+2") << "NCChannel" << "IN12" << "IN12" << false;
+        QTest::newRow("type NC2") << "NCType" << "NC2" << "NC2" << false;
+        QTest::newRow("unknown channel") << "NCChannel" << "IN3" << "IN1" << true;
+        QTest::newRow("unknown type") << "NCType" << "NC9" << "OFF" << true;
+        QTest::newRow("empty type") << "NCType" << "" << "OFF" << true;
+        QTest::newRow("channel in another case") << "NCChannel" << "in2" << "IN2" << true;
+        QTest::newRow("type in another case") << "NCType" << "Nc1" << "NC1" << true;
     }
-    void storedWordsAreSentAsStoredAndShownAsTheirButton()
+    void aStoredWordIsShownSentAndKeptAsOneOfTheStripsWords()
     {
-        QFETCH(QString, channel);
-        QFETCH(QString, type);
-        QFETCH(QString, shownChannel);
-        QFETCH(QString, shownType);
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
         auto strip = makeStrip();
         TripleRecorder rec(strip.get());
         mWorkspace->open({ strip.get() });
-        strip->saveValue("NCChannel", channel);
-        strip->saveValue("NCType", type);
+        strip->saveValue(key, stored);
         rec.clear();
+        StoredWordLog::expect(kName, key, stored, logged);
         mWorkspace->reopen();
-        QCOMPARE(rec.valuesOf("NCChannel"), QStringList { channel });
-        QCOMPARE(rec.valuesOf("NCType"), QStringList { type });
-        // The shown buttons are the selected ones: choosing them again does nothing.
+        QCOMPARE(rec.valuesOf(key), QStringList { shown });
+        QCOMPARE(mWorkspace->stored(kName, key).toString(), shown);
+        // The shown button is the selected one: choosing it again does nothing.
         rec.clear();
-        clusterButton(strip.get(), "widgetPushButtonGroup1", shownChannel)->click();
-        clusterButton(strip.get(), "widgetPushButtonGroup1", shownType)->click();
+        clusterButton(strip.get(), "widgetPushButtonGroup1", shown)->click();
         QCOMPARE(rec.triples(), Triples {});
-        QCOMPARE(mWorkspace->stored(kName, "NCChannel").toString(), channel);
     }
 
     void eachButtonStoresItsWordAndSendsIt_data()

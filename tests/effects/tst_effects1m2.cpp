@@ -4,6 +4,7 @@
 #include "effects/EffectS1M2.h"
 #include "support/DialInput.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M3.h"
@@ -141,19 +142,38 @@ private slots:
         QCOMPARE(mWorkspace->stored(kName, key).toString(), word);
     }
 
-    void unknownStoredWordsShowTheFirstButtonAndAreSentAsStored()
+    // A word the strip does not know loads as its key's default (another
+    // case as the strip's own word): shown, sent and stored back, with one
+    // log line; a known word loads as it is, without one.
+    void aStoredWordIsShownSentAndKeptAsOneOfTheStripsWords_data()
     {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("channel IN 2") << "ReverbChannel" << "IN2" << "IN2" << false;
+        QTest::newRow("type HALL") << "ReverbType" << "HALL" << "HALL" << false;
+        QTest::newRow("unknown channel") << "ReverbChannel" << "AUX" << "NC" << true;
+        QTest::newRow("the device's word for STU") << "ReverbType" << "STUDIO" << "OFF" << true;
+        QTest::newRow("empty channel") << "ReverbChannel" << "" << "NC" << true;
+        QTest::newRow("type in another case") << "ReverbType" << "live" << "LIVE" << true;
+    }
+    void aStoredWordIsShownSentAndKeptAsOneOfTheStripsWords()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
         auto strip = makeStrip();
         mWorkspace->open({ strip.get() });
-        strip->saveValue("ReverbChannel", "AUX");
-        strip->saveValue("ReverbType", "STUDIO");
+        strip->saveValue(key, stored);
         TripleRecorder rec(strip.get());
+        StoredWordLog::expect(kName, key, stored, logged);
         mWorkspace->reopen();
-        QCOMPARE(rec.valuesOf("ReverbChannel"), QStringList { "AUX" });
-        QCOMPARE(rec.valuesOf("ReverbType"), QStringList { "STUDIO" });
+        QCOMPARE(rec.valuesOf(key), QStringList { shown });
+        QCOMPARE(mWorkspace->stored(kName, key).toString(), shown);
         rec.clear();
-        for (const char* shown : { "NC", "OFF" })
-            clusterButton(strip.get(), "widgetPushButtonGroup1", shown)->click();
+        clusterButton(strip.get(), "widgetPushButtonGroup1", shown)->click();
         QCOMPARE(rec.triples(), Triples {});
     }
 

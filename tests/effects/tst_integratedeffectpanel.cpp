@@ -7,6 +7,7 @@
 #include "support/DialInput.h"
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M1.h"
@@ -246,6 +247,53 @@ private slots:
         // The current types stay Bypass: choosing NC2 again is a change.
         button("pushButtonNC2")->click();
         QCOMPARE(mRecorder->take(), Triples { fx("NoiseReductionType", "NC2") });
+    }
+
+    // A type a section does not know loads as "Bypass", its key's default
+    // (another case as the section's own word): shown, sent and stored back,
+    // with one log line; a known type loads as it is, without one. NC2 and
+    // HALL were chosen before.
+    void aStoredTypeIsShownSentAndKeptAsOneOfTheSectionsTypes_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("typeButton");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("NC1") << "NoiseReductionType" << "NC1" << "NC1" << "pushButtonNC1" << false;
+        QTest::newRow("LIVE") << "ReverbType" << "LIVE" << "LIVE" << "pushButtonReverbLive" << false;
+        QTest::newRow("unknown noise reduction") << "NoiseReductionType" << "NC9" << "Bypass" << "" << true;
+        QTest::newRow("the Easy page's STU") << "ReverbType" << "STU" << "Bypass" << "" << true;
+        QTest::newRow("empty reverb") << "ReverbType" << "" << "Bypass" << "" << true;
+        QTest::newRow("noise reduction in another case") << "NoiseReductionType" << "nc1" << "NC1" << "pushButtonNC1"
+                                                         << true;
+        QTest::newRow("reverb in another case") << "ReverbType" << "Studio" << "STUDIO" << "pushButtonReverbStudio"
+                                                << true;
+    }
+    void aStoredTypeIsShownSentAndKeptAsOneOfTheSectionsTypes()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, typeButton);
+        QFETCH(bool, logged);
+        openLive();
+        button("pushButtonNC2")->click();
+        button("pushButtonReverbHall")->click();
+        mPanel->WorkspaceObserver::saveValue(key, stored);
+        mRecorder->clear();
+        StoredWordLog::expect("Effect_Integration", key, stored, logged);
+        mWorkspace->reopen();
+        QCOMPARE(mRecorder->valuesOf(key), QStringList { shown });
+        QCOMPARE(this->stored(key).toString(), shown);
+        const QString bypass = key == "ReverbType" ? "pushButtonBypassReverb" : "pushButtonBypassNoise";
+        QCOMPARE(button(bypass)->isChecked(), typeButton.isEmpty());
+        // A type shown is the current one: choosing it again sends nothing.
+        if (!typeButton.isEmpty()) {
+            mRecorder->clear();
+            button(typeButton)->click();
+            QCOMPARE(mRecorder->valuesOf(key), QStringList {});
+        }
     }
 
     void sendSliders_data()

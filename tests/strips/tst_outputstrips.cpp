@@ -3,6 +3,7 @@
 #include "strips/StripCloseButton.h"
 #include "support/PlacementFaults.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 
@@ -207,15 +208,38 @@ private slots:
         QCOMPARE(mRecorder->triples(), Triples({ { "HP", "Hide", "1" } }));
     }
 
-    void anUnknownStoredSourceLeavesTheCaptionAndIsStillSent()
+    // A source that no submenu holds loads as the strip's default source (a
+    // source in another case as the submenu's): shown, sent and stored
+    // back, with one log line; a known source loads as it is, without one.
+    // The strip showed another source before the load.
+    void aStoredSourceIsShownSentAndKeptAsOneOfTheSubmenus_data()
     {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("a mix") << "Mix C" << "Mix C" << false;
+        QTest::newRow("an input") << "IN 1+2" << "IN 1+2" << false;
+        QTest::newRow("unknown") << "Nowhere" << "Mix A" << true;
+        QTest::newRow("empty") << "" << "Mix A" << true;
+        QTest::newRow("another case") << "otg in" << "OTG IN" << true;
+    }
+    void aStoredSourceIsShownSentAndKeptAsOneOfTheSubmenus()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
         configureHeadphones(*mStrip);
         mWorkspace->open({ mStrip.get() });
-        mStrip->saveValue("AudioSource", "Nowhere");
-        mRecorder->clear();
+        mStrip->saveValue("AudioSource", "Playback 3/4");
         mWorkspace->reopen();
-        QCOMPARE(caption(mStrip.get()), QString("Mix A"));
-        QCOMPARE(mRecorder->valuesOf("AudioSource"), QStringList({ "Nowhere" }));
+        mStrip->saveValue("AudioSource", stored);
+        mRecorder->clear();
+        StoredWordLog::expect("Output_HP", "AudioSource", stored, logged);
+        mWorkspace->reopen();
+        QCOMPARE(caption(mStrip.get()), shown);
+        QCOMPARE(mRecorder->valuesOf("AudioSource"), QStringList({ shown }));
+        QCOMPARE(mStrip->getAudioSource(), shown);
+        QCOMPARE(mWorkspace->stored("Output_HP", "AudioSource").toString(), shown);
     }
 
     void theEqButtonReportsGesturesAndStoresNothing_data()

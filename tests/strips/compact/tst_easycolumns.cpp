@@ -1,4 +1,5 @@
 #include "support/ModalAnswers.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleFrames.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -143,23 +144,44 @@ private slots:
         QVERIFY(column->button(choice)->isChecked());
     }
 
-    void storedTypesAreShownAndSent()
+    // A type the column does not know loads as "OFF" (another case as the
+    // column's own word): its button checked, sent and stored back, with one
+    // log line; a known type loads as it is, without one ("NC3" on its hidden
+    // button). NC2 and LIVE were chosen before.
+    void aStoredTypeIsShownSentAndKeptAsOneOfTheButtons_data()
     {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("NC3") << "NCType" << "NC3" << "NC3" << "buttonNC3" << false;
+        QTest::newRow("HALL") << "ReverbType" << "HALL" << "HALL" << "buttonHALL" << false;
+        QTest::newRow("unknown reverb") << "ReverbType" << "Cathedral" << "OFF" << "buttonReverbOFF" << true;
+        QTest::newRow("the device's word for NC OFF") << "NCType" << "Bypass" << "OFF" << "buttonNCOFF" << true;
+        QTest::newRow("empty") << "NCType" << "" << "OFF" << "buttonNCOFF" << true;
+        QTest::newRow("another case") << "ReverbType" << "Stu" << "STU" << "buttonSTU" << true;
+    }
+    void aStoredTypeIsShownSentAndKeptAsOneOfTheButtons()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(QString, button);
+        QFETCH(bool, logged);
         auto column = effect();
         mRecorder.listen(column.get());
         mWorkspace->open({ column.get() });
-        column->WorkspaceObserver::saveValue("NCType", "NC3");
-        column->WorkspaceObserver::saveValue("ReverbType", "Cathedral");
+        column->button("buttonNC2")->click();
+        column->button("buttonLive")->click();
+        column->WorkspaceObserver::saveValue(key, stored);
         mRecorder.clear();
+        StoredWordLog::expect("Effect", key, stored, logged);
         mWorkspace->reopen();
-        QVERIFY(column->button("buttonNC3")->isChecked());
+        QVERIFY(column->button(button)->isChecked());
         QVERIFY(column->button("buttonNC3")->isHidden());
-        // An unknown word checks nothing new and is sent as it stands.
-        QVERIFY(column->button("buttonReverbOFF")->isChecked());
-        QCOMPARE(mRecorder.take(), concat({ { "Effect_Reverb", "DryWet", "0" },
-                                            { "Effect_NC", "NCType", "NC3" },
-                                            { "Effect_Reverb", "ReverbType", "Cathedral" } },
-                                          crosspoints(false)));
+        QCOMPARE(mRecorder.valuesOf(key), QStringList { shown });
+        QCOMPARE(mWorkspace->stored("Effect", key).toString(), shown);
     }
 
     void dialSendsOnlyDryWet()

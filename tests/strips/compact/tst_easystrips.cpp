@@ -1,5 +1,6 @@
 #include "device/ValueConversion.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleFrames.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -146,21 +147,38 @@ private slots:
         QCOMPARE(mWorkspace->stored("Input_IN1", "48V").toBool(), true);
     }
 
-    void storedUnknownMicShowsMic1AndIsSentAsStored()
+    // A microphone the strip does not know loads as "Mic1" (another case as
+    // the strip's own word): shown, sent and stored back, with one log line;
+    // a known one loads as it is, without one. Mic 3.5 was chosen before.
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons_data()
     {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("Mic HP") << "MicHP" << "MicHP" << false;
+        QTest::newRow("Mic 1") << "Mic1" << "Mic1" << false;
+        QTest::newRow("unknown") << "Line" << "Mic1" << true;
+        QTest::newRow("empty") << "" << "Mic1" << true;
+        QTest::newRow("another case") << "michp" << "MicHP" << true;
+    }
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
         auto in1 = input1();
         mRecorder.listen(in1.get());
         mWorkspace->open({ in1.get() });
         click(in1->buttons(), "Mic35");
-        in1->WorkspaceObserver::saveValue("MIC", "Line");
+        in1->WorkspaceObserver::saveValue("MIC", stored);
         mRecorder.clear();
+        StoredWordLog::expect("Input_IN1", "MIC", stored, logged);
         mWorkspace->reopen();
-        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { "Line" });
-        // Mic 1 is selected again: a click on it changes nothing, one on Mic35 does.
-        click(in1->buttons(), "Mic1");
-        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { "Line" });
-        click(in1->buttons(), "Mic35");
-        QCOMPARE(mRecorder.valuesOf("MIC"), (QStringList { "Line", "Mic35" }));
+        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { shown });
+        QCOMPARE(mWorkspace->stored("Input_IN1", "MIC").toString(), shown);
+        // The shown microphone is selected: a click on it changes nothing.
+        click(in1->buttons(), shown);
+        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { shown });
     }
 
     void muteButtonKeepsItsStateAcrossLoads_data()
