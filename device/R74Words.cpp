@@ -53,3 +53,11 @@ std::optional<QString> R74Words::wordOf(const List& words, int code)
     }
     return std::nullopt;
 }
+
+QStringList R74Words::wordsOf(const List& words)
+{
+    QStringList texts;
+    for (const auto& word : words)
+        texts.append(word.first);
+    return texts;
+}

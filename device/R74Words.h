@@ -3,6 +3,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,4 +31,6 @@ public:
     static std::optional<int> codeOf(const List& words, const QString& word);
     // The first word of a code; none for a code the table does not hold.
     static std::optional<QString> wordOf(const List& words, int code);
+    // The words of a table in its order.
+    static QStringList wordsOf(const List& words);
 };

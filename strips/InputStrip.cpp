@@ -1,6 +1,8 @@
 #include "strips/InputStrip.h"
 
 #include "app/WorkspaceNumber.h"
+#include "app/WorkspaceWord.h"
+#include "device/R74Words.h"
 #include "device/ReportRange.h"
 #include "editors/AutoGainS1M1.h"
 #include "strips/AutoGainRun.h"
@@ -377,8 +379,7 @@ InputStrip& InputStrip::setMic(const QString& word)
 {
     if (refuses(mMicButtons, "setMic"))
         return *this;
-    static const QStringList words { QStringLiteral("Mic1"), QStringLiteral("Mic35"), QStringLiteral("MicHP") };
-    if (!words.contains(word)) {
+    if (!R74Words::codeOf(R74Words::microphones(), word)) {
         qWarning().noquote() << "InputStrip::setMic //unknown microphone" << word << "for" << objectName();
         return *this;
     }
@@ -655,7 +656,9 @@ void InputStrip::showStored()
 {
     mNameField->setText(loadValue("ChannelName").toString());
     if (mMicButtons)
-        mMicButtons->setState(loadValue("MIC").toString(), kOn, false);
+        mMicButtons->setState(WorkspaceWord::read(*this, QStringLiteral("MIC"), R74Words::wordsOf(R74Words::microphones()),
+                                                  defaultOf(QStringLiteral("MIC")).toString()),
+                              kOn, false);
     if (mOptionButtons)
         mOptionButtons->setState(QStringLiteral("48V"), stateText(loadValue("48V").toBool()), false);
     if (mForm.anti)

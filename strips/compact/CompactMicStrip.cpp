@@ -1,5 +1,7 @@
 #include "strips/compact/CompactMicStrip.h"
 
+#include "app/WorkspaceWord.h"
+#include "device/R74Words.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripSend.h"
@@ -170,9 +172,8 @@ void CompactMicStrip::announceNewGroup()
 
 void CompactMicStrip::showOwnStored()
 {
-    // A word the selector does not know leaves it as it was.
     if (mMic)
-        mMic->setState(loadValue("MIC").toString(), "1", false);
+        mMic->setState(WorkspaceWord::read(*this, "MIC", R74Words::wordsOf(R74Words::microphones()), "Mic1"), "1", false);
     mButtons->setState("48V", loadValue("48V").toBool() ? "1" : "0", false);
 }
 

@@ -1,12 +1,13 @@
 #include "strips/compact/OriginS1M1.h"
 
 #include "app/WorkspaceWord.h"
+#include "device/R74Words.h"
 
 namespace {
 
 const QString kMicKey = QStringLiteral("MIC");
 // The microphones of the buttons, the first a new group's.
-const QStringList kMics { QStringLiteral("Mic1"), QStringLiteral("Mic35"), QStringLiteral("MicHP") };
+const QStringList kMics = R74Words::wordsOf(R74Words::microphones());
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "support/DeviceFixture.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleFrames.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -395,6 +396,39 @@ private slots:
         QCOMPARE(dialOf(strip)->value(), 9.0f);
         strip.apply();
         QCOMPARE(seen(mRecorder->take()), QStringList {});
+    }
+
+    // A microphone the strip does not know loads as "Mic1" (another case as
+    // the strip's own word): shown, sent and stored back, with one log line;
+    // a known one loads as it is. Mic 3.5 was chosen before.
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("InputS1M1 Mic HP") << "InputS1M1" << "MicHP" << "MicHP" << false;
+        QTest::newRow("InputS1M1 unknown") << "InputS1M1" << "Mic9" << "Mic1" << true;
+        QTest::newRow("InputS1M4 empty") << "InputS1M4" << "" << "Mic1" << true;
+        QTest::newRow("InputS1M4 another case") << "InputS1M4" << "MICHP" << "MicHP" << true;
+    }
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
+        InputStrip& strip = open(kind);
+        auto* mic = strip.findChild<PushButtonGroupS1M9*>("widgetPushButtonGroup1");
+        QVERIFY(mic);
+        mic->setState("Mic35", "1", true);
+        strip.WorkspaceObserver::saveValue("MIC", stored);
+        mRecorder->clear();
+        StoredWordLog::expect(strip.objectName(), "MIC", stored, logged);
+        mWorkspace->reopen();
+        QCOMPARE(mRecorder->valuesOf("MIC"), QStringList { shown });
+        QCOMPARE(this->stored("MIC").toString(), shown);
+        QCOMPARE(mic->getState(QString()), shown);
     }
 
     void dialWhileMutedSendsGainThenUnmutes()

@@ -5,6 +5,7 @@
 #include "strips/compact/InputS2M1.h"
 #include "strips/compact/InputS2M2.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/ButtonBoxS1M1.h"
@@ -63,7 +64,8 @@ private slots:
     void initTestCase() { registerApplicationResources(); }
     void newGroupAndFirstApply();
     void checkedMicClickedAgainSendsNothing();
-    void unknownStoredMicKeepsTheSelection();
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons_data();
+    void aStoredMicIsShownSentAndKeptAsOneOfTheButtons();
     void hiddenMicTypeStillSendsMicOncePerLoad();
     void muteWhileDisabled_data();
     void muteWhileDisabled();
@@ -125,21 +127,41 @@ void TestCompactInputStrips::checkedMicClickedAgainSendsNothing()
     QVERIFY(button(mic.get(), "Mic1")->isChecked());
 }
 
-void TestCompactInputStrips::unknownStoredMicKeepsTheSelection()
+// A microphone the strip does not know loads as "Mic1" (another case as the
+// strip's own word): checked and green, sent and stored back, with one log
+// line; a known one loads as it is. Mic 3.5 was chosen before.
+void TestCompactInputStrips::aStoredMicIsShownSentAndKeptAsOneOfTheButtons_data()
 {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QList<bool>>("green");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("Mic HP") << "MicHP" << "MicHP" << QList<bool> { false, false, true } << false;
+    QTest::newRow("unknown") << "Mic9" << "Mic1" << QList<bool> { true, false, false } << true;
+    QTest::newRow("empty") << "" << "Mic1" << QList<bool> { true, false, false } << true;
+    QTest::newRow("another case") << "MICHP" << "MicHP" << QList<bool> { false, false, true } << true;
+}
+
+void TestCompactInputStrips::aStoredMicIsShownSentAndKeptAsOneOfTheButtons()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QList<bool>, green);
+    QFETCH(bool, logged);
     WorkspaceFixture fixture;
     auto mic = makeStrip<InputS2M1>("Input_IN1", "IN 1");
     mic->setEnableState(true);
     fixture.open({ mic.get() });
     button(mic.get(), "Mic35")->click();
-    mic->saveValue("MIC", "Mic9");
+    mic->WorkspaceObserver::saveValue("MIC", stored);
 
     TripleRecorder rec(mic.get());
+    StoredWordLog::expect("Input_IN1", "MIC", stored, logged);
     fixture.reopen();
-    QVERIFY(button(mic.get(), "Mic35")->isChecked());
-    QCOMPARE(greenIcons(mic.get()), (QList<bool> { false, false, false }));
-    QVERIFY(showsIcon(button(mic.get(), "Mic35"), BlackIcon));
-    QCOMPARE(rec.valuesOf("MIC"), QStringList { "Mic35" });
+    QVERIFY(button(mic.get(), shown)->isChecked());
+    QCOMPARE(greenIcons(mic.get()), green);
+    QCOMPARE(rec.valuesOf("MIC"), QStringList { shown });
+    QCOMPARE(fixture.stored("Input_IN1", "MIC").toString(), shown);
 }
 
 void TestCompactInputStrips::hiddenMicTypeStillSendsMicOncePerLoad()

@@ -3,6 +3,7 @@
 #include "strips/compact/OriginS1M11.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "support/StoredWordLog.h"
 #include "support/TripleFrames.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
@@ -331,14 +332,33 @@ private slots:
         QCOMPARE(mRecorder.take(), Triples {});
     }
 
-    void unknownStoredMicLeavesTheSelector()
+    // A microphone the selector does not know loads as "Mic1" (another case
+    // as its own word): shown, sent and stored back, with one log line; a
+    // known one loads as it is. Mic 3.5 was chosen before.
+    void aStoredMicIsShownSentAndKeptAsOneOfTheSelectors_data()
     {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("logged");
+        QTest::newRow("Mic HP") << "MicHP" << "MicHP" << false;
+        QTest::newRow("unknown") << "Mic9" << "Mic1" << true;
+        QTest::newRow("empty") << "" << "Mic1" << true;
+        QTest::newRow("another case") << "mic35" << "Mic35" << true;
+    }
+    void aStoredMicIsShownSentAndKeptAsOneOfTheSelectors()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        QFETCH(bool, logged);
         CompactMicStrip& strip = loadedIn1();
         static_cast<OriginS1M10&>(strip).setMic("Mic35");
-        strip.saveValue("MIC", "Mic9");
+        strip.WorkspaceObserver::saveValue("MIC", stored);
         mRecorder.clear();
+        StoredWordLog::expect("Input_IN1", "MIC", stored, logged);
         mWorkspace->reopen();
-        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { "Mic35" });
+        QCOMPARE(mRecorder.valuesOf("MIC"), QStringList { shown });
+        QCOMPARE(mWorkspace->stored("Input_IN1", "MIC").toString(), shown);
+        QCOMPARE(strip.findChild<PushButtonGroupS1M9*>()->getState(QString()), shown);
     }
 
     void disabledSendsGainAndMuteOnly()
