@@ -16,8 +16,9 @@ class MixerBase;
 // shown strips), keeps "Mixer" and per mix "<Mix>_SoloState" and
 // "<Mix>_Visible", switches the mix when a label is chosen, and counts the
 // solos of the current mix; a load and a mix switch count the SOLOs the shown
-// strips keep rather than trusting a stored count. Its own signal carries ("Mixer_All", "Save_Mixer",
-// mix) and ("Mixer_All", "Save_<Mix>_SoloState", count).
+// strips keep rather than trusting a stored count. Its own signal carries
+// ("Mixer_All", "Save_Mixer", mix) and ("Mixer_All", "Save_<Mix>_SoloState",
+// count).
 class FieldMixerS1M1 : public StripBandShell<FieldMixerS1M1, FieldMixerBase1>
 {
     Q_OBJECT
