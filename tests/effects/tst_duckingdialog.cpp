@@ -232,10 +232,11 @@ private slots:
         if (DialS1M5* dial = mDialog->dial(attribute))
             QCOMPARE(QString::number(double(dial->value()), 'g', 6), sent);
         QCOMPARE(mWorkspace->stored("Ducking", key).toString(), storedAfter);
-        // What the load stored reads back as it: another load logs nothing.
+        // What the load stored reads back as it: another load sends the same
+        // and logs nothing.
         mRecorder->clear();
         mWorkspace->reopen();
-        QVERIFY(mRecorder->valuesOf(attribute).isEmpty() || mRecorder->valuesOf(attribute) == QStringList { sent });
+        QCOMPARE(mRecorder->valuesOf(attribute), QStringList { sent });
     }
 
     void offItsPagesTheDialogStoresNothingAndSendsOnlyWorkStates()
