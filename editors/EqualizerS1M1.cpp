@@ -151,9 +151,12 @@ void EqualizerS1M1::storeGainDefaults()
 void EqualizerS1M1::showStoredGains()
 {
     mStoredInput = storedGainText(QStringLiteral("GainInput"), mInputFader->minimum(), mInputFader->maximum(), kInputDefault,
-                                  GainStep::WholeDecibels);
+                                  GainStep::wholeDecibels());
+    // The output frame takes fractions: what is sent is the fader's step.
+    const GainStep outputStep { [this](double gain) { return double(mOutputFader->snapped(float(gain))); },
+                                QStringLiteral("a step of its fader") };
     mStoredOutput = storedGainText(QStringLiteral("GainOutput"), mOutputFader->minimum(), mOutputFader->maximum(), kOutputDefault,
-                                   GainStep::Any);
+                                   outputStep);
     const float input = mStoredInput.toFloat();
     mInputFader->setValue(input);
     // The curve shows the input gain that the load sends.

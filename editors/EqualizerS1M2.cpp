@@ -110,7 +110,7 @@ void EqualizerS1M2::storeGainDefaults()
 void EqualizerS1M2::showStoredGains()
 {
     mStoredGain = storedGainText(QStringLiteral("GainOutput"), mFader->minimum(), mFader->maximum(), kGainDefault,
-                                 GainStep::WholeDecibels);
+                                 GainStep::wholeDecibels());
     mFader->setValue(mStoredGain.toInt());
 }
 

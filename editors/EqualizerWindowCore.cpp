@@ -445,17 +445,23 @@ void EqualizerWindowCore::loadItems()
     }
 }
 
+EqualizerWindowCore::GainStep EqualizerWindowCore::GainStep::wholeDecibels()
+{
+    return { [](double gain) { return std::trunc(gain); }, QStringLiteral("a whole decibel") };
+}
+
 QString EqualizerWindowCore::storedGainText(const QString& key, double low, double high, double byDefault,
-                                            GainStep step)
+                                            const GainStep& step)
 {
     const QVariant stored = loadValue(key);
     double gain = WorkspaceNumber::read(*this, key, low, high, byDefault);
-    if (step == GainStep::WholeDecibels && gain != std::trunc(gain)) {
+    const double taken = step.taken(gain);
+    if (taken != gain) {
         qWarning().noquote() << logPrefix("loadFromWorkspace")
-                + QStringLiteral("%1/%2 \"%3\" is not a whole decibel, %4 taken")
-                                  .arg(groupName(), key, stored.toString())
-                                  .arg(std::trunc(gain));
-        gain = std::trunc(gain);
+                + QStringLiteral("%1/%2 \"%3\" is not %4, %5 taken")
+                                  .arg(groupName(), key, stored.toString(), step.name)
+                                  .arg(taken);
+        gain = taken;
     }
     // Sent and stored as the number itself, so that every frame of the gain
     // reads it alike (a whole-decibel frame would read "1e1" as 0).

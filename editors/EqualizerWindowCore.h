@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class EqualizerPanelS1M1;
@@ -115,14 +116,23 @@ protected:
     // or null for every other attribute.
     static const char* panelStateKey(const QString& attribute);
     void emitAttribute(const QString& attribute, const QString& value);
-    // Whether a gain's device value takes fractions of a decibel or whole ones.
-    enum class GainStep { Any, WholeDecibels };
+    // The steps a gain's device value takes: the value taken for one within
+    // the range, and what the log calls a value that is not one of them.
+    struct GainStep
+    {
+        std::function<double(double)> taken;
+        QString name;
+
+        // A fraction of a decibel is cut off.
+        static GainStep wholeDecibels();
+    };
     // The stored gain of key as the text the device is sent: a finite number
-    // within low..high (at step), otherwise byDefault (a missing, spoilt or
+    // within low..high at its step (a value between steps is taken at the
+    // step, with a log line), otherwise byDefault (a missing, spoilt or
     // out-of-range gain takes the fader's default, read as
-    // WorkspaceNumber::read does; a fraction of a whole-decibel gain is cut
-    // off). A gain stored in another form is stored as sent.
-    QString storedGainText(const QString& key, double low, double high, double byDefault, GainStep step);
+    // WorkspaceNumber::read does). A gain stored in another form is stored
+    // as sent.
+    QString storedGainText(const QString& key, double low, double high, double byDefault, const GainStep& step);
     // A class name for log lines.
     QString logPrefix(const char* method) const;
 

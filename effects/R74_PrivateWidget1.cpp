@@ -1,6 +1,7 @@
 #include "effects/R74_PrivateWidget1.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceNumber.h"
 #include "editors/AutoGainS1M1.h"
 #include "effects/R74_PrivateWidget1_1.h"
 #include "strips/StripCloseButton.h"
@@ -444,6 +445,31 @@ double R74_PrivateWidget1::shownValue(const DialS1M5* dial, double value)
     return std::floor(qBound(double(dial->minimum()), value, double(dial->maximum())) + 0.5);
 }
 
+double R74_PrivateWidget1::storedKnob(size_t knob)
+{
+    const DialS1M5* dial = mKnobs[knob].dial;
+    return shownValue(dial, WorkspaceNumber::read(*this, QLatin1String(mKnobs[knob].attribute), double(dial->minimum()),
+                                                  double(dial->maximum()), double(kKnobSetup[knob].defaultValue)));
+}
+
+void R74_PrivateWidget1::keepShownKnob(size_t knob, double shown)
+{
+    const QString key = QLatin1String(mKnobs[knob].attribute);
+    const QVariant stored = loadValue(key);
+    bool readable = false;
+    const double number = stored.toDouble(&readable);
+    if (readable && number == shown)
+        return;
+    // Only a number in range reaches here unlogged: one between the knob's
+    // whole steps.
+    if (readable && number >= double(mKnobs[knob].dial->minimum()) && number <= double(mKnobs[knob].dial->maximum()))
+        qWarning().noquote() << QStringLiteral("R74_PrivateWidget1::loadFromWorkspace //%1/%2 \"%3\" is between the "
+                                               "knob's steps, %4 taken")
+                                    .arg(groupName(), key, stored.toString())
+                                    .arg(shown);
+    store(key, shown);
+}
+
 R74_PrivateWidget1::Values R74_PrivateWidget1::storedValues()
 {
     const QString name = loadValue(QStringLiteral("ChannelName")).toString();
@@ -451,7 +477,7 @@ R74_PrivateWidget1::Values R74_PrivateWidget1::storedValues()
         mChannelName = name;
     Values values {};
     for (size_t i = 0; i < mKnobs.size(); ++i)
-        values.knobs[i] = shownValue(mKnobs[i].dial, loadValue(QLatin1String(mKnobs[i].attribute)).toDouble());
+        values.knobs[i] = storedKnob(i);
     values.map1 = getMapMask(QStringLiteral("IN1"));
     values.map2 = getMapMask(QStringLiteral("IN2"));
     values.on = loadValue(QStringLiteral("DuckingSwitch")).toBool();
@@ -519,11 +545,14 @@ void R74_PrivateWidget1::loadFromWorkspace()
     }
     StripLoad::prepareGroup(*this, defaults);
     input->setChannelName(loadValue(QStringLiteral("ChannelName")).toString(), false);
-    setDuckingSwitch(loadValue(QStringLiteral("DuckingSwitch")).toBool(), true, false);
-    for (const Knob& knob : mKnobs) {
-        const QSignalBlocker blocker(knob.dial);
-        knob.dial->setValue(float(shownValue(knob.dial, loadValue(QLatin1String(knob.attribute)).toDouble())));
+    // Before the switch: its relay sends the stored knobs.
+    for (size_t i = 0; i < mKnobs.size(); ++i) {
+        const double shown = storedKnob(i);
+        keepShownKnob(i, shown);
+        const QSignalBlocker blocker(mKnobs[i].dial);
+        mKnobs[i].dial->setValue(float(shown));
     }
+    setDuckingSwitch(loadValue(QStringLiteral("DuckingSwitch")).toBool(), true, false);
     for (size_t row = 0; row < kMapRows.size(); ++row)
         for (size_t trigger = 0; trigger < 2; ++trigger) {
             const QString key = QLatin1String(trigger == 0 ? "IN1" : "IN2") + QLatin1String(kMapRows[row].keySuffix);

@@ -21,20 +21,23 @@ void FieldInputS1M1::prepareStrip(QWidget* strip)
 void FieldInputS1M1::loadFromWorkspace()
 {
     prepareBandGroup(*this, { { QStringLiteral("SoloState"), 0 } });
-    bool readable = false;
-    const int stored = loadValue(QStringLiteral("SoloState")).toInt(&readable);
-    mSoloCount = readable ? stored : 0;
-    if (mSoloCount < 0) {
-        // An edited or foreign file: a negative count would hold solo mode on
-        // with no SOLO lit and every strip muted.
-        qWarning().noquote() << QStringLiteral("FieldInputS1M1::loadFromWorkspace //%1: stored SoloState %2 is "
-                                               "below 0, counting from 0")
-                                    .arg(groupName())
-                                    .arg(mSoloCount);
-        mSoloCount = 0;
-    }
     showStoredVisibleList(*this);
+    // The strips load after the band and read the count as they show their
+    // own stored SOLO and MUTE.
+    mSoloCount = storedSolosOfShownStrips();
+    keepCountedSolos("FieldInputS1M1::loadFromWorkspace", QStringLiteral("SoloState"), mSoloCount);
     reportSoloCount();
+}
+
+int FieldInputS1M1::storedSolosOfShownStrips() const
+{
+    int count = 0;
+    for (QWidget* strip : widgetList()) {
+        auto* input = dynamic_cast<InputBase*>(strip);
+        if (input && input->isStripEnabled() && input->storedSolo())
+            ++count;
+    }
+    return count;
 }
 
 void FieldInputS1M1::settingsChanged(QString objectName, QString attribute, QString value)

@@ -7,6 +7,8 @@
 // the solos of its strips: each strip reads the count through its pointer,
 // every strip is refreshed when solo mode begins or ends, and the count is
 // kept as "SoloState" and reported as ("Input_All", "Save_SoloState", n).
+// A load counts the SOLOs its shown strips keep rather than trusting the
+// stored count.
 class FieldInputS1M1 : public StripBandShell<FieldInputS1M1, FieldInputBase1>
 {
     Q_OBJECT
@@ -30,6 +32,7 @@ protected:
     void prepareStrip(QWidget* strip) override;
 
 private:
+    int storedSolosOfShownStrips() const;
     void refreshEveryStrip();
     void reportSoloCount();
 

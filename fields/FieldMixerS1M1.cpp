@@ -70,18 +70,16 @@ QStringList FieldMixerS1M1::allStripNames() const
     return names;
 }
 
-int FieldMixerS1M1::storedSoloCount(const QString& mix)
+int FieldMixerS1M1::countedSoloCount(const QString& mix)
 {
-    const int count = loadValue(mix + kSoloState).toInt();
-    if (count >= 0)
-        return count;
-    // An edited or foreign file: a negative count would hold solo mode on
-    // with no SOLO lit.
-    qWarning().noquote() << QStringLiteral("FieldMixerS1M1::storedSoloCount //%1: stored %2%3 %4 is below 0, "
-                                           "counting from 0")
-                                .arg(objectName(), mix, kSoloState)
-                                .arg(count);
-    return 0;
+    const QString shown = MixModel::shownText(shownNames(mix));
+    int count = 0;
+    for (MixerBase* strip : mixers()) {
+        if (MixModel::shows(shown, strip->stripName()))
+            count += strip->storedSolosOfMix(mix);
+    }
+    keepCountedSolos("FieldMixerS1M1::countedSoloCount", mix + kSoloState, count);
+    return count;
 }
 
 QStringList FieldMixerS1M1::shownNames(const QString& mix)
@@ -114,8 +112,10 @@ void FieldMixerS1M1::loadFromWorkspace()
 
     mModel.soloCounts.clear();
     mModel.shownStrips.clear();
+    // The strips load after the band and read the counts as they send
+    // every mix and show the current one.
     for (const QString& mix : std::as_const(mModel.mixes)) {
-        mModel.soloCounts.insert(mix, storedSoloCount(mix));
+        mModel.soloCounts.insert(mix, countedSoloCount(mix));
         mModel.shownStrips.insert(mix, MixModel::shownText(shownNames(mix)));
     }
     mModel.currentMix = storedCurrentMix();
@@ -147,7 +147,7 @@ void FieldMixerS1M1::chooseMix(const QString& mix)
 {
     mModel.currentMix = mix;
     saveValue(kMixer, mix);
-    mModel.soloCount = storedSoloCount(mix);
+    mModel.soloCount = countedSoloCount(mix);
     setVisibleList(shownNames(mix));
     for (MixerBase* strip : mixers())
         strip->selectMix(mix);

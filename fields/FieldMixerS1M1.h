@@ -15,8 +15,10 @@ class MixerBase;
 // the mix model its strips follow (current mix, per-mix solo counts and
 // shown strips), keeps "Mixer" and per mix "<Mix>_SoloState" and
 // "<Mix>_Visible", switches the mix when a label is chosen, and counts the
-// solos of the current mix. Its own signal carries ("Mixer_All", "Save_Mixer",
-// mix) and ("Mixer_All", "Save_<Mix>_SoloState", count).
+// solos of the current mix; a load and a mix switch count the SOLOs the shown
+// strips keep rather than trusting a stored count. Its own signal carries
+// ("Mixer_All", "Save_Mixer", mix) and ("Mixer_All", "Save_<Mix>_SoloState",
+// count).
 class FieldMixerS1M1 : public StripBandShell<FieldMixerS1M1, FieldMixerBase1>
 {
     Q_OBJECT
@@ -49,8 +51,9 @@ protected:
 private:
     QList<MixerBase*> mixers() const;
     QStringList allStripNames() const;
-    // The stored count of a mix; a negative one counts as 0.
-    int storedSoloCount(const QString& mix);
+    // The SOLOs stored on in mix among the strips it shows; a stored count
+    // that differs is replaced.
+    int countedSoloCount(const QString& mix);
     // The stored list of a mix, or every strip while hiding is off.
     QStringList shownNames(const QString& mix);
     QString storedCurrentMix();

@@ -3,6 +3,7 @@
 #include "app/AppSettingsObserver.h"
 #include "app/WorkspaceObserver.h"
 
+#include <QDebug>
 #include <QFont>
 #include <QList>
 #include <QString>
@@ -69,6 +70,22 @@ protected:
     }
 
     Band& band() { return static_cast<Band&>(*this); }
+
+    // A solo count worked out from the strips' stored SOLOs replaces a stored
+    // count that differs (an edited or foreign file), with one log line: a
+    // count above the SOLOs lit would hold solo mode and mute every strip.
+    void keepCountedSolos(const char* method, const QString& key, int counted)
+    {
+        bool readable = false;
+        const QVariant stored = WorkspaceObserver::loadValue(key);
+        if (stored.toInt(&readable) == counted && readable)
+            return;
+        qWarning().noquote() << QStringLiteral("%1 //%2: stored %3 \"%4\" is not the %5 SOLO(s) stored on, taking %5")
+                                    .arg(QString::fromLatin1(method), WorkspaceObserver::groupName(), key,
+                                         stored.toString())
+                                    .arg(counted);
+        WorkspaceObserver::saveValue(key, counted);
+    }
 
     // On "Language", the title in that language; other words and attributes
     // change nothing.

@@ -1,5 +1,7 @@
 #include "strips/InputBase.h"
 
+#include "app/WorkspaceObserver.h"
+#include "strips/StripLoad.h"
 #include "strips/StripNameField.h"
 #include "strips/StripSend.h"
 
@@ -47,6 +49,14 @@ void InputBase::reportActiveSolos(bool state)
 void InputBase::refreshSolo()
 {
     refreshMute();
+}
+
+bool InputBase::storedSolo()
+{
+    auto* observer = dynamic_cast<WorkspaceObserver*>(this);
+    if (!observer || StripLoad::isNewGroup(*observer))
+        return false;
+    return observer->loadValue(QStringLiteral("SOLO")).toBool();
 }
 
 void InputBase::saveValue(QAnyStringView key, const QVariant& value)

@@ -30,6 +30,9 @@ public:
     // flag, echoes "Save_Enable" and applies.
     InputBase& setEnable(bool on);
     void refreshSolo();
+    // The SOLO the strip's own load will show: its stored "SOLO", off while
+    // its group is new (the load writes the defaults over it).
+    bool storedSolo();
 
     // Stores into the strip's workspace group and, with save-notify on,
     // echoes ("Save_" + key, text).

@@ -108,6 +108,11 @@ MixerBase::KeyDefaults LiveMixerStrip::mixKeyDefaults() const
     return { { kGainSuffix, 0 }, { kSoloSuffix, false }, { kMuteSuffix, false } };
 }
 
+int LiveMixerStrip::storedActiveSolos(const QString& mix)
+{
+    return storedOfMix(mix, kSoloSuffix).toBool() ? 1 : 0;
+}
+
 MixerBase::Crosspoints LiveMixerStrip::storedCrosspoints(const QString& mix)
 {
     if (isMutedInMix(mix, kSoloSuffix, kMuteSuffix))

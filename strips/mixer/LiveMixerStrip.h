@@ -64,6 +64,7 @@ protected:
     VolumeMeterS1M5* meterRight() const { return mMeterRight; }
 
     KeyDefaults mixKeyDefaults() const override;
+    int storedActiveSolos(const QString& mix) override;
     Crosspoints storedCrosspoints(const QString& mix) override;
     void showMix(const QString& mix) override;
 

@@ -177,6 +177,14 @@ bool MixerBase::isShownInMix(const QString& mix) const
     return MixModel::shows(visibleTextOfMix(mix), mStripName);
 }
 
+int MixerBase::storedSolosOfMix(const QString& mix)
+{
+    WorkspaceObserver* workspace = observer();
+    if (!workspace || StripLoad::isNewGroup(*workspace))
+        return 0;
+    return storedActiveSolos(mix);
+}
+
 WorkspaceObserver* MixerBase::observer()
 {
     auto* workspace = dynamic_cast<WorkspaceObserver*>(this);

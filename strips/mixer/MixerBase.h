@@ -89,6 +89,10 @@ public:
     // Empty for a mix the band has no list of.
     QString visibleTextOfMix(const QString& mix) const;
     bool isShownInMix(const QString& mix) const;
+    // The solos the strip's own load or mix switch shows on in mix: its
+    // stored SOLOs of the set its stored Link makes active; none while its
+    // group is new (the load writes the defaults over them).
+    int storedSolosOfMix(const QString& mix);
 
     // Stores into the strip's workspace group and, with save-notify on,
     // echoes ("Save_" + key, text).
@@ -144,6 +148,8 @@ protected:
 
     // The per-mix key suffixes with their defaults, in writing order.
     virtual KeyDefaults mixKeyDefaults() const = 0;
+    // The stored SOLOs that are on in mix, of the active set.
+    virtual int storedActiveSolos(const QString& mix) = 0;
     // The crosspoints of a mix that shows the strip, from its stored values.
     virtual Crosspoints storedCrosspoints(const QString& mix) = 0;
     // The stored values of mix on the controls without signals, and the

@@ -322,6 +322,12 @@ StereoMixerStrip::Channel StereoMixerStrip::storedChannel(const QString& mix, Si
              mShape.hasAnti && storedOfMix(mix, kAnti + group).toBool() };
 }
 
+int StereoMixerStrip::storedActiveSolos(const QString& mix)
+{
+    auto on = [&](Side side) { return storedOfMix(mix, kSolo + sideSuffix(side)).toBool() ? 1 : 0; };
+    return storedOfMix(mix, kLink).toBool() ? on(Side::Main) : on(Side::Left) + on(Side::Right);
+}
+
 MixerBase::Crosspoints StereoMixerStrip::storedCrosspoints(const QString& mix)
 {
     const bool linked = storedOfMix(mix, kLink).toBool();

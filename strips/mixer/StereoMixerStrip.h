@@ -195,6 +195,7 @@ protected:
     VolumeMeterS1M3* unlinkMeter() const { return mUnlinkMeter; }
 
     KeyDefaults mixKeyDefaults() const override;
+    int storedActiveSolos(const QString& mix) override;
     Crosspoints storedCrosspoints(const QString& mix) override;
     void showMix(const QString& mix) override;
 

@@ -249,6 +249,24 @@ private slots:
         row("HP output 1e0", "EQ_HP", "GainOutput", "1e0", {}, "1");
         row("HP new group, strip gain -12", "EQ_HP", "GainOutput", {}, -12, "-12");
         row("HP new group, strip gain 500", "EQ_HP", "GainOutput", {}, 500, "-50", hpOutput);
+        // The headphone output fader steps by half decibels above -10, whole
+        // ones down to -52 and two below: a value between them is sent and
+        // stored as the step the fader shows (halves away from zero).
+        const QString offStep = QStringLiteral("EQ_HP/GainOutput \"%1\" is not a step of its fader, %2 taken");
+        auto between = [&](const char* title, const QVariant& stored, const QVariant& linked, const QString& taken) {
+            QTest::newRow(title) << "EQ_HP" << "GainOutput" << stored << linked << taken
+                                 << offStep.arg((linked.isValid() ? linked : stored).toString(), taken);
+        };
+        between("HP output -60.3", -60.3, {}, "-60");
+        between("HP output -61", -61, {}, "-62");
+        between("HP output -53", "-53", {}, "-54");
+        between("HP output -30.4", -30.4, {}, "-30");
+        between("HP output 8.7", 8.7, {}, "8.5");
+        between("HP output -9.75", "-9.75", {}, "-10");
+        between("HP new group, strip gain -60.5", {}, -60.5, "-60");
+        row("HP output -52", "EQ_HP", "GainOutput", -52, {}, "-52");
+        row("HP output -88", "EQ_HP", "GainOutput", "-88", {}, "-88");
+        row("HP output 0.5", "EQ_HP", "GainOutput", 0.5, {}, "0.5");
         row("IN1 -7", "EQ_IN1", "GainOutput", -7, {}, "-7");
         row("IN1 at the top", "EQ_IN1", "GainOutput", 12, {}, "12");
         row("IN1 just above", "EQ_IN1", "GainOutput", 13, {}, "0", "-90..12");
@@ -281,6 +299,7 @@ private slots:
         }
         if (!logged.isEmpty())
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(logged)));
+        QTest::failOnWarning(QRegularExpression(key));
         recorder.listen(window.get());
         if (linked.isValid())
             workspace.open({ window.get() });

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -178,22 +179,41 @@ private slots:
         QVERIFY(mRecorder->triples().isEmpty());
     }
 
+    // A knob's value outside its range or no number takes that knob's
+    // default, one between its whole steps the step it shows: shown, sent and
+    // stored alike, with one log line.
     void storedValuesAreReadAndSentAsTheControlsShowThem_data()
     {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("attribute");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("switch true") << "DuckingSwitch" << "true" << "DuckingSwitch" << "1";
-        QTest::newRow("switch 1") << "DuckingSwitch" << "1" << "DuckingSwitch" << "1";
-        QTest::newRow("map false") << "IN1OTGIN" << "false" << "MapIN1" << "251";
-        QTest::newRow("map 0") << "IN1OTGIN" << "0" << "MapIN1" << "251";
-        QTest::newRow("map 1") << "IN2BT" << "1" << "MapIN2" << "255";
-        QTest::newRow("threshold below the range") << "Threshold" << "-70" << "Threshold" << "-60";
-        QTest::newRow("threshold between steps") << "Threshold" << "-30.5" << "Threshold" << "-30";
-        QTest::newRow("attack above the range") << "Attack" << "5000" << "Attack" << "1000";
-        QTest::newRow("reduction not a number") << "Reduction" << "loud" << "Reduction" << "1";
-        QTest::newRow("release in range") << "Release" << "750" << "Release" << "750";
+        QTest::addColumn<QString>("storedAfter");
+        QTest::addColumn<QString>("logged");
+        const QString outside = "WorkspaceNumber::read //Ducking/%1 \"%2\" is not a number in %3, its default %4 taken";
+        const QString between = "R74_PrivateWidget1::loadFromWorkspace //Ducking/%1 \"%2\" is between the knob's "
+                                "steps, %3 taken";
+        // The switch is stored as the "1" or "0" it sends.
+        QTest::newRow("switch true") << "DuckingSwitch" << "true" << "DuckingSwitch" << "1" << "1" << "";
+        QTest::newRow("switch 1") << "DuckingSwitch" << "1" << "DuckingSwitch" << "1" << "1" << "";
+        QTest::newRow("map false") << "IN1OTGIN" << "false" << "MapIN1" << "251" << "false" << "";
+        QTest::newRow("map 0") << "IN1OTGIN" << "0" << "MapIN1" << "251" << "0" << "";
+        QTest::newRow("map 1") << "IN2BT" << "1" << "MapIN2" << "255" << "1" << "";
+        QTest::newRow("threshold below the range") << "Threshold" << "-70" << "Threshold" << "-30" << "-30"
+                                                   << outside.arg("Threshold", "-70", "-60..-1", "-30");
+        QTest::newRow("threshold at the bottom") << "Threshold" << "-60" << "Threshold" << "-60" << "-60" << "";
+        QTest::newRow("threshold between steps") << "Threshold" << "-30.5" << "Threshold" << "-30" << "-30"
+                                                 << between.arg("Threshold", "-30.5", "-30");
+        QTest::newRow("attack above the range") << "Attack" << "5000" << "Attack" << "200" << "200"
+                                                << outside.arg("Attack", "5000", "0..1000", "200");
+        QTest::newRow("attack at the top") << "Attack" << "1000" << "Attack" << "1000" << "1000" << "";
+        QTest::newRow("reduction not a number") << "Reduction" << "loud" << "Reduction" << "16" << "16"
+                                                << outside.arg("Reduction", "loud", "1..30", "16");
+        QTest::newRow("reduction infinite") << "Reduction" << "inf" << "Reduction" << "16" << "16"
+                                            << outside.arg("Reduction", "inf", "1..30", "16");
+        QTest::newRow("release in range") << "Release" << "750" << "Release" << "750" << "750" << "";
+        QTest::newRow("release between steps") << "Release" << "750.7" << "Release" << "751" << "751"
+                                               << between.arg("Release", "750.7", "751");
     }
     void storedValuesAreReadAndSentAsTheControlsShowThem()
     {
@@ -201,11 +221,22 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, attribute);
         QFETCH(QString, sent);
+        QFETCH(QString, storedAfter);
+        QFETCH(QString, logged);
         mWorkspace->open({ mDialog.get() });
+        if (!logged.isEmpty())
+            QTest::ignoreMessage(QtWarningMsg, logged.toUtf8().constData());
+        QTest::failOnWarning(QRegularExpression("Ducking/"));
         storeAndReopen(key, stored);
         QCOMPARE(mRecorder->valuesOf(attribute), QStringList { sent });
         if (DialS1M5* dial = mDialog->dial(attribute))
             QCOMPARE(QString::number(double(dial->value()), 'g', 6), sent);
+        QCOMPARE(mWorkspace->stored("Ducking", key).toString(), storedAfter);
+        // What the load stored reads back as it: another load sends the same
+        // and logs nothing.
+        mRecorder->clear();
+        mWorkspace->reopen();
+        QCOMPARE(mRecorder->valuesOf(attribute), QStringList { sent });
     }
 
     void offItsPagesTheDialogStoresNothingAndSendsOnlyWorkStates()

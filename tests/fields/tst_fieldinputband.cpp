@@ -101,7 +101,8 @@ private slots:
     void soloedStripTakenOutAndShownAgain();
     void loadReportsStoredCountOnceWithoutRefresh();
     void newGroupKeys();
-    void negativeStoredCountReadsAsZero();
+    void loadCountsTheStoredSolos_data();
+    void loadCountsTheStoredSolos();
     void soloOffWithNoneCountedStaysAtZero();
 };
 
@@ -172,7 +173,7 @@ void TestFieldInputBand::loadReportsStoredCountOnceWithoutRefresh()
     QCOMPARE(page.band->soloCount(), 2);
 
     Page again;
-    fixture.open({ again.band.get() });
+    fixture.open(again.observers());
     QCOMPARE(again.band->soloCount(), 2);
     QCOMPARE(again.recorder.triples(), (QList<AttributeTriple> { { "Input_All", "Save_SoloState", "2" } }));
     QCOMPARE(again.consultedSinceLast(), (QList<int> { 0, 0, 0 }));
@@ -196,26 +197,85 @@ void TestFieldInputBand::newGroupKeys()
     QCOMPARE(settings->value("Visible").toStringList(), (QStringList { "IN 1", "IN 2", "AUX" }));
 }
 
-// An edited or foreign file: the count must not start below 0, or solo mode
-// would hold with no SOLO lit and every strip muted.
-void TestFieldInputBand::negativeStoredCountReadsAsZero()
+// An edited or foreign file: a stored count that is not the number of SOLOs
+// stored on would hold solo mode with no SOLO lit (every strip muted) or
+// leave the lit ones without it. The load counts the SOLOs of the shown
+// strips; a consistent file loads as it always did.
+void TestFieldInputBand::loadCountsTheStoredSolos_data()
 {
+    QTest::addColumn<QList<int>>("soloed");
+    QTest::addColumn<QStringList>("visible");
+    QTest::addColumn<QString>("storedCount");
+    QTest::addColumn<int>("counted");
+    QTest::addColumn<QList<bool>>("mutes");
+    const QStringList all { "IN 1", "IN 2", "AUX" };
+    QTest::newRow("none, consistent") << QList<int> {} << all << "0" << 0 << QList<bool> { false, false, false };
+    QTest::newRow("two, consistent") << QList<int> { 0, 2 } << all << "2" << 2 << QList<bool> { false, true, false };
+    QTest::newRow("hidden soloed strip, consistent")
+        << QList<int> { 0 } << QStringList { "IN 2", "AUX" } << "0" << 0 << QList<bool> { false, false, false };
+    QTest::newRow("count above, none soloed") << QList<int> {} << all << "3" << 0 << QList<bool> { false, false, false };
+    QTest::newRow("count above, one soloed")
+        << QList<int> { 1 } << all << "2" << 1 << QList<bool> { true, false, true };
+    QTest::newRow("count below") << QList<int> { 0, 1 } << all << "1" << 2 << QList<bool> { false, false, true };
+    QTest::newRow("negative") << QList<int> {} << all << "-3" << 0 << QList<bool> { false, false, false };
+    QTest::newRow("not a number") << QList<int> { 1 } << all << "loud" << 1 << QList<bool> { true, false, true };
+    QTest::newRow("hidden soloed strip counted")
+        << QList<int> { 0 } << QStringList { "IN 2", "AUX" } << "1" << 0 << QList<bool> { false, false, false };
+}
+
+void TestFieldInputBand::loadCountsTheStoredSolos()
+{
+    QFETCH(QList<int>, soloed);
+    QFETCH(QStringList, visible);
+    QFETCH(QString, storedCount);
+    QFETCH(int, counted);
+    QFETCH(QList<bool>, mutes);
     WorkspaceFixture fixture;
     Page page;
     fixture.open(page.observers());
-    page.band->saveValue("SoloState", -3);
-
-    QTest::ignoreMessage(QtWarningMsg,
-                         QRegularExpression("^FieldInputS1M1::loadFromWorkspace //FieldInput: stored SoloState -3"));
+    for (int index : soloed)
+        page.strips[index]->WorkspaceObserver::saveValue("SOLO", true);
+    page.band->WorkspaceObserver::saveValue("Visible", visible);
+    page.band->WorkspaceObserver::saveValue("SoloState", storedCount);
+    const bool consistent = storedCount == QString::number(counted);
+    if (!consistent)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^FieldInputS1M1::loadFromWorkspace //FieldInput: stored SoloState \""
+                                                + storedCount + "\" is not the " + QString::number(counted)));
+    const auto before = fixture.readBack();
+    TripleRecorder sent;
+    for (CountingInputStrip* strip : page.strips)
+        sent.listen(strip);
     page.recorder.clear();
     fixture.reopen();
-    QCOMPARE(page.band->soloCount(), 0);
-    QCOMPARE(page.recorder.valuesOf("Save_SoloState"), QStringList { "0" });
-    QCOMPARE(page.mutes(), (QList<bool> { false, false, false }));
 
-    page.strips[1]->userSolo(true);
-    QCOMPARE(page.band->soloCount(), 1);
-    QCOMPARE(page.mutes(), (QList<bool> { true, false, true }));
+    QCOMPARE(page.band->soloCount(), counted);
+    QCOMPARE(page.recorder.triples(),
+             (QList<AttributeTriple> { { "Input_All", "Save_SoloState", QString::number(counted) } }));
+    QCOMPARE(page.mutes(), mutes);
+    QStringList mutesSent;
+    for (bool mute : mutes)
+        mutesSent << (mute ? "1" : "0");
+    // A hidden strip sends MUTE on whatever it shows.
+    for (int index = 0; index < page.strips.size(); ++index) {
+        if (!visible.contains(page.strips[index]->channelNameDefault()))
+            mutesSent[index] = "1";
+    }
+    QCOMPARE(sent.valuesOf("MUTE"), mutesSent);
+    const auto after = fixture.readBack();
+    QCOMPARE(after->value("FieldInput/SoloState").toInt(), counted);
+    for (const QString& key : before->allKeys()) {
+        if (key != "FieldInput/SoloState" || consistent)
+            QCOMPARE(after->value(key).toString(), before->value(key).toString());
+    }
+
+    // The counted solos go off one by one and solo mode ends with the last.
+    for (int index : soloed) {
+        if (visible.contains(page.strips[index]->channelNameDefault()))
+            page.strips[index]->userSolo(false);
+    }
+    QCOMPARE(page.band->soloCount(), 0);
+    QCOMPARE(page.mutes().mid(1), (QList<bool> { false, false }));
 }
 
 void TestFieldInputBand::soloOffWithNoneCountedStaysAtZero()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <memory>
@@ -296,22 +297,94 @@ private slots:
         QVERIFY(isPressed(live.mixer("FX"), "MUTE"));
     }
 
-    void aNegativeStoredSoloCountReadsAsZero()
+    // An edited or foreign file: a stored count that is not the number of
+    // SOLOs stored on in its mix would hold solo mode with no SOLO lit (every
+    // strip of the mix muted and sent silent) or leave the lit ones without
+    // it. The load counts the SOLOs of the strips each mix shows; a
+    // consistent file loads as it always did.
+    void aLoadCountsTheStoredSolos_data()
     {
+        QTest::addColumn<QString>("mix");
+        QTest::addColumn<QStringList>("soloed");
+        QTest::addColumn<QStringList>("visible");
+        QTest::addColumn<QString>("storedCount");
+        QTest::addColumn<int>("counted");
+        QTest::newRow("current, none, consistent") << "MixA" << QStringList {} << kBandStrips << "0" << 0;
+        QTest::newRow("current, two, consistent")
+            << "MixA" << QStringList { "AUX", "FX" } << kBandStrips << "2" << 2;
+        QTest::newRow("current, count above, none soloed") << "MixA" << QStringList {} << kBandStrips << "4" << 0;
+        QTest::newRow("current, count above, one soloed")
+            << "MixA" << QStringList { "IN" } << kBandStrips << "3" << 1;
+        QTest::newRow("current, count below") << "MixA" << QStringList { "AUX", "FX" } << kBandStrips << "1" << 2;
+        QTest::newRow("current, negative") << "MixA" << QStringList {} << kBandStrips << "-1" << 0;
+        QTest::newRow("current, not a number") << "MixA" << QStringList { "FX" } << kBandStrips << "loud" << 1;
+        QTest::newRow("current, hidden soloed strip, consistent")
+            << "MixA" << QStringList { "AUX" } << QStringList { "IN", "OTG IN", "FX" } << "0" << 0;
+        QTest::newRow("current, hidden soloed strip counted")
+            << "MixA" << QStringList { "AUX" } << QStringList { "IN", "OTG IN", "FX" } << "1" << 0;
+        QTest::newRow("other, one, consistent") << "MixB" << QStringList { "OTG IN" } << kBandStrips << "1" << 1;
+        QTest::newRow("other, count above, none soloed") << "MixB" << QStringList {} << kBandStrips << "2" << 0;
+        QTest::newRow("other, not a number") << "MixB" << QStringList { "IN" } << kBandStrips << "x" << 1;
+    }
+    void aLoadCountsTheStoredSolos()
+    {
+        QFETCH(QString, mix);
+        QFETCH(QStringList, soloed);
+        QFETCH(QStringList, visible);
+        QFETCH(QString, storedCount);
+        QFETCH(int, counted);
         LiveBand live;
         live.open();
-        live.band.WorkspaceObserver::saveValue("MixB_SoloState", -1);
-        const char* warning = "FieldMixerS1M1::storedSoloCount //FieldMixer: stored MixB_SoloState -1 is below 0, "
-                              "counting from 0";
-        QTest::ignoreMessage(QtWarningMsg, warning);
+        for (MixerBase* strip : live.strips) {
+            if (soloed.contains(strip->stripName()))
+                dynamic_cast<WorkspaceObserver*>(strip)->saveValue(mix + "_SOLO", true);
+        }
+        live.band.WorkspaceObserver::saveValue(mix + "_Visible", visible);
+        live.band.WorkspaceObserver::saveValue(mix + "_SoloState", storedCount);
+        const bool consistent = storedCount == QString::number(counted);
+        if (!consistent)
+            QTest::ignoreMessage(QtWarningMsg,
+                                 qPrintable(QString("FieldMixerS1M1::countedSoloCount //FieldMixer: stored %1_SoloState "
+                                                    "\"%2\" is not the %3 SOLO(s) stored on, taking %3")
+                                                .arg(mix, storedCount)
+                                                .arg(counted)));
+        QTest::failOnWarning(QRegularExpression("SoloState"));
+        const auto before = live.workspace.readBack();
+        TripleRecorder band(&live.band);
+        TripleRecorder sent;
+        for (MixerBase* strip : live.strips)
+            sent.listen(strip);
         live.workspace.reopen();
-        QCOMPARE(live.band.mixModel().soloCounts.value("MixB"), 0);
-        QTest::ignoreMessage(QtWarningMsg, warning);
-        live.choose("MixB");
-        QCOMPARE(live.band.mixModel().soloCount, 0);
-        QVERIFY(!isPressed(live.mixer("FX"), "MUTE"));
-        press(live.mixer("FX"), "SOLO", true);
-        QCOMPARE(live.band.mixModel().soloCount, 1);
+
+        QCOMPARE(live.band.mixModel().soloCounts.value(mix), counted);
+        QVERIFY(band.triples().contains({ "Mixer_All", "Save_" + mix + "_SoloState", QString::number(counted) }));
+        QCOMPARE(live.stored(mix + "_SoloState").toInt(), counted);
+        const auto after = live.workspace.readBack();
+        for (const QString& key : before->allKeys()) {
+            if (key != "FieldMixer/" + mix + "_SoloState" || consistent)
+                QCOMPARE(after->value(key).toString(), before->value(key).toString());
+        }
+        // What the device gets for the mix: silence only for the strips
+        // that solo mode mutes (or the mix hides).
+        for (MixerBase* strip : live.strips) {
+            const QString name = strip->stripName();
+            const bool silent = !visible.contains(name) || (counted != 0 && !soloed.contains(name));
+            QStringList gains;
+            for (const AttributeTriple& triple : sent.triples()) {
+                if (triple.objectName == strip->objectName() && triple.attribute.startsWith(mix + "_Gain"))
+                    gains << triple.value;
+            }
+            QVERIFY2(!gains.isEmpty(), qPrintable(name));
+            QCOMPARE(gains.count("0") == gains.size(), silent);
+        }
+
+        if (mix != "MixA")
+            live.choose(mix);
+        QCOMPARE(live.band.mixModel().soloCount, counted);
+        for (MixerBase* strip : live.strips) {
+            if (visible.contains(strip->stripName()))
+                QCOMPARE(isPressed(strip, "MUTE"), counted != 0 && !soloed.contains(strip->stripName()));
+        }
     }
 
     void theMixLabels()

@@ -24,6 +24,9 @@ public:
     VSliderS1M2& setLayoutPercents(int valueBox, int gap, int slider);
 
     float value() const { return mSteps.valueAt(mSlider.value()); }
+    // The value setValue shows for value: the nearest value of the band grid
+    // within the range.
+    float snapped(float value) const;
     int minimum() const { return mSteps.minimum(); }
     int maximum() const { return mSteps.maximum(); }
 
@@ -40,8 +43,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The nearest value of the band grid to value within the range.
-    float snapped(float value) const;
     void showPosition(int position);
     // Writes value into the box and applies it as typed.
     void enter(float value);

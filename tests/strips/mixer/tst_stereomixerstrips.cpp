@@ -1,5 +1,6 @@
 #include "MixerStrips.h"
 
+#include "strips/StripLoad.h"
 #include "strips/mixer/MixerS1M1.h"
 #include "strips/mixer/MixerS1M4.h"
 #include "support/DialInput.h"
@@ -349,6 +350,49 @@ private slots:
         QCOMPARE(recorder.triples(), crosspointTriples("Mixer_BT", "MixA", mixA) +
                                          crosspointTriples("Mixer_BT", "MixC", mixC) +
                                          crosspointTriples("Mixer_BT", "MixB", { kUnity, 0, 0, kUnity }));
+    }
+
+    // What the band counts for the strip in a mix before the strip loads: the
+    // stored SOLOs of the set the mix's stored Link makes active.
+    void theStoredSolosOfAMixFollowItsLink_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<int>("solos");
+        QTest::newRow("linked, none") << QVariantMap { { "MixA_Link", true } } << 0;
+        QTest::newRow("linked, main")
+            << QVariantMap { { "MixA_Link", true }, { "MixA_SOLO", true }, { "MixA_SOLOLeft", true } } << 1;
+        QTest::newRow("unlinked, both channels")
+            << QVariantMap { { "MixA_Link", false }, { "MixA_SOLO", true }, { "MixA_SOLOLeft", "true" },
+                             { "MixA_SOLORight", 1 } }
+            << 2;
+        QTest::newRow("unlinked, right") << QVariantMap { { "MixA_Link", "false" }, { "MixA_SOLORight", "1" } } << 1;
+        QTest::newRow("another mix's solos") << QVariantMap { { "MixA_Link", true }, { "MixC_SOLO", true } } << 0;
+    }
+    void theStoredSolosOfAMixFollowItsLink()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(int, solos);
+        LoadedStrip<MixerS1M4> loaded("Mixer_BT", "BT", "MixB", kProMixes);
+        auto& [workspace, model, strip] = loaded;
+        for (auto entry = stored.cbegin(); entry != stored.cend(); ++entry)
+            strip.WorkspaceObserver::saveValue(entry.key(), entry.value());
+        QCOMPARE(strip.storedSolosOfMix("MixA"), solos);
+        // What the strip then shows in that mix.
+        strip.selectMix("MixA");
+        const int shown = strip.isLinked() ? int(strip.isSolo()) : int(strip.isSoloLeft()) + int(strip.isSoloRight());
+        QCOMPARE(shown, solos);
+    }
+
+    // A group without its marker gets the defaults over any SOLO it holds.
+    void aGroupWithoutItsMarkerHasNoStoredSolos()
+    {
+        LoadedStrip<MixerS1M4> loaded("Mixer_BT", "BT", "MixB", kProMixes);
+        auto& [workspace, model, strip] = loaded;
+        strip.WorkspaceObserver::saveValue("MixA_SOLO", true);
+        QCOMPARE(strip.storedSolosOfMix("MixA"), 1);
+        strip.WorkspaceObserver::saveValue(strip.groupName(), QVariant());
+        QVERIFY(StripLoad::isNewGroup(strip));
+        QCOMPARE(strip.storedSolosOfMix("MixA"), 0);
     }
 
     // A stored pan outside 0..100 in the current mix shows at the dial's end
