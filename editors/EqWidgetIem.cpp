@@ -170,6 +170,14 @@ void EqWidgetIem::changeEnabled(const QVariant& value)
     }
 }
 
+// A workspace load hands every band its type again; setting a box to the entry
+// it shows still lays out its field anew.
+void EqWidgetIem::showType(int position)
+{
+    if (mType->currentIndex() != position)
+        mType->setCurrentIndex(position);
+}
+
 void EqWidgetIem::enableGainForType()
 {
     mGain->setEnabled(!isTypeWithoutGain(mType->currentIndex()));
@@ -178,7 +186,7 @@ void EqWidgetIem::enableGainForType()
 void EqWidgetIem::setAttribute(const QString& attribute, const QString& value)
 {
     if (attribute == "Type") {
-        mType->setCurrentIndex(value.toInt());
+        showType(value.toInt());
         enableGainForType();
         mData.type = value;
     } else if (attribute == "Gain") {
@@ -199,7 +207,7 @@ void EqWidgetIem::setAttribute(const QString& attribute, const QString& value)
 void EqWidgetIem::setData(const EqWidgetItemData& data)
 {
     mData = data;
-    mType->setCurrentIndex(data.type.toInt());
+    showType(data.type.toInt());
     enableGainForType();
     mGain->setValue(data.gain);
     mFreq->setValue(data.freq);

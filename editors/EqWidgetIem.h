@@ -61,6 +61,7 @@ private:
     void changeType(const QVariant& value);
     void changeFloat(float& field, quint8 bit, const QVariant& value);
     void changeEnabled(const QVariant& value);
+    void showType(int position);
     // The gain knob takes no input for the types without gain (lowpass, highpass).
     void enableGainForType();
     void fitTypeFont();

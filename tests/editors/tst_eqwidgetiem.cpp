@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -390,6 +391,32 @@ private slots:
         QTest::keyClick(column.knob("dialQ"), Qt::Key_Up);
         QCOMPARE(column.reported().changeMask, quint8(0x04 | EqWidgetItemData::QChanged));
         QCOMPARE(column.item.getData().changeMask, quint8(0));
+    }
+
+    // A load shows every band's type again, mostly the one the box shows
+    // already; the field still shows the entry chosen, in the language set.
+    void typeShownAgainOrChanged()
+    {
+        Column column;
+        column.item.setAttribute("Type", "3");
+        column.item.setLanguage("Chinese");
+        column.item.setData(record("3", 0, 632, 0.707f, true));
+        QCOMPARE(column.type()->lineEdit()->text(), QString("低架"));
+        QVERIFY(column.knob("dialGain")->isEnabled());
+
+        column.item.setData(record("1", 0, 632, 0.707f, true));
+        QCOMPARE(column.type()->currentIndex(), 1);
+        QCOMPARE(column.type()->lineEdit()->text(), QString("低通"));
+        QVERIFY(!column.knob("dialGain")->isEnabled());
+
+        column.item.setAttribute("Type", "1");
+        column.item.setLanguage("English");
+        column.item.setAttribute("Type", "1");
+        QCOMPARE(column.type()->lineEdit()->text(), QString("lowpass"));
+        column.item.setAttribute("Type", "4");
+        QCOMPARE(column.type()->lineEdit()->text(), QString("highshelf"));
+        QVERIFY(column.knob("dialGain")->isEnabled());
+        QCOMPARE(column.spy.size(), 0);
     }
 
     void bandNumber()
