@@ -40,7 +40,7 @@ void DeviceBase::stopThreads()
 void DeviceBase::stopThreadsForTeardown()
 {
     mStopped = true;
-    mSender.enqueueExit(Sender::now() + std::chrono::milliseconds(TeardownWriteBudgetMs));
+    mSender.enqueueExit(std::chrono::milliseconds(TeardownWriteBudgetMs));
     joinThreads();
 }
 

@@ -43,11 +43,11 @@ void Sender::enqueue(const QByteArray& report)
     mQueued.notify_one();
 }
 
-void Sender::enqueueExit(Clock::time_point writeUntil)
+void Sender::enqueueExit(Clock::duration budget)
 {
     {
         std::lock_guard lock(mMutex);
-        mWriteUntil = writeUntil;
+        mWriteUntil = now() + budget;
         mQueue.append(QByteArray(SenderExitMarker));
     }
     mQueued.notify_one();

@@ -35,9 +35,11 @@ public:
     // Appends one report to the queue; safe from any thread.
     void enqueue(const QByteArray& report);
     // Appends the exit marker. The reports queued before it are still
-    // written, but only until writeUntil: those left then are dropped, so a
-    // device that takes its reports slowly cannot hold up its owner's end.
-    void enqueueExit(Clock::time_point writeUntil);
+    // written, but only for budget from now: those left then are dropped, so
+    // a device that takes its reports slowly cannot hold up its owner's end.
+    // The time is read with the queue held, so that the thread sees the
+    // deadline and the marker together.
+    void enqueueExit(Clock::duration budget);
     // Waits for the thread to end (at once when it never ran).
     void join();
     // Removes and returns the reports not yet written: what a Sender that

@@ -190,7 +190,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             device->sendFrame(DeviceType1::makeFrame(0x1124, i));
         QVERIFY(fake->waitUntilWriteInside(kWait));
-        device->sender().enqueueExit(Sender::Clock::now());
+        device->sender().enqueueExit(Sender::Clock::duration::zero());
         fake->holdWrites(false);
         device->sender().join();
         QCOMPARE(fake->writeCount(), 1);
