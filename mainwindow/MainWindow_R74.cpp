@@ -89,7 +89,9 @@ MainWindow_R74::MainWindow_R74(QWidget* parent)
     , mBusyDialog(nullptr, 1)
 {
     setupUi();
-    setStyleSheet("background-color: rgb(0, 0, 0);");
+    // Black behind everything, painted by the window; the containers the form
+    // marks see-through paint nothing of their own over it.
+    setStyleSheet("* { background-color: rgb(0, 0, 0); } *[seeThrough=\"true\"] { background: transparent; }");
     ui->statusBar->setStyleSheet("QStatusBar {   background-color: rgb(31, 31, 31);   color: white;}QSizeGrip {"
                                  "   image: none;   background-color: rgb(31, 31, 31);   width: 16px;   height: 16px;}");
     setFont(GlobalFont::instance().getFont());

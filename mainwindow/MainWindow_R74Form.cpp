@@ -50,9 +50,25 @@ T* panel(QWidget* parent, const char* name)
     return expanding(new T(parent, QString()), name);
 }
 
+// The window paints its sheet's black behind everything. What only lays the
+// pages out (the central widget, the stack, the pages, their frames and
+// splitters) is marked see-through there, so that a repaint does not fill the
+// same black again for each container stacked under a strip.
+template <typename T>
+T* seeThrough(T* container)
+{
+    container->setProperty("seeThrough", true);
+    return container;
+}
+
+QWidget* page(const char* name)
+{
+    return seeThrough(widget<QWidget>(nullptr, name));
+}
+
 QFrame* frame(QWidget* parent, const char* name)
 {
-    QFrame* body = widget<QFrame>(parent, name);
+    QFrame* body = seeThrough(widget<QFrame>(parent, name));
     body->setFrameShape(QFrame::NoFrame);
     body->setFrameShadow(QFrame::Plain);
     body->setLineWidth(0);
@@ -61,7 +77,7 @@ QFrame* frame(QWidget* parent, const char* name)
 
 QSplitter* splitter(QWidget* parent, const char* name)
 {
-    QSplitter* split = widget<QSplitter>(parent, name);
+    QSplitter* split = seeThrough(widget<QSplitter>(parent, name));
     split->setOrientation(Qt::Horizontal);
     split->setHandleWidth(6);
     split->setLineWidth(0);
@@ -161,9 +177,9 @@ void MainWindow_R74Form::setupUi(QMainWindow* window)
     window->setMinimumSize(1100, 645);
     window->setStyleSheet(QString());
 
-    centralWidget = widget<QWidget>(window, "centralWidget");
+    centralWidget = seeThrough(widget<QWidget>(window, "centralWidget"));
     gridLayout_5 = grid("gridLayout_5", centralWidget);
-    stackedWidget = widget<QStackedWidget>(centralWidget, "stackedWidget");
+    stackedWidget = seeThrough(widget<QStackedWidget>(centralWidget, "stackedWidget"));
     stackedWidget->setLineWidth(0);
     setupUpgradePage();
     setupFactoryPage();
@@ -187,7 +203,7 @@ void MainWindow_R74Form::setupUi(QMainWindow* window)
 
 void MainWindow_R74Form::setupUpgradePage()
 {
-    PageUpgd = widget<QWidget>(nullptr, "PageUpgd");
+    PageUpgd = page("PageUpgd");
     gridLayout_12 = grid("gridLayout_12", PageUpgd);
     PageUpgdLabel1 = label(PageUpgd, "PageUpgdLabel1");
     gridLayout_14 = grid("gridLayout_14");
@@ -215,7 +231,7 @@ void MainWindow_R74Form::setupUpgradePage()
 
 void MainWindow_R74Form::setupFactoryPage()
 {
-    PageFcty = widget<QWidget>(nullptr, "PageFcty");
+    PageFcty = page("PageFcty");
     PageFctyFieldHead = panel<FieldHeadS1M2>(PageFcty, "PageFctyFieldHead");
     PageFctyFrameBody = frame(PageFcty, "PageFctyFrameBody");
     gridLayout_23 = headedPage(PageFcty, "gridLayout_23", PageFctyFieldHead, PageFctyFrameBody);
@@ -254,7 +270,7 @@ void MainWindow_R74Form::setupFactoryPage()
 
 void MainWindow_R74Form::setupMobilePage()
 {
-    PageMble = widget<QWidget>(nullptr, "PageMble");
+    PageMble = page("PageMble");
     PageMbleFieldHead = panel<FieldHeadS1M1>(PageMble, "PageMbleFieldHead");
     PageMbleFrameBody = frame(PageMble, "PageMbleFrameBody");
     gridLayout_13 = headedPage(PageMble, "gridLayout_13", PageMbleFieldHead, PageMbleFrameBody);
@@ -277,7 +293,7 @@ void MainWindow_R74Form::setupMobilePage()
 
 void MainWindow_R74Form::setupLivePage()
 {
-    PageLive = widget<QWidget>(nullptr, "PageLive");
+    PageLive = page("PageLive");
     PageLiveFieldHead = panel<FieldHeadS1M1>(PageLive, "PageLiveFieldHead");
     PageLiveSplitterIE_MLO = splitter(PageLive, "PageLiveSplitterIE_MLO");
     gridLayout = headedPage(PageLive, "gridLayout", PageLiveFieldHead, PageLiveSplitterIE_MLO);
@@ -306,7 +322,7 @@ void MainWindow_R74Form::setupLivePage()
 
 void MainWindow_R74Form::setupEasyPage()
 {
-    PageTyro = widget<QWidget>(nullptr, "PageTyro");
+    PageTyro = page("PageTyro");
     PageTyroFieldHead = panel<FieldHeadS1M2>(PageTyro, "PageTyroFieldHead");
     PageTyroFrameBody = frame(PageTyro, "PageTyroFrameBody");
     gridLayout_6 = headedPage(PageTyro, "gridLayout_6", PageTyroFieldHead, PageTyroFrameBody);
@@ -322,7 +338,7 @@ void MainWindow_R74Form::setupEasyPage()
 
 void MainWindow_R74Form::setupProPage()
 {
-    PageProf = widget<QWidget>(nullptr, "PageProf");
+    PageProf = page("PageProf");
     PageProfFieldHead = panel<FieldHeadS1M1>(PageProf, "PageProfFieldHead");
     PageProfSplitterIL_MO = splitter(PageProf, "PageProfSplitterIL_MO");
     gridLayout_11 = headedPage(PageProf, "gridLayout_11", PageProfFieldHead, PageProfSplitterIL_MO);

@@ -16,6 +16,9 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
@@ -404,6 +407,50 @@ private slots:
         QVERIFY(onlyTheShownPageTakesUpdates());
         QTRY_VERIFY_WITH_TIMEOUT(pagePaints.paints > 0 && fieldPaints.paints > 0, 10000);
         QCOMPARE(fieldPaints.painted.boundingRect(), field->rect());
+    }
+
+    // The containers that only lay a page out paint nothing of their own over
+    // the black the window paints, and the page looks exactly as it does with
+    // each of them painting that black again.
+    void layoutContainersLeaveTheBlackToTheWindow()
+    {
+        MainWindow_R74& window = plainWindow();
+        const auto paintsNothing = [](QWidget* container) {
+            QImage own(container->size(), QImage::Format_ARGB32_Premultiplied);
+            own.fill(Qt::transparent);
+            QPainter painter(&own);
+            QStyleOption option;
+            option.initFrom(container);
+            container->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, container);
+            painter.end();
+            QImage none(own.size(), own.format());
+            none.fill(Qt::transparent);
+            return own == none;
+        };
+        const auto repolishSeeThrough = [](const QList<QWidget*>& containers, bool seeThrough) {
+            for (QWidget* container : containers) {
+                container->setProperty("seeThrough", seeThrough);
+                container->style()->unpolish(container);
+                container->style()->polish(container);
+            }
+        };
+        for (int page : { MainWindow_R74::PageMble, MainWindow_R74::PageLive, MainWindow_R74::PageTyro, MainWindow_R74::PageProf }) {
+            window.setPage(page);
+            QList<QWidget*> containers;
+            for (QWidget* widget : window.findChildren<QWidget*>()) {
+                if (widget->property("seeThrough").toBool())
+                    containers << widget;
+            }
+            QVERIFY(containers.size() >= 4);
+            for (QWidget* container : std::as_const(containers))
+                QVERIFY2(paintsNothing(container), qPrintable(container->objectName()));
+            const QImage seen = window.grab().toImage();
+            repolishSeeThrough(containers, false);
+            QVERIFY(!paintsNothing(containers.first()));
+            const QImage allBlack = window.grab().toImage();
+            repolishSeeThrough(containers, true);
+            QCOMPARE(seen, allBlack);
+        }
     }
 
     void pagesHandTheirObserversToTheWorkspace()
