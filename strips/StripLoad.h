@@ -44,6 +44,10 @@ public:
     // Writes the marker and the defaults when the group is new, without echo;
     // true when it did.
     static bool prepareGroup(WorkspaceObserver& observer, const Defaults& defaults);
+    // The stored "MIC" of a strip with microphone types, one of the R74's
+    // microphones (R74Words::microphones) as WorkspaceWord::read reads it:
+    // another word gives "Mic1", the first, which a new group stores.
+    static QString storedMicrophone(WorkspaceObserver& observer);
 
     // The whole frame, for any strip base with setLoaded, isSaveNotify,
     // isStripEnabled and apply.
