@@ -17,6 +17,11 @@ bool StripLoad::isNewGroup(WorkspaceObserver& observer)
     return !observer.WorkspaceObserver::loadValue(observer.groupName()).isValid();
 }
 
+bool StripLoad::holdsStoredGroup(WorkspaceObserver* observer)
+{
+    return observer && !isNewGroup(*observer);
+}
+
 bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaults)
 {
     if (!isNewGroup(observer))
