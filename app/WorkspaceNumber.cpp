@@ -9,7 +9,12 @@
 
 double WorkspaceNumber::read(WorkspaceObserver& observer, QAnyStringView key, double low, double high, double byDefault)
 {
-    const QVariant stored = observer.loadValue(key);
+    return read(observer, key, observer.loadValue(key), low, high, byDefault);
+}
+
+double WorkspaceNumber::read(const WorkspaceObserver& observer, QAnyStringView key, const QVariant& stored, double low,
+                             double high, double byDefault)
+{
     if (!stored.isValid())
         return byDefault;
     bool readable = false;

@@ -2,6 +2,7 @@
 
 #include <QAnyStringView>
 
+class QVariant;
 class WorkspaceObserver;
 
 // The one checked reading of a number an observer keeps in the open
@@ -12,4 +13,8 @@ class WorkspaceNumber
 {
 public:
     static double read(WorkspaceObserver& observer, QAnyStringView key, double low, double high, double byDefault);
+    // The same reading of the value stored under key that the caller has
+    // loaded already (a caller that also needs the stored text).
+    static double read(const WorkspaceObserver& observer, QAnyStringView key, const QVariant& stored, double low,
+                       double high, double byDefault);
 };

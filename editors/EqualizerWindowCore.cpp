@@ -454,7 +454,7 @@ QString EqualizerWindowCore::storedGainText(const QString& key, double low, doub
                                             const GainStep& step)
 {
     const QVariant stored = loadValue(key);
-    double gain = WorkspaceNumber::read(*this, key, low, high, byDefault);
+    double gain = WorkspaceNumber::read(*this, key, stored, low, high, byDefault);
     const double taken = step.taken(gain);
     if (taken != gain) {
         qWarning().noquote() << logPrefix("loadFromWorkspace")

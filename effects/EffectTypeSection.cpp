@@ -13,11 +13,12 @@ const QString kBypass = QStringLiteral("Bypass");
 } // namespace
 
 EffectTypeSection::EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey,
-                                     const QStringList& types, const QString& firstType)
+                                     const QStringList& types, const QString& typeDefault, const QString& firstType)
     : mOwner(owner)
     , mStore(store)
     , mTypeKey(typeKey)
     , mTypes(types)
+    , mTypeDefault(typeDefault)
     , mFirstType(firstType)
 {
 }
@@ -26,9 +27,7 @@ EffectTypeSection::~EffectTypeSection() = default;
 
 QString EffectTypeSection::storedType() const
 {
-    StripLoad::Defaults defaults;
-    appendOwnDefaults(defaults);
-    return WorkspaceWord::read(mStore, mTypeKey, mTypes, StripLoad::defaultOf(defaults, mTypeKey).toString());
+    return WorkspaceWord::read(mStore, mTypeKey, mTypes, mTypeDefault);
 }
 
 bool EffectTypeSection::sendType()

@@ -26,7 +26,7 @@ public:
     const QString& currentType() const { return mCurrentType; }
     const QString& lastType() const { return mLastType; }
     // The stored type, read as one of the section's types: another word
-    // gives the type key's default (appendOwnDefaults), which is stored back.
+    // gives the type's default, which is stored back.
     QString storedType() const;
     // The stored type when it differs from the current one; true when sent.
     bool sendType();
@@ -58,9 +58,10 @@ public:
 
 protected:
     // typeKey: the workspace key of the type; types: every type it may hold;
+    // typeDefault: the type a new group stores (appendOwnDefaults);
     // firstType: the last type after a load.
     EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey, const QStringList& types,
-                      const QString& firstType);
+                      const QString& typeDefault, const QString& firstType);
     virtual ~EffectTypeSection();
 
     // The Bypass button's clicks toggle between Bypass and the last type.
@@ -84,6 +85,7 @@ protected:
 private:
     const QString mTypeKey;
     const QStringList mTypes;
+    const QString mTypeDefault;
     const QString mFirstType;
     bool mApplyType = true;
 };

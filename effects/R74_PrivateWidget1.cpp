@@ -445,17 +445,21 @@ double R74_PrivateWidget1::shownValue(const DialS1M5* dial, double value)
     return std::floor(qBound(double(dial->minimum()), value, double(dial->maximum())) + 0.5);
 }
 
-double R74_PrivateWidget1::storedKnob(size_t knob)
+QString R74_PrivateWidget1::knobKey(size_t knob) const
+{
+    return QLatin1String(mKnobs[knob].attribute);
+}
+
+double R74_PrivateWidget1::storedKnob(size_t knob, const QVariant& stored) const
 {
     const DialS1M5* dial = mKnobs[knob].dial;
-    return shownValue(dial, WorkspaceNumber::read(*this, QLatin1String(mKnobs[knob].attribute), double(dial->minimum()),
+    return shownValue(dial, WorkspaceNumber::read(*this, knobKey(knob), stored, double(dial->minimum()),
                                                   double(dial->maximum()), double(kKnobSetup[knob].defaultValue)));
 }
 
-void R74_PrivateWidget1::keepShownKnob(size_t knob, double shown)
+void R74_PrivateWidget1::keepShownKnob(size_t knob, const QVariant& stored, double shown)
 {
-    const QString key = QLatin1String(mKnobs[knob].attribute);
-    const QVariant stored = loadValue(key);
+    const QString key = knobKey(knob);
     bool readable = false;
     const double number = stored.toDouble(&readable);
     if (readable && number == shown)
@@ -477,7 +481,7 @@ R74_PrivateWidget1::Values R74_PrivateWidget1::storedValues()
         mChannelName = name;
     Values values {};
     for (size_t i = 0; i < mKnobs.size(); ++i)
-        values.knobs[i] = storedKnob(i);
+        values.knobs[i] = storedKnob(i, loadValue(knobKey(i)));
     values.map1 = getMapMask(QStringLiteral("IN1"));
     values.map2 = getMapMask(QStringLiteral("IN2"));
     values.on = loadValue(QStringLiteral("DuckingSwitch")).toBool();
@@ -547,8 +551,9 @@ void R74_PrivateWidget1::loadFromWorkspace()
     input->setChannelName(loadValue(QStringLiteral("ChannelName")).toString(), false);
     // Before the switch: its relay sends the stored knobs.
     for (size_t i = 0; i < mKnobs.size(); ++i) {
-        const double shown = storedKnob(i);
-        keepShownKnob(i, shown);
+        const QVariant stored = loadValue(knobKey(i));
+        const double shown = storedKnob(i, stored);
+        keepShownKnob(i, stored, shown);
         const QSignalBlocker blocker(mKnobs[i].dial);
         mKnobs[i].dial->setValue(float(shown));
     }

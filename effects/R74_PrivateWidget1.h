@@ -131,11 +131,13 @@ private:
     int shownMask(int trigger) const;
     // What a knob would show for the value: within its range, whole.
     static double shownValue(const DialS1M5* dial, double value);
-    // The stored value of a knob as it shows it: a number within its range
-    // (else its default, with the workspace's log line), whole.
-    double storedKnob(size_t knob);
+    QString knobKey(size_t knob) const;
+    // The stored value of a knob (stored, as loaded) as it shows it: a number
+    // within its range (else its default, with the workspace's log line),
+    // whole.
+    double storedKnob(size_t knob, const QVariant& stored) const;
     // Stores what the knob shows when the workspace holds another value.
-    void keepShownKnob(size_t knob, double shown);
+    void keepShownKnob(size_t knob, const QVariant& stored, double shown);
     QString workState(const LastSent<int>& map) const;
 
     QWidget* mContent = nullptr;

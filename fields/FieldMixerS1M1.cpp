@@ -70,12 +70,11 @@ QStringList FieldMixerS1M1::allStripNames() const
     return names;
 }
 
-int FieldMixerS1M1::countedSoloCount(const QString& mix)
+int FieldMixerS1M1::countedSoloCount(const QString& mix, const QString& shownText)
 {
-    const QString shown = MixModel::shownText(shownNames(mix));
     int count = 0;
     for (MixerBase* strip : mixers()) {
-        if (MixModel::shows(shown, strip->stripName()))
+        if (MixModel::shows(shownText, strip->stripName()))
             count += strip->storedSolosOfMix(mix);
     }
     keepCountedSolos("FieldMixerS1M1::countedSoloCount", mix + kSoloState, count);
@@ -115,8 +114,9 @@ void FieldMixerS1M1::loadFromWorkspace()
     // The strips load after the band and read the counts as they send
     // every mix and show the current one.
     for (const QString& mix : std::as_const(mModel.mixes)) {
-        mModel.soloCounts.insert(mix, countedSoloCount(mix));
-        mModel.shownStrips.insert(mix, MixModel::shownText(shownNames(mix)));
+        const QString shown = MixModel::shownText(shownNames(mix));
+        mModel.soloCounts.insert(mix, countedSoloCount(mix, shown));
+        mModel.shownStrips.insert(mix, shown);
     }
     mModel.currentMix = storedCurrentMix();
     mModel.soloCount = mModel.soloCounts.value(mModel.currentMix);
@@ -147,8 +147,9 @@ void FieldMixerS1M1::chooseMix(const QString& mix)
 {
     mModel.currentMix = mix;
     saveValue(kMixer, mix);
-    mModel.soloCount = countedSoloCount(mix);
-    setVisibleList(shownNames(mix));
+    const QStringList shown = shownNames(mix);
+    mModel.soloCount = countedSoloCount(mix, MixModel::shownText(shown));
+    setVisibleList(shown);
     for (MixerBase* strip : mixers())
         strip->selectMix(mix);
     emit attributeChanged(kMixerAll, StripSend::saveAttribute(kMixer), mix);

@@ -51,9 +51,10 @@ protected:
 private:
     QList<MixerBase*> mixers() const;
     QStringList allStripNames() const;
-    // The SOLOs stored on in mix among the strips it shows; a stored count
-    // that differs is replaced.
-    int countedSoloCount(const QString& mix);
+    // The SOLOs stored on in mix among the strips it shows (shownText, the
+    // MixModel text of its shownNames); a stored count that differs is
+    // replaced.
+    int countedSoloCount(const QString& mix, const QString& shownText);
     // The stored list of a mix, or every strip while hiding is off.
     QStringList shownNames(const QString& mix);
     QString storedCurrentMix();

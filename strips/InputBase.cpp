@@ -54,9 +54,7 @@ void InputBase::refreshSolo()
 bool InputBase::storedSolo()
 {
     auto* observer = dynamic_cast<WorkspaceObserver*>(this);
-    if (!observer || StripLoad::isNewGroup(*observer))
-        return false;
-    return observer->loadValue(QStringLiteral("SOLO")).toBool();
+    return StripLoad::holdsStoredGroup(observer) && observer->loadValue(QStringLiteral("SOLO")).toBool();
 }
 
 void InputBase::saveValue(QAnyStringView key, const QVariant& value)

@@ -1,7 +1,6 @@
 #include "strips/InputStrip.h"
 
 #include "app/WorkspaceNumber.h"
-#include "app/WorkspaceWord.h"
 #include "device/R74Words.h"
 #include "device/ReportRange.h"
 #include "editors/AutoGainS1M1.h"
@@ -656,9 +655,7 @@ void InputStrip::showStored()
 {
     mNameField->setText(loadValue("ChannelName").toString());
     if (mMicButtons)
-        mMicButtons->setState(WorkspaceWord::read(*this, QStringLiteral("MIC"), R74Words::wordsOf(R74Words::microphones()),
-                                                  defaultOf(QStringLiteral("MIC")).toString()),
-                              kOn, false);
+        mMicButtons->setState(StripLoad::storedMicrophone(*this), kOn, false);
     if (mOptionButtons)
         mOptionButtons->setState(QStringLiteral("48V"), stateText(loadValue("48V").toBool()), false);
     if (mForm.anti)

@@ -1,5 +1,8 @@
 #include "strips/StripLoad.h"
 
+#include "app/WorkspaceWord.h"
+#include "device/R74Words.h"
+
 QVariant StripLoad::defaultOf(const Defaults& defaults, const QString& key)
 {
     for (const auto& [listed, value] : defaults) {
@@ -14,6 +17,11 @@ bool StripLoad::isNewGroup(WorkspaceObserver& observer)
     return !observer.WorkspaceObserver::loadValue(observer.groupName()).isValid();
 }
 
+bool StripLoad::holdsStoredGroup(WorkspaceObserver* observer)
+{
+    return observer && !isNewGroup(*observer);
+}
+
 bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaults)
 {
     if (!isNewGroup(observer))
@@ -22,4 +30,10 @@ bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaul
     for (const auto& [key, value] : defaults)
         observer.saveNewValue(key, value);
     return true;
+}
+
+QString StripLoad::storedMicrophone(WorkspaceObserver& observer)
+{
+    static const QStringList microphones = R74Words::wordsOf(R74Words::microphones());
+    return WorkspaceWord::read(observer, QStringLiteral("MIC"), microphones, microphones.first());
 }

@@ -41,9 +41,17 @@ public:
     static QVariant defaultOf(const Defaults& defaults, const QString& key);
     // True when the group lacks its marker key (a missing key reads invalid).
     static bool isNewGroup(WorkspaceObserver& observer);
+    // True for an observer (null for a strip without one) whose group holds
+    // what its load will show: false while the group is new (the load writes
+    // the defaults over what is stored).
+    static bool holdsStoredGroup(WorkspaceObserver* observer);
     // Writes the marker and the defaults when the group is new, without echo;
     // true when it did.
     static bool prepareGroup(WorkspaceObserver& observer, const Defaults& defaults);
+    // The stored "MIC" of a strip with microphone types, one of the R74's
+    // microphones (R74Words::microphones) as WorkspaceWord::read reads it:
+    // another word gives "Mic1", the first, which a new group stores.
+    static QString storedMicrophone(WorkspaceObserver& observer);
 
     // The whole frame, for any strip base with setLoaded, isSaveNotify,
     // isStripEnabled and apply.

@@ -1,7 +1,5 @@
 #include "strips/compact/CompactMicStrip.h"
 
-#include "app/WorkspaceWord.h"
-#include "device/R74Words.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripSend.h"
@@ -173,7 +171,7 @@ void CompactMicStrip::announceNewGroup()
 void CompactMicStrip::showOwnStored()
 {
     if (mMic)
-        mMic->setState(WorkspaceWord::read(*this, "MIC", R74Words::wordsOf(R74Words::microphones()), "Mic1"), "1", false);
+        mMic->setState(StripLoad::storedMicrophone(*this), "1", false);
     mButtons->setState("48V", loadValue("48V").toBool() ? "1" : "0", false);
 }
 

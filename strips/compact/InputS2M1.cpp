@@ -1,7 +1,5 @@
 #include "strips/compact/InputS2M1.h"
 
-#include "app/WorkspaceWord.h"
-#include "device/R74Words.h"
 #include "widgets/controls/HSliderS2M1.h"
 #include "widgets/display/VolumeMeterS2M1.h"
 
@@ -119,7 +117,7 @@ StripLoad::Defaults InputS2M1::ownDefaults() const
 
 void InputS2M1::showOwnStored()
 {
-    showMicType(WorkspaceWord::read(*this, "MIC", R74Words::wordsOf(R74Words::microphones()), "Mic1"));
+    showMicType(StripLoad::storedMicrophone(*this));
     mButton48V->setChecked(loadValue("48V").toBool());
 }
 

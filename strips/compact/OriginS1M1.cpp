@@ -1,16 +1,5 @@
 #include "strips/compact/OriginS1M1.h"
 
-#include "app/WorkspaceWord.h"
-#include "device/R74Words.h"
-
-namespace {
-
-const QString kMicKey = QStringLiteral("MIC");
-// The microphones of the buttons, the first a new group's.
-const QStringList kMics = R74Words::wordsOf(R74Words::microphones());
-
-} // namespace
-
 OriginS1M1::OriginS1M1(QWidget* parent, const QString& name)
     : EasyMicSetters(parent, name, "OriginS1M1", { 2, 10, 1.2, 1, 50 })
 {
@@ -43,7 +32,7 @@ void OriginS1M1::micChangedByUser(const QString& type)
 
 StripLoad::Defaults OriginS1M1::keyDefaults() const
 {
-    return StripLoad::Defaults { { kMicKey, kMics.first() } } + EasyMicSetters::keyDefaults();
+    return StripLoad::Defaults { { "MIC", QStringLiteral("Mic1") } } + EasyMicSetters::keyDefaults();
 }
 
 void OriginS1M1::resetOwnCaches()
@@ -54,7 +43,7 @@ void OriginS1M1::resetOwnCaches()
 
 void OriginS1M1::showOwnStored()
 {
-    selectMic(WorkspaceWord::read(*this, kMicKey, kMics, kMics.first()));
+    selectMic(StripLoad::storedMicrophone(*this));
     EasyMicSetters::showOwnStored();
 }
 

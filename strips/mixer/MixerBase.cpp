@@ -179,10 +179,7 @@ bool MixerBase::isShownInMix(const QString& mix) const
 
 int MixerBase::storedSolosOfMix(const QString& mix)
 {
-    WorkspaceObserver* workspace = observer();
-    if (!workspace || StripLoad::isNewGroup(*workspace))
-        return 0;
-    return storedActiveSolos(mix);
+    return StripLoad::holdsStoredGroup(observer()) ? storedActiveSolos(mix) : 0;
 }
 
 WorkspaceObserver* MixerBase::observer()
