@@ -6,6 +6,11 @@ const R74Words::List& R74Words::microphones()
     return words;
 }
 
+QString R74Words::defaultMicrophone()
+{
+    return microphones().first().first;
+}
+
 const R74Words::List& R74Words::noiseReductionTypes()
 {
     static const List words { { "Bypass", 0 }, { "NC1", 15 }, { "NC2", 30 }, { "NC3", 45 } };

@@ -16,6 +16,9 @@ public:
 
     // "Mic1" 1, "Mic35" 2, "MicHP" 3.
     static const List& microphones();
+    // The microphone a new group stores and an unknown word or code shows:
+    // the first of microphones().
+    static QString defaultMicrophone();
     // "Bypass" 0, "NC1" 15, "NC2" 30, "NC3" 45.
     static const List& noiseReductionTypes();
     // "Bypass" 1, "STUDIO" 2, "LIVE" 3, "HALL" 4.

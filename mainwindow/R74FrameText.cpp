@@ -6,26 +6,26 @@
 
 namespace {
 
-QString wordOf(const R74Words::List& words, int value, const char* otherwise)
+QString wordOf(const R74Words::List& words, int value, const QString& otherwise)
 {
-    return R74Words::wordOf(words, value).value_or(QString::fromLatin1(otherwise));
+    return R74Words::wordOf(words, value).value_or(otherwise);
 }
 
 } // namespace
 
 QString R74FrameText::microphoneType(int value)
 {
-    return wordOf(R74Words::microphones(), value, "Mic1");
+    return wordOf(R74Words::microphones(), value, R74Words::defaultMicrophone());
 }
 
 QString R74FrameText::noiseReductionType(int value)
 {
-    return wordOf(R74Words::noiseReductionTypes(), value, "Bypass");
+    return wordOf(R74Words::noiseReductionTypes(), value, QStringLiteral("Bypass"));
 }
 
 QString R74FrameText::reverbType(int value)
 {
-    return wordOf(R74Words::reverbTypes(), value, "Bypass");
+    return wordOf(R74Words::reverbTypes(), value, QStringLiteral("Bypass"));
 }
 
 QString R74FrameText::hardwareVersion(int value)

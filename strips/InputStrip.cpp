@@ -620,7 +620,7 @@ QVariant InputStrip::defaultOf(const QString& key) const
     if (key == QLatin1String("ChannelName"))
         return channelNameDefault();
     if (key == QLatin1String("MIC"))
-        return QStringLiteral("Mic1");
+        return R74Words::defaultMicrophone();
     if (key == QLatin1String("GAIN"))
         return dial()->defaultValue();
     if (key == QLatin1String("Balance"))

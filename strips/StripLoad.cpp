@@ -35,5 +35,5 @@ bool StripLoad::prepareGroup(WorkspaceObserver& observer, const Defaults& defaul
 QString StripLoad::storedMicrophone(WorkspaceObserver& observer)
 {
     static const QStringList microphones = R74Words::wordsOf(R74Words::microphones());
-    return WorkspaceWord::read(observer, QStringLiteral("MIC"), microphones, microphones.first());
+    return WorkspaceWord::read(observer, QStringLiteral("MIC"), microphones, R74Words::defaultMicrophone());
 }

@@ -50,7 +50,7 @@ public:
     static bool prepareGroup(WorkspaceObserver& observer, const Defaults& defaults);
     // The stored "MIC" of a strip with microphone types, one of the R74's
     // microphones (R74Words::microphones) as WorkspaceWord::read reads it:
-    // another word gives "Mic1", the first, which a new group stores.
+    // another word gives R74Words::defaultMicrophone, which a new group stores.
     static QString storedMicrophone(WorkspaceObserver& observer);
 
     // The whole frame, for any strip base with setLoaded, isSaveNotify,

@@ -1,5 +1,6 @@
 #include "strips/compact/CompactMicStrip.h"
 
+#include "device/R74Words.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripSend.h"
@@ -152,7 +153,7 @@ StripLoad::Defaults CompactMicStrip::keyDefaults() const
 {
     StripLoad::Defaults defaults;
     if (mMic)
-        defaults.append({ "MIC", QStringLiteral("Mic1") });
+        defaults.append({ "MIC", R74Words::defaultMicrophone() });
     defaults.append({ { "48V", false }, { "MUTE", false }, { "GAIN", gainDefault() } });
     return defaults;
 }

@@ -1,5 +1,6 @@
 #include "strips/compact/InputS2M1.h"
 
+#include "device/R74Words.h"
 #include "widgets/controls/HSliderS2M1.h"
 #include "widgets/display/VolumeMeterS2M1.h"
 
@@ -51,7 +52,7 @@ InputS2M1::InputS2M1(QWidget* parent, const QString& name)
         button->setCheckable(true);
         mMicButtons.append(button);
     }
-    showMicType("Mic1");
+    showMicType(R74Words::defaultMicrophone());
     for (int i = 0; i < mMicButtons.size(); ++i)
         mMicButtons[i]->setObjectName(MicButtons[i].type);
     mMicGroup = new QButtonGroup(this);
@@ -112,7 +113,7 @@ void InputS2M1::on_button48V_clicked(bool checked)
 
 StripLoad::Defaults InputS2M1::ownDefaults() const
 {
-    return { { "MIC", QStringLiteral("Mic1") }, { "48V", false } };
+    return { { "MIC", R74Words::defaultMicrophone() }, { "48V", false } };
 }
 
 void InputS2M1::showOwnStored()

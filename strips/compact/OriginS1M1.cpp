@@ -1,5 +1,7 @@
 #include "strips/compact/OriginS1M1.h"
 
+#include "device/R74Words.h"
+
 OriginS1M1::OriginS1M1(QWidget* parent, const QString& name)
     : EasyMicSetters(parent, name, "OriginS1M1", { 2, 10, 1.2, 1, 50 })
 {
@@ -32,7 +34,7 @@ void OriginS1M1::micChangedByUser(const QString& type)
 
 StripLoad::Defaults OriginS1M1::keyDefaults() const
 {
-    return StripLoad::Defaults { { "MIC", QStringLiteral("Mic1") } } + EasyMicSetters::keyDefaults();
+    return StripLoad::Defaults { { "MIC", R74Words::defaultMicrophone() } } + EasyMicSetters::keyDefaults();
 }
 
 void OriginS1M1::resetOwnCaches()
