@@ -10,17 +10,26 @@ namespace {
 
 const QString kBypass = QStringLiteral("Bypass");
 
+QString defaultOf(EffectTypeSection::AppendDefaults appendDefaults, const QString& key)
+{
+    StripLoad::Defaults defaults;
+    appendDefaults(defaults);
+    return StripLoad::defaultOf(defaults, key).toString();
+}
+
 } // namespace
 
 EffectTypeSection::EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey,
-                                     const QStringList& types, const QString& typeDefault, const QString& firstType)
+                                     const QStringList& types, AppendDefaults appendDefaults, const QString& firstType)
     : mOwner(owner)
     , mStore(store)
     , mTypeKey(typeKey)
     , mTypes(types)
-    , mTypeDefault(typeDefault)
+    , mAppendDefaults(appendDefaults)
+    , mTypeDefault(defaultOf(appendDefaults, typeKey))
     , mFirstType(firstType)
 {
+    Q_ASSERT(mTypes.contains(mTypeDefault));
 }
 
 EffectTypeSection::~EffectTypeSection() = default;

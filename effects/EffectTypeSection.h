@@ -20,6 +20,9 @@ class WorkspaceObserver;
 class EffectTypeSection
 {
 public:
+    // Appends the keys a new group gets, the type key among them.
+    using AppendDefaults = void (*)(StripLoad::Defaults& defaults);
+
     EffectTypeSection(const EffectTypeSection&) = delete;
     EffectTypeSection& operator=(const EffectTypeSection&) = delete;
 
@@ -48,7 +51,7 @@ public:
 
     // The steps of a workspace load, in the order a load runs them.
     virtual void resetForLoad() = 0;
-    virtual void appendOwnDefaults(StripLoad::Defaults& defaults) const = 0;
+    void appendOwnDefaults(StripLoad::Defaults& defaults) const { mAppendDefaults(defaults); }
     // The stored type taken over and shown, the controls at the values of
     // the last type.
     virtual void restore(const QString& type) = 0;
@@ -58,10 +61,10 @@ public:
 
 protected:
     // typeKey: the workspace key of the type; types: every type it may hold;
-    // typeDefault: the type a new group stores (appendOwnDefaults);
-    // firstType: the last type after a load.
+    // appendDefaults: what a new group stores, whose value of typeKey is the
+    // type's default; firstType: the last type after a load.
     EffectTypeSection(EffectBase& owner, WorkspaceObserver& store, const QString& typeKey, const QStringList& types,
-                      const QString& typeDefault, const QString& firstType);
+                      AppendDefaults appendDefaults, const QString& firstType);
     virtual ~EffectTypeSection();
 
     // The Bypass button's clicks toggle between Bypass and the last type.
@@ -85,6 +88,7 @@ protected:
 private:
     const QString mTypeKey;
     const QStringList mTypes;
+    const AppendDefaults mAppendDefaults;
     const QString mTypeDefault;
     const QString mFirstType;
     bool mApplyType = true;

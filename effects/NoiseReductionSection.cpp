@@ -37,7 +37,8 @@ T* named(T* widget, const char* name)
 
 NoiseReductionSection::NoiseReductionSection(QWidget* parent, EffectBase& owner, WorkspaceObserver& store,
                                              const Rules& rules)
-    : EffectTypeSection(owner, store, kTypeKey, { kBypass, kNC1, kNC2, kNC3 }, kBypass, kNC1)
+    : EffectTypeSection(owner, store, kTypeKey, { kBypass, kNC1, kNC2, kNC3 }, &NoiseReductionSection::appendDefaults,
+                        kNC1)
     , title(named(new QLineEdit(parent), "lineEditNoiseReduction"))
     , dial(named(new DialS1M5(parent), "dialNoiseReduction"))
     , caption(named(new QLabel(parent), "labelNoiseClass"))

@@ -53,7 +53,6 @@ public:
     // Pieces of a workspace load, in the order a load runs them.
     void resetForLoad() override;
     static void appendDefaults(StripLoad::Defaults& defaults);
-    void appendOwnDefaults(StripLoad::Defaults& defaults) const override { appendDefaults(defaults); }
     // The stored type taken over and shown, the dial at the level of the
     // last NC type.
     void restore(const QString& type) override;

@@ -84,7 +84,7 @@ QVariant defaultOf(ReverbSection::Value value, bool bypass)
 
 ReverbSection::ReverbSection(QWidget* parent, EffectBase& owner, WorkspaceObserver& store,
                              const QList<Value>& sendOrder)
-    : EffectTypeSection(owner, store, kTypeKey, kTypes, kBypass, kStudio)
+    : EffectTypeSection(owner, store, kTypeKey, kTypes, &ReverbSection::appendDefaults, kStudio)
     , title(named(new QLineEdit(parent), "lineEditReverb"))
     , dialDryWet(named(new DialS1M5(parent), "dialDryWet"))
     , labelDry(captionLabel(parent, "labelDry"))

@@ -53,7 +53,6 @@ public:
     // Pieces of a workspace load, in the order a load runs them.
     void resetForLoad() override;
     static void appendDefaults(StripLoad::Defaults& defaults);
-    void appendOwnDefaults(StripLoad::Defaults& defaults) const override { appendDefaults(defaults); }
     // The stored type taken over and shown, the dials at the values of the
     // last type (dry/wet, room, decay, width).
     void restore(const QString& type) override;
