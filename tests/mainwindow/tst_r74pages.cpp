@@ -415,17 +415,28 @@ private slots:
     void layoutContainersLeaveTheBlackToTheWindow()
     {
         MainWindow_R74& window = plainWindow();
-        const auto paintsNothing = [](QWidget* container) {
-            QImage own(container->size(), QImage::Format_ARGB32_Premultiplied);
-            own.fill(Qt::transparent);
-            QPainter painter(&own);
+        // One transparent picture per page, as large as its largest container,
+        // and one canvas of that size each container paints on in turn,
+        // clipped to its own size.
+        QImage none;
+        QImage canvas;
+        const auto prepareCanvas = [&](const QList<QWidget*>& containers) {
+            QSize largest;
+            for (const QWidget* container : containers)
+                largest = largest.expandedTo(container->size());
+            none = QImage(largest, QImage::Format_ARGB32_Premultiplied);
+            none.fill(Qt::transparent);
+            canvas = none.copy();
+        };
+        const auto paintsNothing = [&](QWidget* container) {
+            canvas.fill(Qt::transparent);
+            QPainter painter(&canvas);
+            painter.setClipRect(container->rect());
             QStyleOption option;
             option.initFrom(container);
             container->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, container);
             painter.end();
-            QImage none(own.size(), own.format());
-            none.fill(Qt::transparent);
-            return own == none;
+            return canvas == none;
         };
         const auto repolishSeeThrough = [](const QList<QWidget*>& containers, bool seeThrough) {
             for (QWidget* container : containers) {
@@ -442,6 +453,7 @@ private slots:
                     containers << widget;
             }
             QVERIFY(containers.size() >= 4);
+            prepareCanvas(containers);
             for (QWidget* container : std::as_const(containers))
                 QVERIFY2(paintsNothing(container), qPrintable(container->objectName()));
             const QImage seen = window.grab().toImage();
