@@ -113,15 +113,20 @@ void FieldMixerS1M1::loadFromWorkspace()
     mModel.shownStrips.clear();
     // The strips load after the band and read the counts as they send
     // every mix and show the current one.
+    QHash<QString, QStringList> shownLists;
     for (const QString& mix : std::as_const(mModel.mixes)) {
-        const QString shown = MixModel::shownText(shownNames(mix));
+        const QStringList names = shownNames(mix);
+        shownLists.insert(mix, names);
+        const QString shown = MixModel::shownText(names);
         mModel.soloCounts.insert(mix, countedSoloCount(mix, shown));
         mModel.shownStrips.insert(mix, shown);
     }
     mModel.currentMix = storedCurrentMix();
     mModel.soloCount = mModel.soloCounts.value(mModel.currentMix);
     setSelectedMix(mModel.currentMix);
-    setVisibleList(shownNames(mModel.currentMix));
+    // Without mixes the stored current one has not been read yet.
+    const auto current = shownLists.constFind(mModel.currentMix);
+    setVisibleList(current != shownLists.cend() ? *current : shownNames(mModel.currentMix));
 
     emit attributeChanged(kMixerAll, StripSend::saveAttribute(kMixer), mModel.currentMix);
     for (const QString& mix : std::as_const(mModel.mixes))
