@@ -21,6 +21,8 @@ double WorkspaceNumber::read(const WorkspaceObserver& observer, QAnyStringView k
     const double number = stored.toDouble(&readable);
     if (readable && std::isfinite(number) && number >= low && number <= high)
         return number;
+    if (!observer.hasOpenWorkspace())
+        return byDefault;
     qWarning().noquote() << QStringLiteral("WorkspaceNumber::read //%1/%2 \"%3\" is not a number in %4..%5, "
                                            "its default %6 taken")
                                 .arg(observer.groupName(), key.toString(), stored.toString())

@@ -9,6 +9,8 @@ class WorkspaceObserver;
 // workspace: a finite number within low..high as it is; anything else (text
 // that is no number, infinity, NaN, a value outside the range) gives the
 // key's default, with a log line. A missing key gives the default without one.
+// While the observer has no open workspace the reading is the same but logs
+// nothing: what it reads then (loadValue's 0) is no stored value.
 class WorkspaceNumber
 {
 public:

@@ -28,6 +28,9 @@ public:
     // observer falls back to its own default), or the integer 0 before the
     // observer is registered or while no workspace is open.
     virtual QVariant loadValue(QAnyStringView key);
+    // False before the observer is registered and while no workspace is open:
+    // then nothing is stored and loadValue's 0 stands for no stored value.
+    bool hasOpenWorkspace() const { return openSettings() != nullptr; }
     // Reads all the observer's values and applies them.
     virtual void loadFromWorkspace() = 0;
 

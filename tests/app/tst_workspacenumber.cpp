@@ -62,6 +62,17 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^WorkspaceNumber::read //Loopback_LB12/GAIN "));
         QCOMPARE(WorkspaceNumber::read(observer, "GAIN", -90, 12, -6), read);
     }
+
+    // Before registration or with no workspace open, loadValue's 0 is no
+    // stored value: it reads as ever, a number in range or the default, and
+    // nothing is logged.
+    void readsWithoutAWorkspaceSilently()
+    {
+        QTest::failOnWarning(QRegularExpression("^WorkspaceNumber::read "));
+        StoringObserver unregistered;
+        QCOMPARE(WorkspaceNumber::read(unregistered, "GAIN", -90, 12, -6), 0.0);
+        QCOMPARE(WorkspaceNumber::read(unregistered, "GAIN", 1, 30, 16), 16.0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestWorkspaceNumber)

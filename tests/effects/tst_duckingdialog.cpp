@@ -280,6 +280,18 @@ private slots:
         QVERIFY(!mWorkspace->hasGroup("Ducking"));
     }
 
+    // With no workspace open nothing is stored, so what apply reads is no
+    // stored value to refuse; what it sends stays as it was.
+    void withNoWorkspaceOpenTheDialogStillSendsAndLogsNothing()
+    {
+        QTest::failOnWarning(QRegularExpression("Ducking/"));
+        mDialog->mapButton(1, 1)->click();
+        turn(mDialog->dial("Release"), 300);
+        const QStringList attributes = mRecorder->attributes();
+        QVERIFY(attributes.contains("MapIN2"));
+        QVERIFY(attributes.contains("Release"));
+    }
+
     void languageChangesTheTexts_data()
     {
         QTest::addColumn<QString>("language");
