@@ -13,6 +13,7 @@
 #include "widgets/display/DialogCentring.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
@@ -503,7 +504,18 @@ void MainWindow_R74::setPage(int mode)
     default:
         break;
     }
+    settleShownPage();
     mDeviceR74.in_fieldSystem_attributeChanged("MainWindow", "NeedSync", "1");
+}
+
+// A page shown posts each of its widgets an update of the rectangle it had
+// then, and a resized window posts its layouts' requests; the first paint
+// came before them, so a switch that resized the window painted the page two
+// or three times. Handled here, they leave one paint at the final geometry.
+void MainWindow_R74::settleShownPage()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 // The page's observers, its workspace folder, and the header, which opens the

@@ -158,6 +158,7 @@ private:
     void layoutPageProf();
     void layoutPage(const PageLayout& layout);
     void showStackPage(int index);
+    void settleShownPage();
     void layoutShownPage();
     void applySpacings(int spacing);
     void rememberShownWidth();
