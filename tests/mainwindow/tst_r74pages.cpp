@@ -31,6 +31,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 using namespace SimulatedLink;
 using Report = QList<QVariant>;
@@ -370,6 +372,39 @@ private slots:
             QCOMPARE(compressors(window.observerList(page)), 0);
             QCOMPARE(compressors(WorkspaceSubject::instance().observers()), 0);
         }
+    }
+
+    // A switch between the narrow Mobile page and a wider one resizes the
+    // window: the page shown is painted once, at its final size, not once
+    // before its layouts settle and again after.
+    void aSwitchThatResizesTheWindowPaintsThePageOnce()
+    {
+        // Every posted event (layout requests, updates, the window's update
+        // request) and what the window system delivered meanwhile; a handler
+        // may post more, which the next round delivers.
+        const auto deliverPending = [] {
+            for (int round = 0; round < 8; ++round) {
+                QCoreApplication::sendPostedEvents();
+                QCoreApplication::processEvents();
+            }
+        };
+        MainWindow_R74 window;
+        window.setPage(MainWindow_R74::PageMble);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        deliverPending();
+        std::vector<std::unique_ptr<PaintRecorder>> recorders;
+        for (QWidget* widget : window.findChild<QWidget*>("PageLive")->findChildren<QWidget*>())
+            recorders.push_back(std::make_unique<PaintRecorder>(widget));
+        const auto paintedAtLeast = [&recorders](int paints) {
+            return std::count_if(recorders.cbegin(), recorders.cend(),
+                [paints](const auto& recorder) { return recorder->paints >= paints; });
+        };
+        window.setPage(MainWindow_R74::PageLive);
+        QTRY_VERIFY_WITH_TIMEOUT(paintedAtLeast(1) > 0, 10000);
+        deliverPending();
+        QVERIFY(paintedAtLeast(1) > int(recorders.size()) / 2);
+        QCOMPARE(paintedAtLeast(2), 0);
     }
 
     // Only the page shown takes updates, so that a switch walks the page left
