@@ -29,6 +29,7 @@
 #include <QThread>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +37,7 @@ const char* const kPageIdKey = "R74/PageID";
 const char* const kModelName = "R74";
 constexpr int kPageWidth = ShownScaleFactor::kLargestWindow.width();
 constexpr int kPageHeight = ShownScaleFactor::kLargestWindow.height();
+
 constexpr int kMobileWidth = 720;
 constexpr double kStatusBarShare = 0.0248;
 constexpr double kSpacingShare = 0.0047;
@@ -60,6 +62,23 @@ void setSpacings(QGridLayout* layout, int vertical, const QMargins& margins)
 {
     layout->setVerticalSpacing(vertical);
     layout->setContentsMargins(margins);
+}
+
+// The width remembered under key, within narrowest..widest: stored as a float
+// by a page's first layout and as an int by the resize handler. A value that
+// is no finite number (the settings file is the user's to edit) gives the
+// narrowest, as a first layout would.
+int rememberedWidth(const QSettings& settings, const char* key, int narrowest, int widest)
+{
+    const QVariant stored = settings.value(key);
+    bool isNumber = false;
+    const double width = stored.toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(width)) {
+        qWarning("MainWindow_R74::layoutPage //%s \"%s\" is not a width, %d taken", key, qPrintable(stored.toString()),
+            narrowest);
+        return narrowest;
+    }
+    return int(qBound(double(narrowest), width, double(qMax(narrowest, widest))));
 }
 
 } // namespace
@@ -656,11 +675,10 @@ void MainWindow_R74::layoutPage(const PageLayout& layout)
     }
     if (!settings.contains(layout.widthKey))
         settings.setValue(layout.widthKey, scale * layout.minimumWidth);
-    // Stored as a float by the step above and as an int by the resize handler;
-    // a width remembered on a wider screen is narrowed to this one.
+    // A width remembered on a wider screen is narrowed to this one.
     const QScreen* shownOn = screen();
     const int room = shownOn ? shownOn->availableGeometry().width() : INT_MAX;
-    resize(qMax(minimumWidth(), qMin(int(settings.value(layout.widthKey).toDouble()), room)), height);
+    resize(rememberedWidth(settings, layout.widthKey, minimumWidth(), room), height);
 }
 
 

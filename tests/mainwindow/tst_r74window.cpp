@@ -26,6 +26,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -714,6 +716,33 @@ private slots:
     }
 
     // ---- Layouts ----------------------------------------------------------------
+
+    // The settings file is the user's: a remembered width is bounded by the
+    // page's own and the screen's, and one that is no number is refused.
+    void aRememberedWidthIsBoundedOrRefused_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("not a number") << "nan" << true;
+        QTest::newRow("infinite") << "inf" << true;
+        QTest::newRow("minus infinite") << "-inf" << true;
+        QTest::newRow("a word") << "wide" << true;
+        QTest::newRow("beyond every screen") << "1e12" << false;
+        QTest::newRow("far below the page's own") << "-1e12" << false;
+    }
+    void aRememberedWidthIsBoundedOrRefused()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, refused);
+        mWindow->setPage(MainWindow_R74::PageMble);
+        QSettings().setValue("R74/PageLiveWidth", stored);
+        if (refused)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("PageLiveWidth \".*\" is not a width"));
+        mWindow->setPage(MainWindow_R74::PageLive);
+        const int narrowest = mWindow->minimumWidth();
+        const int room = mWindow->screen()->availableGeometry().width();
+        QCOMPARE(mWindow->width(), stored == "1e12" ? qMax(narrowest, room) : narrowest);
+    }
 
     void firstShowOfAPageWritesItsDefaultLayout_data()
     {
