@@ -15,13 +15,11 @@ double WorkspaceNumber::read(WorkspaceObserver& observer, QAnyStringView key, do
 double WorkspaceNumber::read(const WorkspaceObserver& observer, QAnyStringView key, const QVariant& stored, double low,
                              double high, double byDefault)
 {
-    if (!stored.isValid())
-        return byDefault;
     bool readable = false;
     const double number = stored.toDouble(&readable);
     if (readable && std::isfinite(number) && number >= low && number <= high)
         return number;
-    if (!observer.hasOpenWorkspace())
+    if (!observer.holdsStoredValue(stored))
         return byDefault;
     qWarning().noquote() << QStringLiteral("WorkspaceNumber::read //%1/%2 \"%3\" is not a number in %4..%5, "
                                            "its default %6 taken")

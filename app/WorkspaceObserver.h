@@ -31,6 +31,10 @@ public:
     // False before the observer is registered and while no workspace is open:
     // then nothing is stored and loadValue's 0 stands for no stored value.
     bool hasOpenWorkspace() const { return openSettings() != nullptr; }
+    // Whether what loadValue gave is a value the open workspace holds: not a
+    // missing key, nor the 0 given while no workspace is open. A reading
+    // reports only such a value as refused.
+    bool holdsStoredValue(const QVariant& loaded) const { return loaded.isValid() && hasOpenWorkspace(); }
     // Reads all the observer's values and applies them.
     virtual void loadFromWorkspace() = 0;
 

@@ -35,8 +35,9 @@ QString WorkspaceWord::read(WorkspaceObserver& observer, const QString& key, con
     const QString text = stored.toString();
     if (words.contains(text))
         return text;
-    const QString word = stored.isValid() ? wordOf(text, words, byDefault) : byDefault;
-    if (stored.isValid())
+    const bool fromWorkspace = observer.holdsStoredValue(stored);
+    const QString word = fromWorkspace ? wordOf(text, words, byDefault) : byDefault;
+    if (fromWorkspace)
         warnMended(observer, key, text, words, word);
     observer.WorkspaceObserver::saveValue(key, word);
     return word;

@@ -111,22 +111,18 @@ void FieldMixerS1M1::loadFromWorkspace()
 
     mModel.soloCounts.clear();
     mModel.shownStrips.clear();
+    mModel.currentMix = storedCurrentMix();
+    const QStringList currentNames = shownNames(mModel.currentMix);
     // The strips load after the band and read the counts as they send
     // every mix and show the current one.
-    QHash<QString, QStringList> shownLists;
     for (const QString& mix : std::as_const(mModel.mixes)) {
-        const QStringList names = shownNames(mix);
-        shownLists.insert(mix, names);
-        const QString shown = MixModel::shownText(names);
+        const QString shown = MixModel::shownText(mix == mModel.currentMix ? currentNames : shownNames(mix));
         mModel.soloCounts.insert(mix, countedSoloCount(mix, shown));
         mModel.shownStrips.insert(mix, shown);
     }
-    mModel.currentMix = storedCurrentMix();
     mModel.soloCount = mModel.soloCounts.value(mModel.currentMix);
     setSelectedMix(mModel.currentMix);
-    // Without mixes the stored current one has not been read yet.
-    const auto current = shownLists.constFind(mModel.currentMix);
-    setVisibleList(current != shownLists.cend() ? *current : shownNames(mModel.currentMix));
+    setVisibleList(currentNames);
 
     emit attributeChanged(kMixerAll, StripSend::saveAttribute(kMixer), mModel.currentMix);
     for (const QString& mix : std::as_const(mModel.mixes))
