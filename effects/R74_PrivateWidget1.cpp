@@ -524,11 +524,13 @@ void R74_PrivateWidget1::setDuckingSwitch(bool on, bool relay, bool emitWorkStat
 {
     const bool wasBlocked = buttonSwitch->blockSignals(true);
     buttonSwitch->setChecked(on);
-    if (relay)
-        storeToggle("DuckingSwitch", on);
-    mLastSwitch.set(int(on));
-    store(QStringLiteral("DuckingSwitch"), on ? QStringLiteral("true") : QStringLiteral("false"));
+    // Stored once, in the form it keeps ("1"/"0", read as the toggle's
+    // "true"/"false"): a load that hands the stored switch back then leaves
+    // nothing for the store to write.
     store(QStringLiteral("DuckingSwitch"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (relay)
+        apply();
+    mLastSwitch.set(int(on));
     if (emitWorkState) {
         emit attributeChanged(objectName(), QStringLiteral("IN1WorkState"), workState(mLastMap1));
         emit attributeChanged(objectName(), QStringLiteral("IN2WorkState"), workState(mLastMap2));

@@ -261,6 +261,13 @@ void StereoMixerStrip::applyCrosspoints()
 
 MixerBase::KeyDefaults StereoMixerStrip::mixKeyDefaults() const
 {
+    if (mKeyDefaults.isEmpty())
+        mKeyDefaults = buildMixKeyDefaults();
+    return mKeyDefaults;
+}
+
+MixerBase::KeyDefaults StereoMixerStrip::buildMixKeyDefaults() const
+{
     KeyDefaults keys { { kLink, mLinkDefault },
                        { kPanLinkedLeft, int(kPanLinkedLeftDefault) },
                        { kPanLinkedRight, int(kPanLinkedRightDefault) },

@@ -161,7 +161,11 @@ protected:
     void buttonChanged(Side side, Button button, bool on);
 
     // The "_Link" value written for each mix of a new group.
-    void setLinkDefault(bool on) { mLinkDefault = on; }
+    void setLinkDefault(bool on)
+    {
+        mLinkDefault = on;
+        mKeyDefaults.clear();
+    }
     // Levels in tenths of a dB, taken as -900 below -899; the meters of the
     // shown set follow.
     void setLevelLeft(int level);
@@ -195,6 +199,7 @@ protected:
     VolumeMeterS1M3* unlinkMeter() const { return mUnlinkMeter; }
 
     KeyDefaults mixKeyDefaults() const override;
+    KeyDefaults buildMixKeyDefaults() const;
     int storedActiveSolos(const QString& mix) override;
     Crosspoints storedCrosspoints(const QString& mix) override;
     void showMix(const QString& mix) override;
@@ -230,6 +235,9 @@ private:
     QList<QWidget*> mUnlinkSet;
     QFont mFont;
     bool mLinkDefault = true;
+    // mixKeyDefaults() as last built: a load reads every number of every mix
+    // through it.
+    mutable KeyDefaults mKeyDefaults;
     int mLevelLeft = LowestLevel;
     int mLevelRight = LowestLevel;
 };

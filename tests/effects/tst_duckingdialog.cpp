@@ -1,6 +1,7 @@
 #include "effects/R74_PrivateWidget1.h"
 
 #include "app/GlobalFont.h"
+#include "app/WorkspaceSubject.h"
 #include "device/DeviceR74.h"
 #include "effects/R74_PrivateWidget1_1.h"
 #include "support/DeviceFixture.h"
@@ -9,11 +10,14 @@
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M5.h"
 
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <memory>
 
@@ -35,6 +39,13 @@ void turn(DialS1M5* dial, float value)
 {
     dial->setValue(value);
     emit dial->valueChanged(dial->value());
+}
+
+// A file written anew (staged and renamed) is another inode.
+ino_t inodeOf(const QString& file)
+{
+    struct stat status {};
+    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 enum class Action { In1AuxOff, LastIn2Off, OnFromStrip, OffFromStrip, DeviceReportOff };
@@ -237,6 +248,30 @@ private slots:
         mRecorder->clear();
         mWorkspace->reopen();
         QCOMPARE(mRecorder->valuesOf(attribute), QStringList { sent });
+    }
+
+    void aLoadOfTheStoredSwitchWritesNothing_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("off") << false;
+        QTest::newRow("on") << true;
+    }
+    void aLoadOfTheStoredSwitchWritesNothing()
+    {
+        QFETCH(bool, on);
+        mWorkspace->open({ mDialog.get() });
+        mDialog->setDuckingSwitch(on, true, true);
+        QCoreApplication::sendPostedEvents();
+        const QString file = WorkspaceSubject::instance().currentFile();
+        const ino_t written = inodeOf(file);
+        QVERIFY(written != 0);
+
+        mRecorder->clear();
+        mWorkspace->reopen();
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(mRecorder->valuesOf("DuckingSwitch"), QStringList { on ? "1" : "0" });
+        QCOMPARE(mWorkspace->stored("Ducking", "DuckingSwitch").toString(), QString(on ? "1" : "0"));
+        QCOMPARE(inodeOf(file), written);
     }
 
     void offItsPagesTheDialogStoresNothingAndSendsOnlyWorkStates()
