@@ -37,7 +37,6 @@ const char* const kPageIdKey = "R74/PageID";
 const char* const kModelName = "R74";
 constexpr int kPageWidth = ShownScaleFactor::kLargestWindow.width();
 constexpr int kPageHeight = ShownScaleFactor::kLargestWindow.height();
-
 constexpr int kMobileWidth = 720;
 constexpr double kStatusBarShare = 0.0248;
 constexpr double kSpacingShare = 0.0047;
@@ -680,8 +679,6 @@ void MainWindow_R74::layoutPage(const PageLayout& layout)
     const int room = shownOn ? shownOn->availableGeometry().width() : INT_MAX;
     resize(rememberedWidth(settings, layout.widthKey, minimumWidth(), room), height);
 }
-
-
 
 void MainWindow_R74::layoutShownPage()
 {
