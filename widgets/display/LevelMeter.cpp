@@ -408,6 +408,49 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
     drawRoundedRows(painter, mScale->fillRect(bar.barRect(), bar.displayed()), radius);
 }
 
+namespace {
+
+// Rows of a whole outline kept whole by its corners' short outlines: each
+// end's corners and the rows up to `room` past them.
+int endRows(int room)
+{
+    return room + 1;
+}
+
+// The ends of a tall outline can be traced alone where its rows fall on
+// whole device rows (the clip between the pieces then cuts no pixel row),
+// and only pay where the rows between are many.
+bool tracesEndsAlone(const QPainter& painter, const QRect& shape, int room)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    const bool wholeDeviceRows = toDevice.type() <= QTransform::TxScale
+        && toDevice.m22() == std::round(toDevice.m22()) && toDevice.dy() == std::round(toDevice.dy());
+    return wholeDeviceRows && shape.height() > 4 * endRows(room);
+}
+
+// A whole tall outline as its repaints draw it: each end traced in a short
+// outline of the same corners, kept to the end's rows, where it covers the
+// same pixels as the whole one, and the rows between filled as a rectangle.
+// Tracing the whole height cost most of a page's meter paints.
+void traceEndsAndFillBetween(QPainter& painter, const QRect& shape, qreal radius, int room)
+{
+    const int ends = endRows(room);
+    const int shortHeight = 2 * room + 1;
+    const QRect top(shape.left(), shape.top(), shape.width(), ends);
+    const QRect bottom(shape.left(), shape.bottom() - ends + 1, shape.width(), ends);
+    painter.save();
+    painter.setClipRect(top, Qt::IntersectClip);
+    painter.drawRoundedRect(QRect(shape.left(), shape.top(), shape.width(), shortHeight), radius, radius);
+    painter.restore();
+    painter.fillRect(QRect(shape.left(), top.bottom() + 1, shape.width(), bottom.top() - top.bottom() - 1), painter.brush());
+    painter.save();
+    painter.setClipRect(bottom, Qt::IntersectClip);
+    painter.drawRoundedRect(QRect(shape.left(), shape.bottom() - shortHeight + 1, shape.width(), shortHeight), radius, radius);
+    painter.restore();
+}
+
+} // namespace
+
 // A level change repaints a few rows of a tall bar. The outline is cut short
 // where its rows lie further than a corner from the rows asked for, so that
 // less of it is traced; the rows asked for lie between the cut outline's
@@ -429,6 +472,10 @@ void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal ra
     // A short outline would get smaller corners.
     if (asked.isEmpty() || cut.height() < 2 * room + 1)
         cut = shape;
+    if (cut == shape && tracesEndsAlone(painter, shape, room)) {
+        traceEndsAndFillBetween(painter, shape, radius, room);
+        return;
+    }
     painter.drawRoundedRect(cut, radius, radius);
 }
 
