@@ -243,6 +243,7 @@ void Chart::addLineSeries(const QString& name, const QColor& colour, double widt
         return;
     addNamedSeries(chart(), mLineSeries, name, colour, width, penStyle);
     attachToAxes(mLineSeries.value(name));
+    mPlot->setRowsRepaintAlone(false);
 }
 
 // The series stays on the chart (its place among the series is the curve's
@@ -363,6 +364,7 @@ void Chart::addHandle(const QString& name, const QPointF& point, const QString& 
     }
     placeGuides(handle, point, true, true);
     mHandles.insert(name, handle);
+    mPlot->setRowsRepaintAlone(false);
 }
 
 void Chart::placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const
