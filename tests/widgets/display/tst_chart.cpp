@@ -505,6 +505,44 @@ private slots:
         QVERIFY(largestDifference(twice, sceneAt(chart, 2.0)) <= 2);
     }
 
+    // Both set-ups leave the plot on the chart's own background, and the
+    // grid's part over it is composed onto its colour beforehand: a chart
+    // with Qt Charts' plot area background drawn again (the grid is then
+    // blended over it at every paint) shows the same pixels, at any device
+    // pixel ratio, and so does a chart whose background took another colour
+    // after it was drawn.
+    void thePlotLiesOnTheChartsBackground()
+    {
+        const QColor other(30, 40, 90);
+        for (const bool equaliser : { true, false }) {
+            for (const QSize& size : { QSize(500, 260), QSize(121, 87) }) {
+                auto setUp = [equaliser, size](Chart& chart) {
+                    if (equaliser)
+                        chart.initEqualizerAxes();
+                    else
+                        chart.initCompressorAxes();
+                    chart.resize(size);
+                };
+                auto looks = [](Chart& chart) {
+                    return QList<QImage>({ chart.grab().toImage(), sceneAt(chart, 1.5), sceneAt(chart, 2.0) });
+                };
+                Chart composed;
+                setUp(composed);
+                Chart blended;
+                setUp(blended);
+                blended.chart()->setPlotAreaBackgroundVisible(true);
+                QCOMPARE(looks(composed), looks(blended));
+
+                for (Chart* chart : { &composed, &blended }) {
+                    chart->grab(); // the grid picture as the next grab would take it
+                    chart->chart()->setPlotAreaBackgroundBrush(other);
+                    chart->chart()->setBackgroundBrush(other);
+                }
+                QCOMPARE(looks(composed), looks(blended));
+            }
+        }
+    }
+
     // The grid picture is as large as the chart: a chart in a hidden window
     // holds none, and shown again it draws the same grid.
     void aHiddenChartHoldsNoGridPicture()
