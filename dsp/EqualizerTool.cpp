@@ -51,6 +51,23 @@ double magnitudeDb(std::complex<double> h)
     return 20.0 * std::log10(std::hypot(h.real(), h.imag()));
 }
 
+// The level of one band at s = jw, from the real and imaginary parts of
+// numerator and denominator (coefficients of s^2, s and 1). Where the squares
+// leave the normal range of a double, the complex quotient is taken instead.
+inline double levelAt(const double* n, const double* d, double w, double w2)
+{
+    const double nRe = n[2] - n[0] * w2;
+    const double nIm = n[1] * w;
+    const double dRe = d[2] - d[0] * w2;
+    const double dIm = d[1] * w;
+    const double numerator = nRe * nRe + nIm * nIm;
+    const double denominator = dRe * dRe + dIm * dIm;
+    const double ratio = numerator / denominator;
+    if (std::isnormal(numerator) && std::isnormal(denominator) && std::isnormal(ratio))
+        return 10.0 * std::log10(ratio);
+    return magnitudeDb(std::complex<double>(nRe, nIm) / std::complex<double>(dRe, dIm));
+}
+
 QString filterLine(const EqualizerTool::FilterParameter& band)
 {
     const QString typeWord = band.type >= 0 && band.type < kTypeWords.size() ? kTypeWords.at(band.type) + ' ' : QString();
@@ -137,14 +154,11 @@ bool EqualizerTool::isDesignable(const FilterParameter& band)
 
 EqualizerTool::BandCoefficients EqualizerTool::usableDesign(const FilterParameter& band) const
 {
-    const BandCoefficients flat = designBand(0, mFmin, 0.0, 0.707);
-    if (!band.enabled)
-        return flat;
-    if (!isDesignable(band)) {
+    if (band.enabled && isDesignable(band))
+        return designBand(band.type, band.fc, band.gain, band.q);
+    if (band.enabled)
         qWarning() << "EqualizerTool::setBandData //band" << band.name << "has unusable values and stays flat";
-        return flat;
-    }
-    return designBand(band.type, band.fc, band.gain, band.q);
+    return designBand(0, mFmin, 0.0, 0.707);
 }
 
 namespace {
@@ -256,30 +270,13 @@ void EqualizerTool::updateBandCurve(const QString& name)
     if (coefficients == mCoefficients.constEnd() || curve == mBandCurves.end())
         return;
     placeOnGrid(*curve);
+    // One pass with the coefficients at hand: the grid has hundreds of
+    // points, and every dial step recomputes a band.
+    const double* numerator = coefficients->numerator.constData();
+    const double* denominator = coefficients->denominator.constData();
     QPointF* points = curve->data();
     for (int i = 0; i < mGrid.size(); ++i)
-        points[i].setY(bandLevelAt(*coefficients, i));
-}
-
-// The level of one band at one grid point, from the real and imaginary parts
-// of numerator and denominator at s = jw. Where the squares leave the normal
-// range of a double, the complex quotient is taken instead.
-double EqualizerTool::bandLevelAt(const BandCoefficients& coefficients, int index) const
-{
-    const double w = mOmega[std::size_t(index)];
-    const double w2 = mOmegaSquared[std::size_t(index)];
-    const double* n = coefficients.numerator.constData();
-    const double* d = coefficients.denominator.constData();
-    const double nRe = n[2] - n[0] * w2;
-    const double nIm = n[1] * w;
-    const double dRe = d[2] - d[0] * w2;
-    const double dIm = d[1] * w;
-    const double numerator = nRe * nRe + nIm * nIm;
-    const double denominator = dRe * dRe + dIm * dIm;
-    const double ratio = numerator / denominator;
-    if (std::isnormal(numerator) && std::isnormal(denominator) && std::isnormal(ratio))
-        return 10.0 * std::log10(ratio);
-    return magnitudeDb(std::complex<double>(nRe, nIm) / std::complex<double>(dRe, dIm));
+        points[i].setY(levelAt(numerator, denominator, mOmega[std::size_t(i)], mOmegaSquared[std::size_t(i)]));
 }
 
 // Sizes a curve to the grid with the grid's frequencies, once; later updates

@@ -98,7 +98,6 @@ private:
     void resetBands(const QList<FilterParameter>& bands);
     bool showsAlready(const QList<FilterParameter>& bands) const;
     BandCoefficients usableDesign(const FilterParameter& band) const;
-    double bandLevelAt(const BandCoefficients& coefficients, int index) const;
     void placeOnGrid(Curve& curve) const;
     static bool readCurvePoints(QTextStream& stream, std::vector<double>& x, std::vector<double>& y);
     static bool readBandRecords(QTextStream& stream, double& preamp, QHash<QString, FilterParameter>& records);

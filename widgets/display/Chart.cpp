@@ -63,6 +63,16 @@ void styleAxis(QAbstractAxis* axis, const QFont& font)
     axis->setLabelsFont(font);
 }
 
+// The chart's background under the plot too. Qt Charts' plot area background
+// (a brush of the same colour, a pen with no colour) would fill the plot again
+// at every paint and change no pixel.
+void paintOneBackground(QChart* chart)
+{
+    chart->setBackgroundBrush(kBackground);
+    chart->setPlotAreaBackgroundBrush(kBackground);
+    chart->setPlotAreaBackgroundVisible(false);
+}
+
 // The line items of a chart (grid, axis lines and ticks) in their stacking
 // order.
 void collectLines(QGraphicsItem* item, QList<QGraphicsLineItem*>& lines)
@@ -138,8 +148,7 @@ void Chart::initCompressorAxes()
     for (int value : { 0, -6, -12, -18, -24, -36 })
         addAxisLabel(kVertical, value, value == 0 ? QString("-0") : QString::number(value), text, Qt::AlignBottom, true);
     setChartMargins(2, 3, 3, 3);
-    chart()->setBackgroundBrush(kBackground);
-    chart()->setPlotAreaBackgroundBrush(kBackground);
+    paintOneBackground(chart());
 }
 
 void Chart::initEqualizerAxes()
@@ -160,8 +169,7 @@ void Chart::initEqualizerAxes()
     replaceAxis(level, Qt::AlignLeft, kVertical, -20, 20);
 
     setChartMargins(0, 0, 0, 0);
-    chart()->setBackgroundBrush(kBackground);
-    chart()->setPlotAreaBackgroundBrush(kBackground);
+    paintOneBackground(chart());
 }
 
 // Qt's fixed margins would leave a small chart less than half its height for
@@ -243,6 +251,7 @@ void Chart::addLineSeries(const QString& name, const QColor& colour, double widt
         return;
     addNamedSeries(chart(), mLineSeries, name, colour, width, penStyle);
     attachToAxes(mLineSeries.value(name));
+    mPlot->setRowsRepaintAlone(false);
 }
 
 // The series stays on the chart (its place among the series is the curve's
@@ -363,6 +372,7 @@ void Chart::addHandle(const QString& name, const QPointF& point, const QString& 
     }
     placeGuides(handle, point, true, true);
     mHandles.insert(name, handle);
+    mPlot->setRowsRepaintAlone(false);
 }
 
 void Chart::placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const
@@ -547,8 +557,29 @@ void Chart::paintEvent(QPaintEvent* event)
     QList<QGraphicsLineItem*> lines;
     collectLines(chart(), lines);
     mGrid->setLines(lines);
+    placeGridBackdrop();
     placePlot();
     QChartView::paintEvent(event);
+}
+
+// Inside the plot, clear of the background's rounded corners and pen, the
+// chart's own background lies under the grid as one opaque colour when the
+// plot has no background of its own.
+void Chart::placeGridBackdrop()
+{
+    const QBrush brush = chart()->backgroundBrush();
+    const bool plain = chart()->isBackgroundVisible() && !chart()->isPlotAreaBackgroundVisible()
+        && !chart()->isDropShadowEnabled() && brush.style() == Qt::SolidPattern && brush.isOpaque();
+    if (!plain) {
+        mGrid->setBackdrop(QColor(), QRectF());
+        return;
+    }
+    qreal left = 0, top = 0, right = 0, bottom = 0;
+    chart()->layout()->getContentsMargins(&left, &top, &right, &bottom);
+    const QPen edge = chart()->backgroundPen();
+    const qreal inset = chart()->backgroundRoundness() + (edge.style() == Qt::NoPen ? 0 : edge.widthF()) + 1;
+    const QRectF background = chart()->rect().adjusted(left + inset, top + inset, -right - inset, -bottom - inset);
+    mGrid->setBackdrop(brush.color(), chart()->plotArea() & background);
 }
 
 // The grid picture is as large as the chart; a hidden chart does not keep it.

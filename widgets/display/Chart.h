@@ -121,6 +121,7 @@ private:
     void fitMargins(int height);
     // The plot's area and axis ranges as the chart has them now.
     void placePlot();
+    void placeGridBackdrop();
     QList<const QXYSeries*> shownCurves() const;
     void placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const;
     double snappedInRange(double value, Qt::Orientation orientation) const;

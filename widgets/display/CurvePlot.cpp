@@ -82,12 +82,37 @@ void CurvePlot::setFrame(const Frame& frame)
     prepareGeometryChange();
     mFrame = frame;
     mLines.clear();
+    mColumnValues.clear();
+    mColumns.clear();
+}
+
+// The rows of the plot its old line was drawn on and its new points lie on,
+// with the pen's reach; the whole plot when the old line is not known (not
+// drawn since the frame changed) or rows may not repaint alone.
+QRectF CurvePlot::rowsCovered(const QXYSeries* curve) const
+{
+    const auto drawn = mLines.constFind(curve);
+    if (!mRowsRepaintAlone || drawn == mLines.constEnd())
+        return mFrame.area;
+    QRectF rows = drawn->points.boundingRect();
+    const QList<QPointF> points = curve->points();
+    for (const QPointF& point : points) {
+        if (isDrawable(point)) {
+            const qreal y = row(point.y());
+            rows.setTop(std::min(rows.top(), y));
+            rows.setBottom(std::max(rows.bottom(), y));
+        }
+    }
+    const qreal reach = curve->pen().widthF() + 2;
+    rows.setTop(rows.top() - reach);
+    rows.setBottom(rows.bottom() + reach);
+    return QRectF(mFrame.area.left(), rows.top(), mFrame.area.width(), rows.height()) & mFrame.area;
 }
 
 void CurvePlot::curveChanged(const QXYSeries* curve)
 {
+    update(rowsCovered(curve));
     mLines.remove(curve);
-    update();
 }
 
 // A pen of a pixel or less is drawn line by line, each line antialiased on its
@@ -101,10 +126,11 @@ const CurvePlot::Line& CurvePlot::lineOf(const QXYSeries* curve)
         return *found;
     QPolygonF line;
     const QList<QPointF> points = curve->points();
+    placeColumns(points);
     line.reserve(points.size());
-    for (const QPointF& point : points) {
-        if (isDrawable(point))
-            line.append(position(point));
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        if (isDrawable(points.at(i)))
+            line.append(QPointF(mColumns.at(i), row(points.at(i).y())));
     }
     if (thinOut)
         line = withoutStraightRuns(line);
@@ -153,16 +179,42 @@ bool CurvePlot::isDrawable(const QPointF& value) const
 
 QPointF CurvePlot::position(const QPointF& value) const
 {
+    return { column(value.x()), row(value.y()) };
+}
+
+qreal CurvePlot::column(qreal x) const
+{
     const auto [xMin, xMax] = mFrame.x;
-    const auto [yMin, yMax] = mFrame.y;
     double fx = 0.0;
-    if (mFrame.logarithmicX && xMin > 0 && xMax > xMin && value.x() > 0)
-        fx = std::log(value.x() / xMin) / std::log(xMax / xMin);
+    if (mFrame.logarithmicX && xMin > 0 && xMax > xMin && x > 0)
+        fx = std::log(x / xMin) / std::log(xMax / xMin);
     else if (xMax != xMin)
-        fx = (value.x() - xMin) / (xMax - xMin);
-    const double fy = yMax == yMin ? 0.0 : (value.y() - yMin) / (yMax - yMin);
-    const QRectF& area = mFrame.area;
-    return { area.left() + fx * area.width(), area.bottom() - fy * area.height() };
+        fx = (x - xMin) / (xMax - xMin);
+    return mFrame.area.left() + fx * mFrame.area.width();
+}
+
+qreal CurvePlot::row(qreal y) const
+{
+    const auto [yMin, yMax] = mFrame.y;
+    const double fy = yMax == yMin ? 0.0 : (y - yMin) / (yMax - yMin);
+    return mFrame.area.bottom() - fy * mFrame.area.height();
+}
+
+// The columns of the points' abscissae, taken again only when they differ
+// from the last curve's.
+void CurvePlot::placeColumns(const QList<QPointF>& points)
+{
+    const bool same = points.size() == mColumnValues.size()
+        && std::equal(points.cbegin(), points.cend(), mColumnValues.cbegin(),
+            [](const QPointF& point, qreal x) { return point.x() == x; });
+    if (same)
+        return;
+    mColumnValues.resize(points.size());
+    mColumns.resize(points.size());
+    for (qsizetype i = 0; i < points.size(); ++i) {
+        mColumnValues[i] = points.at(i).x();
+        mColumns[i] = column(points.at(i).x());
+    }
 }
 
 QRectF CurvePlot::boundingRect() const

@@ -19,8 +19,9 @@ class QXYSeries;
 // that lie within a fiftieth of a pixel of the straight line past them are
 // left out of a stroke wider than a pixel (its cost is in its segments). A
 // curve's line is made once after its points or the frame change and kept for
-// the paints that follow. The item covers the plot area only: a new curve
-// repaints the plot, not the axes' labels around it.
+// the paints that follow. The item covers the plot area only, and a new curve
+// repaints the rows its old and new line cover, not the axes' labels around
+// it.
 class CurvePlot : public QGraphicsItem
 {
 public:
@@ -41,8 +42,13 @@ public:
 
     void setFrame(const Frame& frame);
     // The curve's points are new: its line is made again when it is next
-    // drawn, and the plot is repainted.
+    // drawn, and the rows of the plot its old and new line cover are
+    // repainted (the whole plot where rows are not to be repainted alone).
     void curveChanged(const QXYSeries* curve);
+    // Whether a part of the plot repaints as the whole does: Qt Charts'
+    // own series (line series, handles' markers and guides) stroke a
+    // partly exposed line a level or two apart from the whole line.
+    void setRowsRepaintAlone(bool alone) { mRowsRepaintAlone = alone; }
     const Frame& frame() const { return mFrame; }
     // A point that is not a number, or not above 0 on a logarithmic axis, is
     // left out of its curve.
@@ -63,9 +69,19 @@ private:
     };
 
     const Line& lineOf(const QXYSeries* curve);
+    void placeColumns(const QList<QPointF>& points);
+    qreal column(qreal x) const;
+    qreal row(qreal y) const;
+    QRectF rowsCovered(const QXYSeries* curve) const;
     void strokeInStrips(QPainter* painter, const Line& line) const;
 
     Curves mCurves;
     Frame mFrame;
     QHash<const QXYSeries*, Line> mLines;
+    // The abscissae of the curve placed last and their columns in the
+    // parent's coordinates: a chart's curves share one grid of frequencies,
+    // and each new curve would take the same logarithms again.
+    QList<qreal> mColumnValues;
+    QList<qreal> mColumns;
+    bool mRowsRepaintAlone = true;
 };

@@ -3,6 +3,7 @@
 #include <QGraphicsLineItem>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QRegion>
 
 #include <cmath>
 
@@ -46,6 +47,21 @@ void GridPicture::setLines(const QList<QGraphicsLineItem*>& lines)
     update();
 }
 
+void GridPicture::setBackdrop(const QColor& colour, const QRectF& area)
+{
+    if (colour == mBackdrop && area == mBackdropArea)
+        return;
+    mBackdrop = colour;
+    mBackdropArea = area;
+    dropPicture();
+}
+
+void GridPicture::dropPicture()
+{
+    mPicture = QImage();
+    mOpaquePart = QImage();
+}
+
 QRectF GridPicture::boundingRect() const
 {
     return mBounds;
@@ -74,6 +90,32 @@ void GridPicture::makePicture(const QPainter& painter)
         picture.setPen(line.pen);
         picture.drawLine(line.line);
     }
+    picture.end();
+    composeOntoBackdrop(toDevice, ratio, pixels);
+}
+
+// The whole device pixels of the backdrop's area that the picture covers,
+// composed onto the backdrop's colour as a paint composes them onto the
+// background.
+void GridPicture::composeOntoBackdrop(const QTransform& toDevice, qreal ratio, const QRect& pixels)
+{
+    mOpaquePart = QImage();
+    if (!mBackdrop.isValid() || mBackdrop.alpha() != 255 || mBackdropArea.isEmpty())
+        return;
+    const QRectF area = toDevice.mapRect(mBackdropArea);
+    const QRect inside(QPoint(int(std::ceil(area.left() * ratio)), int(std::ceil(area.top() * ratio))),
+        QPoint(int(std::floor(area.right() * ratio)) - 1, int(std::floor(area.bottom() * ratio)) - 1));
+    mOpaqueRect = inside.translated(-pixels.topLeft()) & mPicture.rect();
+    if (mOpaqueRect.isEmpty())
+        return;
+    QImage part = mPicture.copy(mOpaqueRect);
+    part.setDevicePixelRatio(1.0);
+    mOpaquePart = QImage(mOpaqueRect.size(), QImage::Format_RGB32);
+    mOpaquePart.fill(mBackdrop);
+    QPainter composer(&mOpaquePart);
+    composer.drawImage(0, 0, part);
+    composer.end();
+    mOpaquePart.setDevicePixelRatio(ratio);
 }
 
 void GridPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
@@ -88,6 +130,14 @@ void GridPicture::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
         makePicture(*painter);
     painter->save();
     painter->resetTransform();
-    painter->drawImage(mOrigin, mPicture);
+    if (mOpaquePart.isNull()) {
+        painter->drawImage(mOrigin, mPicture);
+    } else {
+        const qreal ratio = mPicture.devicePixelRatio();
+        painter->drawImage(mOrigin + QPointF(mOpaqueRect.topLeft()) / ratio, mOpaquePart);
+        const QRegion around = QRegion(mPicture.rect()) - QRegion(mOpaqueRect);
+        for (const QRect& part : around)
+            painter->drawImage(QRectF(mOrigin + QPointF(part.topLeft()) / ratio, QSizeF(part.size()) / ratio), mPicture, part);
+    }
     painter->restore();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QColor>
 #include <QImage>
 #include <QLineF>
 #include <QList>
@@ -27,9 +28,15 @@ public:
     // ones; none is kept past the call.
     void setLines(const QList<QGraphicsLineItem*>& lines);
 
+    // The plain opaque colour that lies under the picture inside the area
+    // (in the chart's coordinates; an invalid colour: none known). There the
+    // picture is kept composed onto that colour and is copied at a paint,
+    // not blended; the pixels are the same.
+    void setBackdrop(const QColor& colour, const QRectF& area);
+
     // Lets the picture go (a hidden chart keeps none); the next paint makes
     // it again.
-    void dropPicture() { mPicture = QImage(); }
+    void dropPicture();
     bool holdsPicture() const { return !mPicture.isNull(); }
 
     QRectF boundingRect() const override;
@@ -46,6 +53,7 @@ private:
     };
 
     void makePicture(const QPainter& painter);
+    void composeOntoBackdrop(const QTransform& toDevice, qreal ratio, const QRect& pixels);
 
     QList<Line> mLines;
     QRectF mBounds;
@@ -53,4 +61,8 @@ private:
     QPointF mOrigin; // of the picture, in the painter's device coordinates
     QTransform mDrawnAt; // the painter's transform the picture was made for
     qreal mDrawnRatio = 0.0; // and its device's pixel ratio
+    QColor mBackdrop;
+    QRectF mBackdropArea;
+    QImage mOpaquePart; // the picture's pixels in mOpaqueRect composed onto the backdrop
+    QRect mOpaqueRect; // in the picture's pixels
 };

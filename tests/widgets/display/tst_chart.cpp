@@ -505,6 +505,44 @@ private slots:
         QVERIFY(largestDifference(twice, sceneAt(chart, 2.0)) <= 2);
     }
 
+    // Both set-ups leave the plot on the chart's own background, and the
+    // grid's part over it is composed onto its colour beforehand: a chart
+    // with Qt Charts' plot area background drawn again (the grid is then
+    // blended over it at every paint) shows the same pixels, at any device
+    // pixel ratio, and so does a chart whose background took another colour
+    // after it was drawn.
+    void thePlotLiesOnTheChartsBackground()
+    {
+        const QColor other(30, 40, 90);
+        for (const bool equaliser : { true, false }) {
+            for (const QSize& size : { QSize(500, 260), QSize(121, 87) }) {
+                auto setUp = [equaliser, size](Chart& chart) {
+                    if (equaliser)
+                        chart.initEqualizerAxes();
+                    else
+                        chart.initCompressorAxes();
+                    chart.resize(size);
+                };
+                auto looks = [](Chart& chart) {
+                    return QList<QImage>({ chart.grab().toImage(), sceneAt(chart, 1.5), sceneAt(chart, 2.0) });
+                };
+                Chart composed;
+                setUp(composed);
+                Chart blended;
+                setUp(blended);
+                blended.chart()->setPlotAreaBackgroundVisible(true);
+                QCOMPARE(looks(composed), looks(blended));
+
+                for (Chart* chart : { &composed, &blended }) {
+                    chart->grab(); // the grid picture as the next grab would take it
+                    chart->chart()->setPlotAreaBackgroundBrush(other);
+                    chart->chart()->setBackgroundBrush(other);
+                }
+                QCOMPARE(looks(composed), looks(blended));
+            }
+        }
+    }
+
     // The grid picture is as large as the chart: a chart in a hidden window
     // holds none, and shown again it draws the same grid.
     void aHiddenChartHoldsNoGridPicture()
@@ -600,6 +638,51 @@ private slots:
                 chart.setLineSeriesPoints("Guide", points);
             const QImage painted = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
             QTRY_COMPARE(shown(), painted);
+        }
+    }
+
+    // A new curve repaints the rows its old and new line cover, and the
+    // columns of a grid of frequencies are kept from one curve to the next:
+    // a curve moved to other rows, or on the same grid after a resize, shows
+    // in the window as a full paint shows it, and as a chart that had only
+    // this curve at this size draws it.
+    void aMovedCurveOrANewSizeIsShownAsDrawnAfresh()
+    {
+        auto flat = [](double level) {
+            Points points;
+            for (double f = 20; f <= 22000; f *= 1.01)
+                points.append({ f, level });
+            return points;
+        };
+        // A dashed band curve across the rows the other one leaves and takes.
+        Points band;
+        for (double f = 20; f <= 22000; f *= 1.01)
+            band.append({ f, 18 - 36 * std::log10(f / 20) / std::log10(1100.0) });
+        auto setUp = [&band](Chart& chart, const QSize& size) {
+            chart.initEqualizerAxes();
+            chart.addSplineSeries("Band", QColor(90, 160, 255), 2.0, int(Qt::DashLine));
+            chart.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, int(Qt::SolidLine));
+            chart.setSplineSeriesPoints("Band", band);
+            chart.resize(size);
+        };
+        Chart chart;
+        setUp(chart, QSize(500, 260));
+        chart.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&chart));
+        auto shown = [&chart] {
+            return chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        const QList<QPair<QSize, double>> steps = { { QSize(500, 260), 15 }, { QSize(500, 260), -15 },
+            { QSize(640, 300), -15 }, { QSize(640, 300), 12 }, { QSize(420, 240), -3 } };
+        for (const auto& [size, level] : steps) {
+            chart.resize(size);
+            chart.setSplineSeriesPoints("Combined", flat(level));
+            const QImage painted = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_COMPARE(shown(), painted);
+            Chart fresh;
+            setUp(fresh, size);
+            fresh.setSplineSeriesPoints("Combined", flat(level));
+            QCOMPARE(fresh.grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
         }
     }
 
