@@ -124,6 +124,7 @@ StereoMixerStrip::StereoMixerStrip(QWidget* parent, const QString& name, const S
     , WorkspaceObserver(name)
     , AppSettingsObserver(name)
     , mShape(shape)
+    , mKeyDefaults(buildMixKeyDefaults())
 {
     buildForm();
     resize(minimumSize());
@@ -257,13 +258,6 @@ StereoMixerStrip::Channel StereoMixerStrip::shownChannel(Side channel) const
 void StereoMixerStrip::applyCrosspoints()
 {
     sendCrosspoints(crosspoints(shownChannel(Side::Left), shownChannel(Side::Right)));
-}
-
-MixerBase::KeyDefaults StereoMixerStrip::mixKeyDefaults() const
-{
-    if (mKeyDefaults.isEmpty())
-        mKeyDefaults = buildMixKeyDefaults();
-    return mKeyDefaults;
 }
 
 MixerBase::KeyDefaults StereoMixerStrip::buildMixKeyDefaults() const

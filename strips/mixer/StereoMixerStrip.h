@@ -164,7 +164,7 @@ protected:
     void setLinkDefault(bool on)
     {
         mLinkDefault = on;
-        mKeyDefaults.clear();
+        mKeyDefaults = buildMixKeyDefaults();
     }
     // Levels in tenths of a dB, taken as -900 below -899; the meters of the
     // shown set follow.
@@ -198,7 +198,7 @@ protected:
     VolumeMeterS1M5* linkedMeterRight() const { return mLinkedMeterRight; }
     VolumeMeterS1M3* unlinkMeter() const { return mUnlinkMeter; }
 
-    KeyDefaults mixKeyDefaults() const override;
+    KeyDefaults mixKeyDefaults() const override { return mKeyDefaults; }
     KeyDefaults buildMixKeyDefaults() const;
     int storedActiveSolos(const QString& mix) override;
     Crosspoints storedCrosspoints(const QString& mix) override;
@@ -235,9 +235,9 @@ private:
     QList<QWidget*> mUnlinkSet;
     QFont mFont;
     bool mLinkDefault = true;
-    // mixKeyDefaults() as last built: a load reads every number of every mix
-    // through it.
-    mutable KeyDefaults mKeyDefaults;
+    // mixKeyDefaults(), built whenever the link default changes: a load
+    // reads every number of every mix through it.
+    KeyDefaults mKeyDefaults;
     int mLevelLeft = LowestLevel;
     int mLevelRight = LowestLevel;
 };

@@ -10,14 +10,13 @@
 #include "support/WorkspaceFixture.h"
 #include "widgets/controls/DialS1M5.h"
 
-#include <QFile>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-
-#include <sys/stat.h>
 
 #include <memory>
 
@@ -39,13 +38,6 @@ void turn(DialS1M5* dial, float value)
 {
     dial->setValue(value);
     emit dial->valueChanged(dial->value());
-}
-
-// A file written anew (staged and renamed) is another inode.
-ino_t inodeOf(const QString& file)
-{
-    struct stat status {};
-    return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 enum class Action { In1AuxOff, LastIn2Off, OnFromStrip, OffFromStrip, DeviceReportOff };
@@ -263,15 +255,16 @@ private slots:
         mDialog->setDuckingSwitch(on, true, true);
         QCoreApplication::sendPostedEvents();
         const QString file = WorkspaceSubject::instance().currentFile();
-        const ino_t written = inodeOf(file);
-        QVERIFY(written != 0);
+        // The store stamps a file it writes later than the one it replaces.
+        const QDateTime written = QFileInfo(file).lastModified();
+        QVERIFY(written.isValid());
 
         mRecorder->clear();
         mWorkspace->reopen();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(mRecorder->valuesOf("DuckingSwitch"), QStringList { on ? "1" : "0" });
         QCOMPARE(mWorkspace->stored("Ducking", "DuckingSwitch").toString(), QString(on ? "1" : "0"));
-        QCOMPARE(inodeOf(file), written);
+        QCOMPARE(QFileInfo(file).lastModified(), written);
     }
 
     void offItsPagesTheDialogStoresNothingAndSendsOnlyWorkStates()

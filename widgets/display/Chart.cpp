@@ -98,7 +98,7 @@ Chart::Chart(QWidget* parent)
     chart()->legend()->hide();
     mGrid = new GridPicture(chart());
     mGrid->setZValue(kGridZ);
-    mPlot = new CurvePlot(chart(), [this] { return shownCurves(); });
+    mPlot = new CurvePlot(chart(), [this] { return shownCurves(); }, [this] { return hasOnlyCurves(); });
     mPlot->setZValue(kCurveZ);
     connect(chart(), &QChart::plotAreaChanged, this, &Chart::placePlot);
 }
@@ -251,7 +251,6 @@ void Chart::addLineSeries(const QString& name, const QColor& colour, double widt
         return;
     addNamedSeries(chart(), mLineSeries, name, colour, width, penStyle);
     attachToAxes(mLineSeries.value(name));
-    mPlot->setRowsRepaintAlone(false);
 }
 
 // The series stays on the chart (its place among the series is the curve's
@@ -287,6 +286,11 @@ QList<const QXYSeries*> Chart::shownCurves() const
             curves.append(spline);
     }
     return curves;
+}
+
+bool Chart::hasOnlyCurves() const
+{
+    return mLineSeries.isEmpty() && mHandles.isEmpty();
 }
 
 void Chart::placePlot()
@@ -372,7 +376,6 @@ void Chart::addHandle(const QString& name, const QPointF& point, const QString& 
     }
     placeGuides(handle, point, true, true);
     mHandles.insert(name, handle);
-    mPlot->setRowsRepaintAlone(false);
 }
 
 void Chart::placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const

@@ -123,6 +123,9 @@ private:
     void placePlot();
     void placeGridBackdrop();
     QList<const QXYSeries*> shownCurves() const;
+    // No line series or handle, whose lines Qt Charts draws: a new curve
+    // may repaint its rows alone.
+    bool hasOnlyCurves() const;
     void placeGuides(const Handle& handle, const QPointF& point, bool horizontal, bool vertical) const;
     double snappedInRange(double value, Qt::Orientation orientation) const;
     const ScrollingSeries* scrollingSeriesOfSender(const QMap<QString, ScrollingSeries>& map) const;

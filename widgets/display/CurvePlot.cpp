@@ -69,9 +69,10 @@ bool CurvePlot::Frame::operator==(const Frame& other) const
     return area == other.area && x == other.x && logarithmicX == other.logarithmicX && y == other.y;
 }
 
-CurvePlot::CurvePlot(QGraphicsItem* parent, Curves curves)
+CurvePlot::CurvePlot(QGraphicsItem* parent, Curves curves, RowsRepaintAlone rowsRepaintAlone)
     : QGraphicsItem(parent)
     , mCurves(std::move(curves))
+    , mRowsRepaintAlone(std::move(rowsRepaintAlone))
 {
 }
 
@@ -92,7 +93,7 @@ void CurvePlot::setFrame(const Frame& frame)
 QRectF CurvePlot::rowsCovered(const QXYSeries* curve) const
 {
     const auto drawn = mLines.constFind(curve);
-    if (!mRowsRepaintAlone || drawn == mLines.constEnd())
+    if (drawn == mLines.constEnd() || !mRowsRepaintAlone())
         return mFrame.area;
     QRectF rows = drawn->points.boundingRect();
     const QList<QPointF> points = curve->points();

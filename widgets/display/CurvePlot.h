@@ -27,6 +27,11 @@ class CurvePlot : public QGraphicsItem
 public:
     // The curves to draw now, bottom first; each with its own pen.
     using Curves = std::function<QList<const QXYSeries*>()>;
+    // Whether a part of the plot repaints as the whole does, asked when a
+    // curve changes: Qt Charts' own series (line series, handles' markers
+    // and guides) stroke a partly exposed line a level or two apart from
+    // the whole line.
+    using RowsRepaintAlone = std::function<bool()>;
 
     struct Frame
     {
@@ -38,17 +43,13 @@ public:
         bool operator==(const Frame& other) const;
     };
 
-    CurvePlot(QGraphicsItem* parent, Curves curves);
+    CurvePlot(QGraphicsItem* parent, Curves curves, RowsRepaintAlone rowsRepaintAlone);
 
     void setFrame(const Frame& frame);
     // The curve's points are new: its line is made again when it is next
     // drawn, and the rows of the plot its old and new line cover are
     // repainted (the whole plot where rows are not to be repainted alone).
     void curveChanged(const QXYSeries* curve);
-    // Whether a part of the plot repaints as the whole does: Qt Charts'
-    // own series (line series, handles' markers and guides) stroke a
-    // partly exposed line a level or two apart from the whole line.
-    void setRowsRepaintAlone(bool alone) { mRowsRepaintAlone = alone; }
     const Frame& frame() const { return mFrame; }
     // A point that is not a number, or not above 0 on a logarithmic axis, is
     // left out of its curve.
@@ -76,6 +77,7 @@ private:
     void strokeInStrips(QPainter* painter, const Line& line) const;
 
     Curves mCurves;
+    RowsRepaintAlone mRowsRepaintAlone;
     Frame mFrame;
     QHash<const QXYSeries*, Line> mLines;
     // The abscissae of the curve placed last and their columns in the
@@ -83,5 +85,4 @@ private:
     // and each new curve would take the same logarithms again.
     QList<qreal> mColumnValues;
     QList<qreal> mColumns;
-    bool mRowsRepaintAlone = true;
 };

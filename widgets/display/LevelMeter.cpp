@@ -17,6 +17,37 @@ const QColor kLampLit(246, 72, 71);
 const QColor kDark(60, 60, 60);
 const QColor kScaleColour(161, 161, 161);
 
+// The outline cut short where its rows lie further than `room` from the rows
+// asked for, so that less of it is traced; the rows asked for lie between the
+// cut outline's corners, where it covers the same pixels as the whole one.
+// The whole outline where a cut one would get smaller corners.
+QRect cutAround(const QRect& shape, const QRect& asked, int room)
+{
+    QRect cut = shape;
+    if (asked.top() - room > shape.top())
+        cut.setTop(asked.top() - room);
+    if (asked.bottom() + room < shape.bottom())
+        cut.setBottom(asked.bottom() + room);
+    return asked.isEmpty() || cut.height() < 2 * room + 1 ? shape : cut;
+}
+
+// Where the rows fall on whole device rows, a clip between pieces of an
+// outline cuts no pixel row.
+bool onWholeDeviceRows(const QPainter& painter)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    return toDevice.type() <= QTransform::TxScale && toDevice.m22() == std::round(toDevice.m22())
+        && toDevice.dy() == std::round(toDevice.dy());
+}
+
+void drawRoundedRectWithin(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius)
+{
+    painter.save();
+    painter.setClipRect(rows, Qt::IntersectClip);
+    painter.drawRoundedRect(outline, radius, radius);
+    painter.restore();
+}
+
 } // namespace
 
 LevelMeter::LevelMeter(QWidget* parent)
@@ -408,75 +439,31 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
     drawRoundedRows(painter, mScale->fillRect(bar.barRect(), bar.displayed()), radius);
 }
 
-namespace {
-
-// Rows of a whole outline kept whole by its corners' short outlines: each
-// end's corners and the rows up to `room` past them.
-int endRows(int room)
-{
-    return room + 1;
-}
-
-// The ends of a tall outline can be traced alone where its rows fall on
-// whole device rows (the clip between the pieces then cuts no pixel row),
-// and only pay where the rows between are many.
-bool tracesEndsAlone(const QPainter& painter, const QRect& shape, int room)
-{
-    const QTransform toDevice = painter.deviceTransform();
-    const bool wholeDeviceRows = toDevice.type() <= QTransform::TxScale
-        && toDevice.m22() == std::round(toDevice.m22()) && toDevice.dy() == std::round(toDevice.dy());
-    return wholeDeviceRows && shape.height() > 4 * endRows(room);
-}
-
-// A whole tall outline as its repaints draw it: each end traced in a short
-// outline of the same corners, kept to the end's rows, where it covers the
-// same pixels as the whole one, and the rows between filled as a rectangle.
-// Tracing the whole height cost most of a page's meter paints.
-void traceEndsAndFillBetween(QPainter& painter, const QRect& shape, qreal radius, int room)
-{
-    const int ends = endRows(room);
-    const int shortHeight = 2 * room + 1;
-    const QRect top(shape.left(), shape.top(), shape.width(), ends);
-    const QRect bottom(shape.left(), shape.bottom() - ends + 1, shape.width(), ends);
-    painter.save();
-    painter.setClipRect(top, Qt::IntersectClip);
-    painter.drawRoundedRect(QRect(shape.left(), shape.top(), shape.width(), shortHeight), radius, radius);
-    painter.restore();
-    painter.fillRect(QRect(shape.left(), top.bottom() + 1, shape.width(), bottom.top() - top.bottom() - 1), painter.brush());
-    painter.save();
-    painter.setClipRect(bottom, Qt::IntersectClip);
-    painter.drawRoundedRect(QRect(shape.left(), shape.bottom() - shortHeight + 1, shape.width(), shortHeight), radius, radius);
-    painter.restore();
-}
-
-} // namespace
-
-// A level change repaints a few rows of a tall bar. The outline is cut short
-// where its rows lie further than a corner from the rows asked for, so that
-// less of it is traced; the rows asked for lie between the cut outline's
-// corners, where it covers the same pixels as the whole one.
+// A level change repaints a few rows of a tall bar: rows between the corners
+// are filled as a rectangle, others traced in the outline cut around them. A
+// whole tall bar (every meter of a page shown) traces each end in the outline
+// cut around the end's rows, kept to them, and fills the rows between: tracing
+// the whole height cost most of a page's meter paints.
 void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius)
 {
     const QRect asked = mPaintRegion.boundingRect() & shape;
     const int room = int(std::ceil(radius)) + 2;
-    // Rows between the corners are fully covered: a plain rectangle.
     if (!asked.isEmpty() && asked.top() - room > shape.top() && asked.bottom() + room < shape.bottom()) {
         painter.fillRect(QRect(shape.left(), asked.top(), shape.width(), asked.height()), painter.brush());
         return;
     }
-    QRect cut = shape;
-    if (asked.top() - room > shape.top())
-        cut.setTop(asked.top() - room);
-    if (asked.bottom() + room < shape.bottom())
-        cut.setBottom(asked.bottom() + room);
-    // A short outline would get smaller corners.
-    if (asked.isEmpty() || cut.height() < 2 * room + 1)
-        cut = shape;
-    if (cut == shape && tracesEndsAlone(painter, shape, room)) {
-        traceEndsAndFillBetween(painter, shape, radius, room);
+    const QRect cut = cutAround(shape, asked, room);
+    // Each end: its corners and the rows up to `room` past them.
+    const int endRows = room + 1;
+    if (cut != shape || shape.height() <= 4 * endRows || !onWholeDeviceRows(painter)) {
+        painter.drawRoundedRect(cut, radius, radius);
         return;
     }
-    painter.drawRoundedRect(cut, radius, radius);
+    const QRect top(shape.left(), shape.top(), shape.width(), endRows);
+    const QRect bottom(shape.left(), shape.bottom() - room, shape.width(), endRows);
+    drawRoundedRectWithin(painter, cutAround(shape, top, room), top, radius);
+    painter.fillRect(QRect(QPoint(shape.left(), top.bottom() + 1), QPoint(shape.right(), bottom.top() - 1)), painter.brush());
+    drawRoundedRectWithin(painter, cutAround(shape, bottom, room), bottom, radius);
 }
 
 void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -56,15 +57,23 @@ Points guidePoints(const QLineSeries* guide)
     return guide->points();
 }
 
+// A curve across the equaliser's frequencies, from 20 Hz to 22 kHz with each
+// frequency step times the one before, at the level given for each.
+Points sweep(double step, const std::function<double(double)>& level)
+{
+    Points points;
+    for (double f = 20; f <= 22000; f *= step)
+        points.append({ f, level(f) });
+    return points;
+}
+
 // A bell of the given height at 1 kHz, a point every 5 % of frequency.
 Points bell(double peak)
 {
-    Points points;
-    for (double f = 20; f <= 22000; f *= 1.05) {
+    return sweep(1.05, [peak](double f) {
         const double x = std::log10(f / 1000);
-        points.append({ f, peak * std::exp(-x * x * 8) });
-    }
-    return points;
+        return peak * std::exp(-x * x * 8);
+    });
 }
 
 // The chart's own texts belong to the chart item; the labels stand alone.
@@ -627,11 +636,7 @@ private slots:
             return chart.screen()->grabWindow(chart.winId()).toImage().convertToFormat(QImage::Format_RGB32);
         };
         for (double peak : { 6.0, -9.0, 15.0, 0.0 }) {
-            Points points;
-            for (double f = 20; f <= 22000; f *= 1.05) {
-                const double x = std::log10(f / 1000);
-                points.append({ f, peak * std::exp(-x * x * 8) });
-            }
+            const Points points = bell(peak);
             if (spline)
                 chart.setSplineSeriesPoints("Combined", points);
             else
@@ -648,16 +653,9 @@ private slots:
     // this curve at this size draws it.
     void aMovedCurveOrANewSizeIsShownAsDrawnAfresh()
     {
-        auto flat = [](double level) {
-            Points points;
-            for (double f = 20; f <= 22000; f *= 1.01)
-                points.append({ f, level });
-            return points;
-        };
+        auto flat = [](double level) { return sweep(1.01, [level](double) { return level; }); };
         // A dashed band curve across the rows the other one leaves and takes.
-        Points band;
-        for (double f = 20; f <= 22000; f *= 1.01)
-            band.append({ f, 18 - 36 * std::log10(f / 20) / std::log10(1100.0) });
+        const Points band = sweep(1.01, [](double f) { return 18 - 36 * std::log10(f / 20) / std::log10(1100.0); });
         auto setUp = [&band](Chart& chart, const QSize& size) {
             chart.initEqualizerAxes();
             chart.addSplineSeries("Band", QColor(90, 160, 255), 2.0, int(Qt::DashLine));
@@ -740,11 +738,10 @@ private slots:
         chart.initEqualizerAxes();
         chart.addSplineSeries("Combined", QColor(255, 171, 33), width, penStyle);
         chart.resize(800, 400);
-        Points points;
-        for (double f = 20; f <= 22000; f *= step) {
+        const Points points = sweep(step, [](double f) {
             const double x = std::log10(f / 1000);
-            points.append({ f, 12 * std::exp(-x * x * 300) - 6 * std::exp(-(x + 1.3) * (x + 1.3) * 8) + 3 * std::tanh(8 * (x - 0.8)) });
-        }
+            return 12 * std::exp(-x * x * 300) - 6 * std::exp(-(x + 1.3) * (x + 1.3) * 8) + 3 * std::tanh(8 * (x - 0.8));
+        });
         chart.setSplineSeriesPoints("Combined", points);
         chart.setSplineSeriesVisible("Combined", false);
         QImage expected = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -817,13 +814,8 @@ private slots:
         chart.addSplineSeries("Wide", QColor(255, 171, 33), 2.0, int(Qt::SolidLine));
         chart.addSplineSeries("After", QColor(90, 160, 255), width, penStyle);
         chart.resize(500, 260);
-        Points low, high;
-        for (double f = 20; f <= 22000; f *= 1.05) {
-            low.append({ f, -10 });
-            high.append({ f, 10 });
-        }
-        chart.setSplineSeriesPoints("Wide", low);
-        chart.setSplineSeriesPoints("After", high);
+        chart.setSplineSeriesPoints("Wide", sweep(1.05, [](double) { return -10.0; }));
+        chart.setSplineSeriesPoints("After", sweep(1.05, [](double) { return 10.0; }));
         chart.setSplineSeriesVisible("Wide", false);
         const QImage alone = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
         chart.setSplineSeriesVisible("Wide", true);
@@ -860,14 +852,11 @@ private slots:
         equaliser.initEqualizerAxes();
         equaliser.addSplineSeries("Combined", QColor(255, 171, 33), 2.0, 1);
         equaliser.addSplineSeries("Band", QColor(90, 160, 255), 2.0, 2);
-        Points combined, band;
-        for (double f = 20; f <= 22000; f *= 1.05) {
+        equaliser.setSplineSeriesPoints("Combined", sweep(1.05, [](double f) {
             const double x = std::log10(f / 1000);
-            combined.append({ f, 6 * std::exp(-x * x * 8) - 4 * std::exp(-(x + 1.3) * (x + 1.3) * 6) });
-            band.append({ f, 6 * std::exp(-x * x * 8) });
-        }
-        equaliser.setSplineSeriesPoints("Combined", combined);
-        equaliser.setSplineSeriesPoints("Band", band);
+            return 6 * std::exp(-x * x * 8) - 4 * std::exp(-(x + 1.3) * (x + 1.3) * 6);
+        }));
+        equaliser.setSplineSeriesPoints("Band", bell(6.0));
         equaliser.resize(500, 260);
         saveScreenshot(&equaliser, "chart_equaliser");
         QVERIFY(true);
