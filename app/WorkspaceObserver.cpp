@@ -5,9 +5,32 @@
 
 #include <QSettings>
 
+#include <type_traits>
+
 WorkspaceObserver::WorkspaceObserver(const QString& groupName)
-    : mGroupName(groupName)
 {
+    setGroupName(groupName);
+}
+
+void WorkspaceObserver::setGroupName(const QString& name)
+{
+    mGroupName = name;
+    mKeyPrefix = name.isEmpty() ? QString() : name + QLatin1Char('/');
+}
+
+// Built in place: the key is most often a view of a text built just before.
+QString WorkspaceObserver::pathOf(QAnyStringView key) const
+{
+    QString path;
+    path.reserve(mKeyPrefix.size() + key.size());
+    path.append(mKeyPrefix);
+    key.visit([&path](auto view) {
+        if constexpr (std::is_same_v<decltype(view), QUtf8StringView>)
+            path.append(QString::fromUtf8(view.data(), view.size()));
+        else
+            path.append(view);
+    });
+    return path;
 }
 
 WorkspaceObserver::~WorkspaceObserver()
@@ -36,21 +59,20 @@ void WorkspaceObserver::store(QAnyStringView key, const QVariant& value, bool un
     QSettings* settings = openSettings();
     if (!settings)
         return;
-    settings->beginGroup(mGroupName);
+    const QString path = pathOf(key);
     // Storing what a private copy holds already would only make the INI store
     // write it again (a load hands many values back unchanged), and in mode 0
     // the workspace file too, which holds it as well. A workspace file edited
     // in place is always stored to: what the store holds of it may be older
     // than the file.
     const bool skip = unlessStored && WorkspaceSubject::instance().worksOnPrivateCopy()
-        && WorkspaceChecksum::readsBackAs(settings->value(key), value);
-    if (!skip)
-        settings->setValue(key, value);
-    settings->endGroup();
-    if (skip)
+        && WorkspaceChecksum::readsBackAs(settings->value(path), value);
+    if (skip) {
         WorkspaceSubject::instance().valueKept();
-    else
-        WorkspaceSubject::instance().valueStored();
+        return;
+    }
+    settings->setValue(path, value);
+    WorkspaceSubject::instance().valueStored();
 }
 
 QVariant WorkspaceObserver::loadValue(QAnyStringView key)
@@ -58,8 +80,5 @@ QVariant WorkspaceObserver::loadValue(QAnyStringView key)
     QSettings* settings = openSettings();
     if (!settings)
         return QVariant(0);
-    settings->beginGroup(mGroupName);
-    const QVariant value = settings->value(key);
-    settings->endGroup();
-    return value;
+    return settings->value(pathOf(key));
 }

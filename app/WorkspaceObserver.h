@@ -40,16 +40,20 @@ public:
 
     const QString& groupName() const { return mGroupName; }
     // The owner's setName renames its group with itself.
-    void setGroupName(const QString& name) { mGroupName = name; }
+    void setGroupName(const QString& name);
 
 private:
     friend class WorkspaceSubject;
 
     QSettings* openSettings() const;
     void store(QAnyStringView key, const QVariant& value, bool unlessStored);
+    // The key's full path in the store: the same entry a beginGroup of the
+    // group names, without the group pushed and popped for every value.
+    QString pathOf(QAnyStringView key) const;
 
     // The subject's open-settings member, so that the observer always reaches
     // the file open now; null until the observer is first registered.
     QSettings* const* mSubjectLink = nullptr;
     QString mGroupName;
+    QString mKeyPrefix;
 };

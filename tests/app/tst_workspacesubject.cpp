@@ -267,6 +267,20 @@ private slots:
         QCOMPARE(stored(pathOf("Show"), "ConfigFileHeader/CreateUser").toString(), QString("someone"));
     }
 
+    // An observer reads and stores in the group of the name it has now.
+    void valuesGoToTheGroupOfTheCurrentName()
+    {
+        open("Show", "[Input_IN1]\nGain=3\n[Input_IN2]\nGain=4\n", 1);
+        mObserver.setGroupName("Input_IN2");
+        const QVariant renamedRead = mObserver.loadValue("Gain");
+        mObserver.saveValue("Gain", 9);
+        const QVariant renamedStored = mObserver.loadValue("Gain");
+        mObserver.setGroupName("Input_IN1");
+        QCOMPARE(renamedRead.toInt(), 4);
+        QCOMPARE(renamedStored.toInt(), 9);
+        QCOMPARE(mObserver.loadValue("Gain").toInt(), 3);
+    }
+
     // Opening writes the header device name only where it is missing or
     // names another mode; a file that already names this mode stays as it is.
     void openingStampsOnlyWhatNeedsIt_data()
