@@ -26,6 +26,7 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment)
     connect(edit, &QLineEdit::textChanged, this, &ComboBoxS1M3::fitShownText);
     mPopupContainer = view()->parentWidget();
     mPopupContainer->installEventFilter(this);
+    mBuiltSize = size();
     // No Qt::WA_NoMousePropagation here: it would keep the wheel from the
     // page behind the box, which must scroll.
 }
@@ -44,11 +45,20 @@ ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
     return *this;
 }
 
+// The sheet follows the height: a box still at the size it was made with and
+// not yet shown takes it with the resize it gets before it shows, not now
+// (each sheet set re-resolves the box and its parts).
 ComboBoxS1M3& ComboBoxS1M3::setArrowRatio(double ratio)
 {
     mArrowRatio = ratio;
-    applyStyle();
+    if (!awaitsFirstSize())
+        applyStyle();
     return *this;
+}
+
+bool ComboBoxS1M3::awaitsFirstSize() const
+{
+    return testAttribute(Qt::WA_PendingResizeEvent) && size() == mBuiltSize;
 }
 
 bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)

@@ -32,9 +32,11 @@ private:
     static constexpr int kLineEditSideMargin = 2;
 
     void applyStyle();
+    bool awaitsFirstSize() const;
     void fitShownText();
 
     QWidget* mPopupContainer = nullptr;
+    QSize mBuiltSize;
     double mArrowRatio = 1.0;
     QColor mColor { Qt::white };
 };

@@ -5,6 +5,7 @@
 #include "widgets/controls/ComboBoxS1M2.h"
 #include "widgets/controls/ComboBoxS1M3.h"
 #include "widgets/controls/RightAlignDelegate.h"
+#include "widgets/display/StyleNumber.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -206,6 +207,27 @@ private slots:
         QVERIFY(box.styleSheet().contains("color: #ff0000"));
         QVERIFY(box.styleSheet().contains("width: 15px;   height: 15px;"));
         QVERIFY(box.styleSheet().contains("width: 5px;"));
+    }
+
+    // The arrow's sheet follows the box's height: a box not yet sized takes
+    // it with the size it shows at, a box already shown takes it at once.
+    void arrowFollowsTheHeightTheBoxShowsAt()
+    {
+        QWidget page;
+        auto* box = new ComboBoxS1M3(&page);
+        box->setArrowRatio(0.5);
+        box->setGeometry(0, 0, 150, 40);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(box->styleSheet().contains("width: 20px;   height: 20px;"));
+
+        QWidget shownPage;
+        auto* shown = new ComboBoxS1M3(&shownPage);
+        shownPage.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&shownPage));
+        shown->setArrowRatio(0.5);
+        const QString arrow = StyleNumber::shortest(shown->height() * 0.5);
+        QVERIFY(shown->styleSheet().contains(QString("width: %1px;   height: %1px;").arg(arrow)));
     }
 
     void screenshot()
