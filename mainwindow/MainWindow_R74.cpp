@@ -80,6 +80,17 @@ int rememberedWidth(const QSettings& settings, const char* key, int narrowest, i
     return int(qBound(double(narrowest), width, double(qMax(narrowest, widest))));
 }
 
+// The area joins the dialog's styled tree empty and the page follows it: a
+// page moved twice (into its area, then with it into the dialog) has its
+// style sheets resolved twice.
+template <typename Page>
+void addSettingsTab(TabWidgetS1M1& dialog, Page* page, const QString& title)
+{
+    auto* area = new ScrollArea<Page>(nullptr, nullptr);
+    dialog.addTab(area, title);
+    area->setPage(page);
+}
+
 } // namespace
 
 struct MainWindow_R74::PageWorkspace {
@@ -239,11 +250,10 @@ void MainWindow_R74::initSettingsPages()
         { "English", { { 0, "System" }, { 1, "Device" }, { 2, "ASIO" }, { 3, "About" } } },
         { "Chinese", { { 0, "系统设置" }, { 1, "设备设置" }, { 2, "ASIO设置" }, { 3, "关于" } } },
     });
-    // A page and its scroll area join the dialog's styled tree in one move.
-    mSettingsDialog.addTab(new ScrollArea<WidgetSytem1>(nullptr, &mSettingsSystem), "System");
-    mSettingsDialog.addTab(new ScrollArea<R74_PrivateWidget7>(nullptr, &mSettingsDevice), "Device");
-    mSettingsDialog.addTab(new ScrollArea<WidgetAudio1>(nullptr, &mSettingsAudio), "ASIO");
-    mSettingsDialog.addTab(new ScrollArea<WidgetAbout1>(nullptr, &mSettingsAbout), "About");
+    addSettingsTab(mSettingsDialog, &mSettingsSystem, "System");
+    addSettingsTab(mSettingsDialog, &mSettingsDevice, "Device");
+    addSettingsTab(mSettingsDialog, &mSettingsAudio, "ASIO");
+    addSettingsTab(mSettingsDialog, &mSettingsAbout, "About");
     subject.addObserver(&mSettingsDialog);
 
     const QSettings settings;

@@ -9,6 +9,9 @@
 // high as the area, and grows by 0.15 of that height for every row above
 // six, so that a page of many rows scrolls instead of squeezing its rows.
 // The vertical scroll bar is styled in proportion to the area's width.
+// An area made without its page takes it later (setPage): a built page moves
+// into a styled tree once, after the area has joined it, since each move
+// re-resolves the page's style sheets.
 template <typename T>
 class ScrollArea : public QScrollArea
 {
@@ -24,6 +27,13 @@ public:
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
+        if (page)
+            setWidget(page);
+    }
+
+    void setPage(T* page)
+    {
+        mPage = page;
         setWidget(page);
     }
 
@@ -54,7 +64,8 @@ protected:
                                 .arg(QString::number(w * 0.7), QString::number(w * 0.2), QString::number(w * 0.25),
                                     QString::number(w * 0.5));
         verticalScrollBar()->setStyleSheet(handle + bar);
-        mPage->setFixedHeight(pageHeight(height(), mPage->itemCount()));
+        if (mPage)
+            mPage->setFixedHeight(pageHeight(height(), mPage->itemCount()));
     }
 
 private:
