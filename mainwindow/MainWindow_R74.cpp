@@ -193,8 +193,13 @@ void MainWindow_R74::showStackPage(int index)
     QWidget* shown = ui->stackedWidget->widget(index);
     if (!shown || shown == leaving)
         return;
-    if (leaving)
+    if (leaving) {
+        // Hidden with its updates on, the page leaves its area invalid in the
+        // window: the shown page's updates then fall inside it and are
+        // dropped, instead of each widget joining the repaint list.
+        leaving->hide();
         leaving->setUpdatesEnabled(false);
+    }
     ui->stackedWidget->setCurrentIndex(index);
     shown->setUpdatesEnabled(true);
 }

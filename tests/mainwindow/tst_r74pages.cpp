@@ -407,6 +407,44 @@ private slots:
         QCOMPARE(paintedAtLeast(2), 0);
     }
 
+    // What the window holds after a switch is the page shown painted whole:
+    // nothing of the page left stays, to and from the narrower Mobile page too.
+    void aSwitchLeavesThePageShownPaintedWhole_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addRow("Mobile to Live") << int(MainWindow_R74::PageMble) << int(MainWindow_R74::PageLive);
+        QTest::addRow("Live to Mobile") << int(MainWindow_R74::PageLive) << int(MainWindow_R74::PageMble);
+        QTest::addRow("Live to Pro") << int(MainWindow_R74::PageLive) << int(MainWindow_R74::PageProf);
+        QTest::addRow("Pro to Easy") << int(MainWindow_R74::PageProf) << int(MainWindow_R74::PageTyro);
+    }
+    void aSwitchLeavesThePageShownPaintedWhole()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        MainWindow_R74& window = plainWindow();
+        window.setPage(from);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QWidget* page = window.findChild<QStackedWidget*>("stackedWidget")->widget(to);
+        PaintRecorder pagePaints(page);
+        std::vector<std::pair<QWidget*, std::unique_ptr<PaintRecorder>>> widgets;
+        for (QWidget* widget : page->findChildren<QWidget*>())
+            widgets.emplace_back(widget, std::make_unique<PaintRecorder>(widget));
+        window.setPage(to);
+        QTRY_VERIFY_WITH_TIMEOUT(pagePaints.paints > 0, 10000);
+        // The offscreen screen grabs what the window holds; grab() paints anew.
+        const auto held = [&window] {
+            return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(held(), window.grab().toImage().convertToFormat(QImage::Format_RGB32), 10000);
+        // Neither grab nor the window draws a widget whose updates are off.
+        for (const auto& [widget, recorder] : widgets) {
+            if (!widget->visibleRegion().isEmpty())
+                QVERIFY2(recorder->paints > 0, qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
+        }
+    }
+
     // Only the page shown takes updates, so that a switch walks the page left
     // and the page shown alone; a page shown again is painted anew, its
     // widgets changed while it was hidden among them.
