@@ -428,7 +428,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QWidget* page = window.findChild<QStackedWidget*>("stackedWidget")->widget(to);
         PaintRecorder pagePaints(page);
-        std::vector<std::pair<QWidget*, std::unique_ptr<PaintRecorder>>> widgets;
+        // A switch may delete some of them (the workspace list's rows).
+        std::vector<std::pair<QPointer<QWidget>, std::unique_ptr<PaintRecorder>>> widgets;
         for (QWidget* widget : page->findChildren<QWidget*>())
             widgets.emplace_back(widget, std::make_unique<PaintRecorder>(widget));
         window.setPage(to);
@@ -440,7 +441,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(held(), window.grab().toImage().convertToFormat(QImage::Format_RGB32), 10000);
         // Neither grab nor the window draws a widget whose updates are off.
         for (const auto& [widget, recorder] : widgets) {
-            if (!widget->visibleRegion().isEmpty())
+            if (widget && !widget->visibleRegion().isEmpty())
                 QVERIFY2(recorder->paints > 0, qPrintable(widget->objectName() + " " + widget->metaObject()->className()));
         }
     }
