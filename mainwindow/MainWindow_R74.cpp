@@ -86,7 +86,7 @@ int rememberedWidth(const QSettings& settings, const char* key, int narrowest, i
 template <typename Page>
 void addSettingsTab(TabWidgetS1M1& dialog, Page* page, const QString& title)
 {
-    auto* area = new ScrollArea<Page>(nullptr, nullptr);
+    auto* area = new ScrollArea<Page>();
     dialog.addTab(area, title);
     area->setPage(page);
 }

@@ -9,9 +9,9 @@
 // high as the area, and grows by 0.15 of that height for every row above
 // six, so that a page of many rows scrolls instead of squeezing its rows.
 // The vertical scroll bar is styled in proportion to the area's width.
-// An area made without its page takes it later (setPage): a built page moves
-// into a styled tree once, after the area has joined it, since each move
-// re-resolves the page's style sheets.
+// The area is made empty and takes its page later (setPage): a built page
+// moves into a styled tree once, after the area has joined it, since each
+// move re-resolves the page's style sheets.
 template <typename T>
 class ScrollArea : public QScrollArea
 {
@@ -19,16 +19,13 @@ public:
     static constexpr int kRowsWithoutGrowth = 6;
     static constexpr double kGrowthPerRow = 0.15;
 
-    ScrollArea(QWidget* parent, T* page)
+    explicit ScrollArea(QWidget* parent = nullptr)
         : QScrollArea(parent)
-        , mPage(page)
     {
         setWidgetResizable(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
-        if (page)
-            setWidget(page);
     }
 
     void setPage(T* page)
@@ -69,5 +66,5 @@ protected:
     }
 
 private:
-    T* mPage;
+    T* mPage = nullptr;
 };

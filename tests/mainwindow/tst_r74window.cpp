@@ -308,7 +308,8 @@ private slots:
         QFETCH(int, areaHeight);
         auto* page = new RowsPage(rows);
         QCOMPARE(page->itemCount(), rows);
-        ScrollArea<RowsPage> area(nullptr, page);
+        ScrollArea<RowsPage> area;
+        area.setPage(page);
         area.resize(600, areaHeight);
         area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&area));
