@@ -6,7 +6,9 @@
 // it the widgets that carry a style sheet of their own (each costs memory
 // and a polish of its own) and the bytes of the pictures kept for icons.
 // BM_R74PageResident reports the process's resident memory (VmRSS) once a
-// window is built and shown on the mode page of its argument, and what the
+// window is built and shown on the mode page of its argument and has
+// settled (its first paint done and the whole pictures decoded for it
+// released, as they are when the event loop turns again), and what the
 // window added to it. Earlier cases of the same run stay in the figure: for
 // the program's own, run one page alone
 // (--benchmark_filter='BM_R74PageResident/page:3$'); the real program's is
@@ -15,6 +17,8 @@
 
 #include "mainwindow/MainWindow_R74.h"
 #include "widgets/display/PictureCache.h"
+
+#include "PaintCounter.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,6 +45,20 @@ double residentMiB()
             return double(std::atol(line.c_str() + 6)) / 1024.0;
     }
     return -1;
+}
+
+// Shows the window and lets the event loop run until it has been painted
+// and the whole pictures its paint decoded are released again.
+bool showSettled(QWidget& window)
+{
+    PaintCounter paints;
+    window.installEventFilter(&paints);
+    window.show();
+    const auto settled = [&paints] { return paints.paints > 0 && !PictureCache::instance().holdsWholePictures(); };
+    for (int turn = 0; turn < 10000 && !settled(); ++turn)
+        QCoreApplication::processEvents();
+    window.removeEventFilter(&paints);
+    return settled();
 }
 
 } // namespace
@@ -93,8 +111,8 @@ static void BM_R74PageResident(benchmark::State& state)
         const double before = residentMiB();
         auto window = std::make_unique<MainWindow_R74>();
         window->setPage(int(state.range(0)));
-        window->show();
-        QCoreApplication::processEvents();
+        if (!showSettled(*window))
+            state.SkipWithError("the window never settled after its first paint");
         resident = residentMiB();
         added = resident - before;
         window.reset();

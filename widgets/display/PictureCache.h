@@ -59,6 +59,9 @@ public:
     QSize actualSize(const Source& source, const QSize& size, QIcon::Mode mode, QIcon::State state);
     QList<QSize> availableSizes(const Source& source, QIcon::Mode mode, QIcon::State state);
 
+    // Whether whole decoded pictures are held, waiting for the event loop.
+    bool holdsWholePictures() const { return !mWholePictures.isEmpty() || !mWholeIcons.isEmpty(); }
+
     // The sized pictures kept, and their bytes.
     int size() const { return int(mPixmaps.size()); }
     qint64 bytes() const { return mBytes; }
