@@ -1,4 +1,5 @@
 #include "app/AppSettingsSubject.h"
+#include "app/ApplicationFonts.h"
 #include "app/GlobalFont.h"
 #include "app/ShownScaleFactor.h"
 #include "app/StoredScaleFactor.h"
@@ -14,6 +15,9 @@
 #include "support/LayoutCheck.h"
 #include "support/ModalAnswers.h"
 #include "support/Screenshot.h"
+#include "update/UpdateManifest.h"
+#include "update/UpdaterFirmwareM1.h"
+#include "update/UpdaterSoftware.h"
 #include "update/UpdaterWorkerThread.h"
 #include "widgets/controls/CustomTabBar.h"
 #include "widgets/controls/TabWidgetS1M1.h"
@@ -27,6 +31,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QJsonObject>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
@@ -56,6 +61,13 @@ const QList<Allowed> kAllowed {
         "the ducking dials' minimum and maximum labels lie over the dial's open bottom, at the arc's ends" },
     { "overlap", "/Mixer_\\w+/frame/widgetDialLeft$",
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
+    // Not mended yet: seen since the check measures in the program's own faces.
+    { "chart", "^EQ_HP/contentWidget/mWidget/EQ_HP/widgetLeft/widgetChart$",
+        "at scale 1 the headphone equaliser's chart elides an axis label" },
+    { "small", "/FieldMixer/.*/Mixer_\\w+/frame/pushButtonLink$",
+        "at scale 1 the mixer strips' link buttons draw their text in a 5 px font" },
+    { "text", "^MessageBoxS3M1#0/contentWidget/MessageBoxWidget1/Label3$",
+        "at scale 1.5 the delete box's workspace name reaches 2 px below its label" },
 };
 
 bool isAllowed(const LayoutFault& fault)
@@ -87,6 +99,25 @@ void writeToReport(const LayoutFault& fault)
     QFile file(path);
     if (file.open(QIODevice::Append | QIODevice::Text))
         file.write(fault.text().toUtf8() + '\n');
+}
+
+// A version one step past the given one in its last part, in its base.
+QString nextVersion(const QString& version, int base)
+{
+    QStringList parts = version.split('.');
+    const qlonglong last = parts.last().toLongLong(nullptr, base) + 1;
+    parts.last() = QString::number(last, base).rightJustified(parts.last().size(), '0');
+    return parts.join('.');
+}
+
+// A manifest offering a newer software and R74 firmware than are installed:
+// the About page then shows an update button on both version lines.
+QJsonObject manifestOfferingUpdates()
+{
+    const QString software = nextVersion(UpdaterSoftware::instance()->currentVersion(), 10);
+    const QString firmware = nextVersion(UpdaterFirmwareM1::instance()->currentVersion(), 16);
+    return QJsonObject { { "Software", QJsonObject { { "Win", QJsonObject { { "Version", software } } } } },
+        { "Device", QJsonObject { { "R74", QJsonObject { { "Version", firmware } } } } } };
 }
 
 QString languageCode(const QString& language)
@@ -184,9 +215,25 @@ private:
             tab->click();
             walk(check, settings, "Settings " + tab->objectName(), scale);
         }
+        walkAboutOfferingUpdates(check, settings, tabs.last(), scale);
         tabs.first()->click();
         settings->hide();
         settle();
+    }
+
+    // The About page shows its version lines' buttons only while an update is
+    // offered; showing the page again reads the manifest.
+    void walkAboutOfferingUpdates(LayoutCheck& check, QWidget* settings, QPushButton* aboutTab, const QString& scale)
+    {
+        QCOMPARE(aboutTab->objectName(), QString("TabAbout"));
+        UpdateManifest::replace(manifestOfferingUpdates());
+        settings->hide();
+        settings->show();
+        aboutTab->click();
+        walk(check, settings, "Settings About offering updates", scale);
+        UpdateManifest::clear();
+        settings->hide();
+        settings->show();
     }
 
     void walkAutoGain(LayoutCheck& check, const QString& language, const QString& scale)
@@ -297,6 +344,8 @@ private:
 private slots:
     void initTestCase()
     {
+        // The texts are measured in the faces the program draws them with.
+        QVERIFY(GlobalFont::instance().load(applicationFontPaths()));
         AppSettingsSubject::instance();
         QVERIFY(mR74.setUp());
         mWindow = mR74.connectInMode(2);
