@@ -164,6 +164,10 @@ void Chart::initEqualizerAxes()
     auto* level = new QValueAxis;
     level->setRange(-20, 20);
     level->setTickCount(5);
+    // Qt Charts elides a level label to "..." by a height limit per label
+    // that the smallest chart falls short of, though its labels still fit
+    // beside the plot and stand apart: they would all be unreadable there.
+    level->setTruncateLabels(false);
     styleAxis(level, mFont);
     level->setGridLinePen(pen(Qt::lightGray, 0.5, Qt::SolidLine));
     replaceAxis(level, Qt::AlignLeft, kVertical, -20, 20);

@@ -17,8 +17,8 @@ MessageBoxWidget1::MessageBoxWidget1(QWidget* parent)
     , mPushButton2(makeReportButton("PushButton2", kRedButtonStyle, "Ok"))
 {
     finishForm("MessageBoxWidget1",
-        StretchGrid::column({ 2, { StretchGrid::row({ 10, { mLabel1, 20 }, 10 }), 60 }, 3, { mLabel2, 12 }, 3,
-            { mLabel3, 12 }, 6, { mLabel4, 12 }, 12,
+        StretchGrid::column({ 2, { StretchGrid::row({ 10, { mLabel1, 20 }, 10 }), 60 }, 3, { mLabel2, 12 }, 1,
+            { mLabel3, 16 }, 4, { mLabel4, 12 }, 12,
             { StretchGrid::row({ 100, { mPushButton1, 80 }, 10, { mPushButton2, 80 }, 100 }), 19 }, 22 }));
     setLanguage("English");
 }
