@@ -64,8 +64,6 @@ const QList<Allowed> kAllowed {
     // Not mended yet: seen since the check measures in the program's own faces.
     { "chart", "^EQ_HP/contentWidget/mWidget/EQ_HP/widgetLeft/widgetChart$",
         "at scale 1 the headphone equaliser's chart elides an axis label" },
-    { "small", "/FieldMixer/.*/Mixer_\\w+/frame/pushButtonLink$",
-        "at scale 1 the mixer strips' link buttons draw their text in a 5 px font" },
     { "text", "^MessageBoxS3M1#0/contentWidget/MessageBoxWidget1/Label3$",
         "at scale 1.5 the delete box's workspace name reaches 2 px below its label" },
 };
