@@ -1,6 +1,7 @@
 #include "strips/mixer/StereoMixerStrip.h"
 
 #include "app/GlobalFont.h"
+#include "app/ReadableFontSize.h"
 #include "device/ReportRange.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
@@ -447,6 +448,9 @@ void StereoMixerStrip::resizeEvent(QResizeEvent* event)
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
     mLineEdit->setFont(mFont);
     StripCorners::apply(mFrame, nullptr, mLineEdit, StripCorners::radius(W, kCornerShare));
-    mFont.setPointSize(GlobalFont::instance().getSuitablePointSize(mFont, linkHeight));
+    // The fit by line height falls under a readable size on the smallest
+    // strips, where the text's ink still fits the button at that size.
+    mFont.setPointSize(
+        std::max(ReadableFontSize::kSmallest, GlobalFont::instance().getSuitablePointSize(mFont, linkHeight)));
     mLinkButton->setFont(mFont);
 }

@@ -61,9 +61,6 @@ const QList<Allowed> kAllowed {
         "the ducking dials' minimum and maximum labels lie over the dial's open bottom, at the arc's ends" },
     { "overlap", "/Mixer_\\w+/frame/widgetDialLeft$",
         "a stereo mixer strip's two round pan dials stand with their boxes 6 % of the width into each other" },
-    // Not mended yet: seen since the check measures in the program's own faces.
-    { "small", "/FieldMixer/.*/Mixer_\\w+/frame/pushButtonLink$",
-        "at scale 1 the mixer strips' link buttons draw their text in a 5 px font" },
 };
 
 bool isAllowed(const LayoutFault& fault)
