@@ -2,9 +2,10 @@
 // the device, and destroyed with it. This case builds one, lets its posted
 // events run, and destroys it again.
 // BM_R74WindowHeap reports the heap (malloc's bytes in use) a built and shown
-// window holds: most of the program's resident memory once connected; with
-// it the widgets that carry a style sheet of their own (each costs memory
-// and a polish of its own) and the bytes of the pictures kept for icons.
+// window holds once settled as below: most of the program's resident memory
+// once connected; with it the widgets that carry a style sheet of their own
+// (each costs memory and a polish of its own) and the bytes of the pictures
+// kept for icons.
 // BM_R74PageResident reports the process's resident memory (VmRSS) once a
 // window is built and shown on the mode page of its argument and has
 // settled (its first paint done and the whole pictures decoded for it
@@ -22,19 +23,26 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QSettings>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
 
 namespace {
+
+// Far longer than a window takes to show and settle on a loaded machine.
+constexpr std::chrono::seconds kSettleBound(60);
 
 double residentMiB()
 {
@@ -55,8 +63,13 @@ bool showSettled(QWidget& window)
     window.installEventFilter(&paints);
     window.show();
     const auto settled = [&paints] { return paints.paints > 0 && !PictureCache::instance().holdsWholePictures(); };
-    for (int turn = 0; turn < 10000 && !settled(); ++turn)
-        QCoreApplication::processEvents();
+    // The loop sleeps until an event comes; the bound's timer wakes it once.
+    QDeadlineTimer bound(kSettleBound);
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(kSettleBound);
+    while (!settled() && !bound.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window.removeEventFilter(&paints);
     return settled();
 }
@@ -85,8 +98,8 @@ static void BM_R74WindowHeap(benchmark::State& state)
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
         auto window = std::make_unique<MainWindow_R74>();
-        window->show();
-        QCoreApplication::processEvents();
+        if (!showSettled(*window))
+            state.SkipWithError("the window never settled after its first paint");
         held = double(mallinfo2().uordblks) - double(before);
         const QList<QWidget*> widgets = QApplication::allWidgets();
         ownSheets = int(std::count_if(widgets.begin(), widgets.end(),

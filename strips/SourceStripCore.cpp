@@ -1,6 +1,5 @@
 #include "strips/SourceStripCore.h"
 
-#include "app/GlobalFont.h"
 #include "app/WorkspaceNumber.h"
 #include "app/WorkspaceObserver.h"
 #include "app/WorkspaceWord.h"
@@ -8,6 +7,7 @@
 #include "strips/SourceStripBase.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
+#include "strips/StripFont.h"
 #include "strips/StripGroupFit.h"
 #include "strips/StripLoad.h"
 #include "strips/StripNameFont.h"
@@ -615,7 +615,7 @@ void SourceStripCore::layoutLinkSets(int W, int H)
     mSelector->setGeometry(int(12 * w), int(2 * h) + N, int(W - 24 * w), N);
     mLinkButton->setGeometry(int(W / 2.0 - 1.2 * k), 2 * N + int(2 * h), int(2.4 * k), int(1.4 * k));
     QFont linkFont = mFont;
-    linkFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSize(mFont, int(1.4 * k))));
+    linkFont.setPointSize(StripFont::linkPointSize(mFont, int(1.4 * k)));
     mLinkButton->setFont(linkFont);
 
     const double y0 = N + int(2 * h) + int(11 * h) + 2 * k;

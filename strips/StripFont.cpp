@@ -1,6 +1,7 @@
 #include "strips/StripFont.h"
 
 #include "app/GlobalFont.h"
+#include "app/ReadableFontSize.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -44,6 +45,13 @@ int StripFont::nameFieldPointSize(const QFont& font, int fieldHeight, int extra)
 {
     const int fitted = GlobalFont::instance().getSuitablePointSize(font, fieldHeight) - 3;
     return std::max(1, fitted - step(fitted) - extra);
+}
+
+// The fit by line height falls under a readable size on the smallest strips,
+// where the text's ink still fits the button at that size.
+int StripFont::linkPointSize(const QFont& font, int lineHeight)
+{
+    return std::max(ReadableFontSize::kSmallest, GlobalFont::instance().getSuitablePointSize(font, lineHeight));
 }
 
 QFont StripFont::shownIn(const QFont& font, const QWidget* field)

@@ -1,7 +1,5 @@
 #include "strips/mixer/StereoMixerStrip.h"
 
-#include "app/GlobalFont.h"
-#include "app/ReadableFontSize.h"
 #include "device/ReportRange.h"
 #include "driver/USBAudioAPI.h"
 #include "strips/StripCloseButton.h"
@@ -448,9 +446,6 @@ void StereoMixerStrip::resizeEvent(QResizeEvent* event)
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
     mLineEdit->setFont(mFont);
     StripCorners::apply(mFrame, nullptr, mLineEdit, StripCorners::radius(W, kCornerShare));
-    // The fit by line height falls under a readable size on the smallest
-    // strips, where the text's ink still fits the button at that size.
-    mFont.setPointSize(
-        std::max(ReadableFontSize::kSmallest, GlobalFont::instance().getSuitablePointSize(mFont, linkHeight)));
+    mFont.setPointSize(StripFont::linkPointSize(mFont, linkHeight));
     mLinkButton->setFont(mFont);
 }

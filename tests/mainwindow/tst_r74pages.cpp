@@ -375,10 +375,19 @@ private slots:
     }
 
     // A switch between the narrow Mobile page and a wider one resizes the
-    // window: the page shown is painted once, at its final size, not once
-    // before its layouts settle and again after.
+    // window: every widget is painted once, at its final size, not once
+    // before its layouts settle and again after; also on a page shown before,
+    // whose widgets (the compressor chart's scene among them) are resized
+    // back with it.
+    void aSwitchThatResizesTheWindowPaintsThePageOnce_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addRow("Mobile to Live") << false;
+        QTest::addRow("Mobile to Live shown before") << true;
+    }
     void aSwitchThatResizesTheWindowPaintsThePageOnce()
     {
+        QFETCH(bool, shownBefore);
         // Every posted event (layout requests, updates, the window's update
         // request) and what the window system delivered meanwhile; a handler
         // may post more, which the next round delivers.
@@ -389,22 +398,34 @@ private slots:
             }
         };
         MainWindow_R74 window;
-        window.setPage(MainWindow_R74::PageMble);
+        window.setPage(shownBefore ? MainWindow_R74::PageLive : MainWindow_R74::PageMble);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         deliverPending();
-        std::vector<std::unique_ptr<PaintRecorder>> recorders;
-        for (QWidget* widget : window.findChild<QWidget*>("PageLive")->findChildren<QWidget*>())
-            recorders.push_back(std::make_unique<PaintRecorder>(widget));
+        if (shownBefore) {
+            window.setPage(MainWindow_R74::PageMble);
+            deliverPending();
+        }
+        // A switch may delete some of them (the workspace list's rows).
+        std::vector<std::pair<QPointer<QWidget>, std::unique_ptr<PaintRecorder>>> recorders;
+        recorders.emplace_back(&window, std::make_unique<PaintRecorder>(&window));
+        for (QWidget* widget : window.findChildren<QWidget*>())
+            recorders.emplace_back(widget, std::make_unique<PaintRecorder>(widget));
         const auto paintedAtLeast = [&recorders](int paints) {
             return std::count_if(recorders.cbegin(), recorders.cend(),
-                [paints](const auto& recorder) { return recorder->paints >= paints; });
+                [paints](const auto& recorder) { return recorder.second->paints >= paints; });
         };
         window.setPage(MainWindow_R74::PageLive);
         QTRY_VERIFY_WITH_TIMEOUT(paintedAtLeast(1) > 0, 10000);
         deliverPending();
-        QVERIFY(paintedAtLeast(1) > int(recorders.size()) / 2);
-        QCOMPARE(paintedAtLeast(2), 0);
+        const int pageWidgets = int(window.findChild<QWidget*>("PageLive")->findChildren<QWidget*>().size());
+        QVERIFY(paintedAtLeast(1) > pageWidgets / 2);
+        QStringList paintedTwice;
+        for (const auto& [widget, recorder] : recorders) {
+            if (recorder->paints > 1)
+                paintedTwice << (widget ? widget->objectName() + ' ' + widget->metaObject()->className() : "(deleted)");
+        }
+        QVERIFY2(paintedTwice.isEmpty(), qPrintable(paintedTwice.join(", ")));
     }
 
     // What the window holds after a switch is the page shown painted whole:

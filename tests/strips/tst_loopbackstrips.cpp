@@ -1,9 +1,11 @@
 #include "SourceStrips.h"
 
+#include "app/ReadableFontSize.h"
 #include "strips/StripCloseButton.h"
 #include "support/TripleRecorder.h"
 #include "support/WorkspaceFixture.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -107,6 +109,31 @@ private slots:
         QVERIFY(!strip.isLinked());
         QCOMPARE(recorder.take(), Triples({ lb("AudioSource", "Mix A"), lb("GAINLeft", "-90"), lb("GAINRight", "-6"),
                                             lb("MUTE", "0") }));
+    }
+
+    // The Link text follows the button's height, but is never set under a
+    // readable size on the smallest strips.
+    void theLinkTextStaysReadableOnSmallStrips_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("held");
+        QTest::addRow("smallest") << 150 << true;
+        QTest::addRow("small") << 220 << true;
+        QTest::addRow("large") << 620 << false;
+    }
+    void theLinkTextStaysReadableOnSmallStrips()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, held);
+        LoopbackS1M2 strip(nullptr, "Loopback_LB56");
+        configureLoopback(strip, "LB 5/6");
+        strip.resize(height / 3, height);
+        strip.show();
+        const int pointSize = static_cast<QPushButton*>(child(&strip, "pushButtonLink"))->font().pointSize();
+        if (held)
+            QCOMPARE(pointSize, ReadableFontSize::kSmallest);
+        else
+            QVERIFY(pointSize > ReadableFontSize::kSmallest);
     }
 
     void lowLevelsAreRaisedOnTheProStripOnly()

@@ -27,6 +27,15 @@
 
 namespace {
 
+// A workspace load places every handle again, mostly where it is: a series
+// replaced with the same points still has the chart's scene repaint it on a
+// later turn of the event loop, after the page's first paint.
+void replaceMoved(QXYSeries* series, const QList<QPointF>& points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
 constexpr int kHorizontal = 1;
 constexpr int kVertical = 2;
 const QColor kBackground(22, 22, 22);
@@ -101,6 +110,7 @@ Chart::Chart(QWidget* parent)
     mPlot = new CurvePlot(chart(), [this] { return shownCurves(); }, [this] { return hasOnlyCurves(); });
     mPlot->setZValue(kCurveZ);
     connect(chart(), &QChart::plotAreaChanged, this, &Chart::placePlot);
+    chart()->installEventFilter(this);
 }
 
 Chart::~Chart()
@@ -386,18 +396,19 @@ void Chart::placeGuides(const Handle& handle, const QPointF& point, bool horizon
 {
     if (horizontal) {
         const auto [xMin, xMax] = axisRange(Qt::Horizontal);
-        handle.horizontalGuide->replace({ QPointF(xMin, point.y()), QPointF(xMax, point.y()) });
+        replaceMoved(handle.horizontalGuide, { QPointF(xMin, point.y()), QPointF(xMax, point.y()) });
     }
     if (vertical) {
         const auto [yMin, yMax] = axisRange(Qt::Vertical);
-        handle.verticalGuide->replace({ QPointF(point.x(), yMin), QPointF(point.x(), yMax) });
+        replaceMoved(handle.verticalGuide, { QPointF(point.x(), yMin), QPointF(point.x(), yMax) });
     }
 }
 
 void Chart::setHandlePosition(const QString& name, const QPointF& point)
 {
     if (const Handle* handle = this->handle(name)) {
-        handle->marker->replace(0, point);
+        if (handle->marker->at(0) != point)
+            handle->marker->replace(0, point);
         placeGuides(*handle, point, true, true);
     }
 }
@@ -590,6 +601,17 @@ void Chart::placeGridBackdrop()
 }
 
 // The grid picture is as large as the chart; a hidden chart does not keep it.
+// A view being shown hands its scene a window activation, which the chart
+// answered with a repaint through the scene's queued calls: after the paint
+// the show brings, so every widget under the chart painted twice. The chart
+// looks the same in an active and an inactive window.
+bool Chart::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == chart() && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        return true;
+    return QChartView::eventFilter(watched, event);
+}
+
 void Chart::hideEvent(QHideEvent* event)
 {
     mGrid->dropPicture();

@@ -105,6 +105,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     QMap<QString, ScrollingSeries> mScrollingLineSeries;
     QMap<QString, ScrollingSeries> mScrollingSplineSeries;
