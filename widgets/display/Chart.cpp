@@ -600,7 +600,6 @@ void Chart::placeGridBackdrop()
     mGrid->setBackdrop(brush.color(), chart()->plotArea() & background);
 }
 
-// The grid picture is as large as the chart; a hidden chart does not keep it.
 // A view being shown hands its scene a window activation, which the chart
 // answered with a repaint through the scene's queued calls: after the paint
 // the show brings, so every widget under the chart painted twice. The chart
@@ -612,6 +611,7 @@ bool Chart::eventFilter(QObject* watched, QEvent* event)
     return QChartView::eventFilter(watched, event);
 }
 
+// The grid picture is as large as the chart; a hidden chart does not keep it.
 void Chart::hideEvent(QHideEvent* event)
 {
     mGrid->dropPicture();
