@@ -8,6 +8,7 @@
 #include "widgets/display/CircleS1M1.h"
 #include "widgets/display/MessageBoxS3M1.h"
 
+#include <QFrame>
 #include <QPointer>
 #include <QStackedWidget>
 
@@ -73,9 +74,9 @@ AutoGainS1M1::AutoGainS1M1(FramelessWindow* parent, const QString&)
     setCloseResult(kCancelled);
     resize(260, 260);
 
-    mStack = new QStackedWidget(this);
+    mStack = new QStackedWidget(contentFrame());
     for (const auto& [index, create] : pageFactories()) {
-        AutoGainS1M1_WidgetBase* page = create(this);
+        AutoGainS1M1_WidgetBase* page = create(mStack);
         mPages.insert(index, page);
         mStack->addWidget(page);
         connect(page, &AutoGainS1M1_WidgetBase::attributeChanged, this,

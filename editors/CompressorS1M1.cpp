@@ -12,6 +12,7 @@
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M6.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -115,7 +116,7 @@ CompressorS1M1::CompressorS1M1(const QString& name, QWidget* parent)
     : FramelessWindow(parent, 1)
     , AppSettingsObserver(name)
     , WorkspaceObserver(name)
-    , mWidget(new QWidget)
+    , mWidget(new QWidget(contentFrame()))
     , mTool(std::make_unique<CompressorTool>(-48, 0, -48, 0))
 {
     setObjectName(name);

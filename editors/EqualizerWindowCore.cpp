@@ -9,6 +9,7 @@
 #include "widgets/display/HiddenLayout.h"
 
 #include <QDebug>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -73,7 +74,7 @@ EqualizerWindowCore::EqualizerWindowCore(const QString& name, QWidget* parent, c
     , AppSettingsObserver(name)
     , mForm(std::make_unique<EqualizerWindowForm>())
     , mLook(look)
-    , mContent(new QWidget)
+    , mContent(new QWidget(contentFrame()))
 {
     mContent->setObjectName(QStringLiteral("mWidget"));
     mForm->setupUi(mContent);

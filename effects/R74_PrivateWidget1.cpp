@@ -12,6 +12,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QEvent>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,8 +31,10 @@ const char* const kSwitchStyle = "QPushButton { border: none; background: transp
                                  "url(:/Icon/autoStartUnchecked.svg); }QPushButton:checked { image: "
                                  "url(:/Icon/autoStart.svg); }";
 const char* const kCloseStyle = "QPushButton { border: none; background: transparent; image: url(:/Icon/close.svg); }";
-const char* const kMapButtonStyle = "QPushButton {\n\timage: url(:/Icon/radioUncheck.svg);\n}\nQPushButton:checked "
-                                    "{\n\timage: url(:/Icon/radioCheck.svg);\n}";
+// The map's body: its texts, and the radio pictures of its buttons.
+const char* const kMapBodyStyle = "* { background: transparent; color: rgba(222, 222, 222, 1); }"
+                                  "QPushButton { image: url(:/Icon/radioUncheck.svg); }"
+                                  "QPushButton:checked { image: url(:/Icon/radioCheck.svg); }";
 const char* const kDialsStyle = "QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(170,170,170)}";
 const char* const kMapStyle = "QWidget{background:rgb(22, 22, 22);border-radius:10px;color:rgb(222, 222, 222)}";
 const char* const kMapTitleStyle = "background:rgb(22, 22, 22);   border-top-left-radius: 10px;   "
@@ -92,7 +95,7 @@ R74_PrivateWidget1::R74_PrivateWidget1(QWidget* parent, const QString& name)
     , AppSettingsObserver(name)
 {
     setObjectName(name);
-    mContent = new QWidget;
+    mContent = new QWidget(contentFrame());
     mContent->setObjectName("content");
     buildForm();
     setShadowWidth(kShadowWidth);
@@ -233,7 +236,7 @@ QWidget* R74_PrivateWidget1::buildMap()
     labelTitle_2->setStyleSheet(kMapTitleStyle);
     auto* body = new QWidget(map);
     body->setObjectName("widget");
-    body->setStyleSheet("background:transparent;color:rgba(222, 222, 222, 1)");
+    body->setStyleSheet(kMapBodyStyle);
     grid->addWidget(labelTitle_2, 0, 0);
     grid->addWidget(body, 1, 0);
     grid->setRowStretch(0, 1);
@@ -258,7 +261,6 @@ QWidget* R74_PrivateWidget1::buildMap()
             auto* button = new QPushButton(body);
             button->setObjectName(trigger == 0 ? kMapRows[row].in1Button : kMapRows[row].in2Button);
             button->setCheckable(true);
-            button->setStyleSheet(kMapButtonStyle);
             mMapButtons[row][size_t(trigger)] = button;
             gridLayout_3->addWidget(button, gridRow, trigger + 1, Qt::AlignCenter);
         }

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/HeaderComboStyle.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QWheelEvent>
 
@@ -9,6 +10,7 @@ ComboBoxS1M2::ComboBoxS1M2(QWidget* parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxS1M2::in_mComboBox_currentTextChanged);
+    mBuiltSize = size();
 }
 
 ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& current)
@@ -27,8 +29,12 @@ ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& cu
 ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
 {
     mFont = font;
-    QResizeEvent event(size(), size());
-    resizeEvent(&event);
+    // A box not yet laid out takes its sheet with the resize it gets before
+    // it first shows, not for the size it was made with (each sheet set
+    // re-resolves the box and its list).
+    if (!StyleSheet::awaitsFirstSize(this, mBuiltSize))
+        followHeight();
+    fitFont();
     update();
     return *this;
 }
@@ -42,10 +48,20 @@ void ComboBoxS1M2::in_mComboBox_currentTextChanged(const QString& text)
 void ComboBoxS1M2::resizeEvent(QResizeEvent* event)
 {
     QComboBox::resizeEvent(event);
+    followHeight();
+    fitFont();
+}
+
+void ComboBoxS1M2::followHeight()
+{
     if (height() != mStyledHeight) {
         mStyledHeight = height();
         setStyleSheet(HeaderComboStyle::forHeight(mStyledHeight));
     }
+}
+
+void ComboBoxS1M2::fitFont()
+{
     mFont.setPointSize(std::max(1, GlobalFont::instance().getSuitablePointSize(mFont, height())));
     QComboBox::setFont(mFont);
 }

@@ -28,7 +28,11 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void followHeight();
+    void fitFont();
+
     QFont mFont;
+    QSize mBuiltSize;
     // The height the style sheet was made for: a sheet is set again only when it changes.
     int mStyledHeight = -1;
     bool mSelected = false;

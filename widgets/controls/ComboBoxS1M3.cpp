@@ -58,7 +58,7 @@ ComboBoxS1M3& ComboBoxS1M3::setArrowRatio(double ratio)
 
 bool ComboBoxS1M3::awaitsFirstSize() const
 {
-    return testAttribute(Qt::WA_PendingResizeEvent) && size() == mBuiltSize;
+    return StyleSheet::awaitsFirstSize(this, mBuiltSize);
 }
 
 bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)

@@ -80,6 +80,21 @@ private slots:
         QVERIFY(box.styleSheet().contains("width: 16px;   height: 16px;   padding-right: 10px;"));
     }
 
+    // A header box whose font is set before it is laid out takes its sheet
+    // with the height it shows at, not first for the size it was made with.
+    void headerBoxTakesItsSheetWithTheHeightItShowsAt()
+    {
+        QWidget page;
+        auto* box = new ComboBoxS1M2(&page);
+        box->setFont(GlobalFont::instance().getFont());
+        QVERIFY(box->styleSheet().isEmpty());
+        box->setGeometry(0, 0, 120, 32);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        QVERIFY(box->styleSheet().contains("width: 16px;   height: 16px;   padding-right: 10px;"));
+        QCOMPARE(box->font().pointSize(), GlobalFont::instance().getSuitablePointSize(box->font(), 32));
+    }
+
     void noComboBoxTakesTheWheel_data()
     {
         QTest::addColumn<int>("kind");
