@@ -29,11 +29,13 @@ ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& cu
 ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
 {
     mFont = font;
-    // A box not yet laid out takes its sheet with the resize it gets before
-    // it first shows, not for the size it was made with (each sheet set
-    // re-resolves the box and its list).
-    if (!StyleSheet::awaitsFirstSize(this, mBuiltSize))
-        followHeight();
+    // A box not yet laid out takes its sheet and its fitted font with the
+    // resize it gets before it first shows, not for the size it was made
+    // with (each sheet set re-resolves the box and its list; each fit loads
+    // a font engine per size it tries).
+    if (StyleSheet::awaitsFirstSize(this, mBuiltSize))
+        return *this;
+    followHeight();
     fitFont();
     update();
     return *this;
