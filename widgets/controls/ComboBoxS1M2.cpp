@@ -2,7 +2,6 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/HeaderComboStyle.h"
-#include "widgets/display/StyleSheet.h"
 
 #include <QWheelEvent>
 
@@ -10,7 +9,7 @@ ComboBoxS1M2::ComboBoxS1M2(QWidget* parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxS1M2::in_mComboBox_currentTextChanged);
-    mBuiltSize = size();
+    mFirstSize.record(this);
 }
 
 ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& current)
@@ -33,7 +32,7 @@ ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
     // resize it gets before it first shows, not for the size it was made
     // with (each sheet set re-resolves the box and its list; each fit loads
     // a font engine per size it tries).
-    if (StyleSheet::awaitsFirstSize(this, mBuiltSize))
+    if (mFirstSize.awaited())
         return *this;
     followHeight();
     fitFont();
