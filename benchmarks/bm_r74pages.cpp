@@ -6,6 +6,7 @@
 
 #include "PaintCounter.h"
 #include "R74Reports.h"
+#include "WaitUntil.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -15,9 +16,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 namespace {
+
+// Far longer than a page takes to paint on a loaded machine.
+constexpr std::chrono::seconds kPaintBound(60);
 
 void storeLook()
 {
@@ -41,9 +46,7 @@ struct PagePaints
     // Lets events run until a page has been painted since `before`.
     bool waitForPaint(long before)
     {
-        for (int turn = 0; turn < 10000 && counter.paints == before; ++turn)
-            QCoreApplication::processEvents();
-        return counter.paints != before;
+        return waitUntil([this, before] { return counter.paints != before; }, kPaintBound);
     }
 };
 

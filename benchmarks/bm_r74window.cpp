@@ -20,14 +20,12 @@
 #include "widgets/display/PictureCache.h"
 
 #include "PaintCounter.h"
+#include "WaitUntil.h"
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QEvent>
-#include <QEventLoop>
 #include <QSettings>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -63,15 +61,9 @@ bool showSettled(QWidget& window)
     window.installEventFilter(&paints);
     window.show();
     const auto settled = [&paints] { return paints.paints > 0 && !PictureCache::instance().holdsWholePictures(); };
-    // The loop sleeps until an event comes; the bound's timer wakes it once.
-    QDeadlineTimer bound(kSettleBound);
-    QTimer wake;
-    wake.setSingleShot(true);
-    wake.start(kSettleBound);
-    while (!settled() && !bound.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const bool done = waitUntil(settled, kSettleBound);
     window.removeEventFilter(&paints);
-    return settled();
+    return done;
 }
 
 } // namespace

@@ -614,9 +614,7 @@ void SourceStripCore::layoutLinkSets(int W, int H)
     const int k = int(3.1 * h);
     mSelector->setGeometry(int(12 * w), int(2 * h) + N, int(W - 24 * w), N);
     mLinkButton->setGeometry(int(W / 2.0 - 1.2 * k), 2 * N + int(2 * h), int(2.4 * k), int(1.4 * k));
-    QFont linkFont = mFont;
-    linkFont.setPointSize(StripFont::linkPointSize(mFont, int(1.4 * k)));
-    mLinkButton->setFont(linkFont);
+    mLinkButton->setFont(StripFont::linkFont(mFont, int(1.4 * k)));
 
     const double y0 = N + int(2 * h) + int(11 * h) + 2 * k;
     const double L = 62 * h;

@@ -49,9 +49,11 @@ int StripFont::nameFieldPointSize(const QFont& font, int fieldHeight, int extra)
 
 // The fit by line height falls under a readable size on the smallest strips,
 // where the text's ink still fits the button at that size.
-int StripFont::linkPointSize(const QFont& font, int lineHeight)
+QFont StripFont::linkFont(const QFont& font, int lineHeight)
 {
-    return std::max(ReadableFontSize::kSmallest, GlobalFont::instance().getSuitablePointSize(font, lineHeight));
+    QFont link(font);
+    link.setPointSize(std::max(ReadableFontSize::kSmallest, GlobalFont::instance().getSuitablePointSize(font, lineHeight)));
+    return link;
 }
 
 QFont StripFont::shownIn(const QFont& font, const QWidget* field)

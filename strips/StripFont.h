@@ -13,9 +13,9 @@ public:
     static int step(int pointSize);
     // Never below 1 point.
     static int nameFieldPointSize(const QFont& font, int fieldHeight, int extra = 1);
-    // The point size of a Link button's text: the largest whose height fits
-    // the button's line height, held at ReadableFontSize::kSmallest.
-    static int linkPointSize(const QFont& font, int lineHeight);
+    // The font of a Link button's text: font at the largest size whose height
+    // fits the button's line height, held at ReadableFontSize::kSmallest.
+    static QFont linkFont(const QFont& font, int lineHeight);
     // The font a name field or title (line edit or label) shows its text in:
     // font, or the largest smaller size at which its text fits its width.
     static QFont shownIn(const QFont& font, const QWidget* field);

@@ -446,6 +446,5 @@ void StereoMixerStrip::resizeEvent(QResizeEvent* event)
     mFont.setPointSize(StripFont::nameFieldPointSize(mFont, nameHeight));
     mLineEdit->setFont(mFont);
     StripCorners::apply(mFrame, nullptr, mLineEdit, StripCorners::radius(W, kCornerShare));
-    mFont.setPointSize(StripFont::linkPointSize(mFont, linkHeight));
-    mLinkButton->setFont(mFont);
+    mLinkButton->setFont(StripFont::linkFont(mFont, linkHeight));
 }

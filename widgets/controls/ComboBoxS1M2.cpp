@@ -2,7 +2,6 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/controls/HeaderComboStyle.h"
-#include "widgets/display/StyleSheet.h"
 
 #include <QWheelEvent>
 
@@ -10,7 +9,7 @@ ComboBoxS1M2::ComboBoxS1M2(QWidget* parent)
     : QComboBox(parent)
 {
     connect(this, &QComboBox::currentTextChanged, this, &ComboBoxS1M2::in_mComboBox_currentTextChanged);
-    mBuiltSize = size();
+    mFirstSize.record(this);
 }
 
 ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& current)
@@ -29,11 +28,13 @@ ComboBoxS1M2& ComboBoxS1M2::setItems(const QStringList& items, const QString& cu
 ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
 {
     mFont = font;
-    // A box not yet laid out takes its sheet with the resize it gets before
-    // it first shows, not for the size it was made with (each sheet set
-    // re-resolves the box and its list).
-    if (!StyleSheet::awaitsFirstSize(this, mBuiltSize))
-        followHeight();
+    // A box not yet laid out takes its sheet and its fitted font with the
+    // resize it gets before it first shows, not for the size it was made
+    // with (each sheet set re-resolves the box and its list; each fit loads
+    // a font engine per size it tries).
+    if (mFirstSize.awaited())
+        return *this;
+    followHeight();
     fitFont();
     update();
     return *this;

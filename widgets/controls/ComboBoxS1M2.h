@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/display/FirstSize.h"
+
 #include <QComboBox>
 #include <QFont>
 
@@ -32,7 +34,7 @@ private:
     void fitFont();
 
     QFont mFont;
-    QSize mBuiltSize;
+    FirstSize mFirstSize;
     // The height the style sheet was made for: a sheet is set again only when it changes.
     int mStyledHeight = -1;
     bool mSelected = false;

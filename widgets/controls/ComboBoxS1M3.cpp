@@ -26,7 +26,7 @@ ComboBoxS1M3::ComboBoxS1M3(QWidget* parent, Qt::Alignment alignment)
     connect(edit, &QLineEdit::textChanged, this, &ComboBoxS1M3::fitShownText);
     mPopupContainer = view()->parentWidget();
     mPopupContainer->installEventFilter(this);
-    mBuiltSize = size();
+    mFirstSize.record(this);
     // No Qt::WA_NoMousePropagation here: it would keep the wheel from the
     // page behind the box, which must scroll.
 }
@@ -51,14 +51,9 @@ ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
 ComboBoxS1M3& ComboBoxS1M3::setArrowRatio(double ratio)
 {
     mArrowRatio = ratio;
-    if (!awaitsFirstSize())
+    if (!mFirstSize.awaited())
         applyStyle();
     return *this;
-}
-
-bool ComboBoxS1M3::awaitsFirstSize() const
-{
-    return StyleSheet::awaitsFirstSize(this, mBuiltSize);
 }
 
 bool ComboBoxS1M3::eventFilter(QObject* watched, QEvent* event)

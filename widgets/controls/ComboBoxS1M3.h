@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/display/FirstSize.h"
+
 #include <QColor>
 #include <QComboBox>
 
@@ -32,11 +34,10 @@ private:
     static constexpr int kLineEditSideMargin = 2;
 
     void applyStyle();
-    bool awaitsFirstSize() const;
     void fitShownText();
 
     QWidget* mPopupContainer = nullptr;
-    QSize mBuiltSize;
+    FirstSize mFirstSize;
     double mArrowRatio = 1.0;
     QColor mColor { Qt::white };
 };

@@ -407,8 +407,7 @@ void Chart::placeGuides(const Handle& handle, const QPointF& point, bool horizon
 void Chart::setHandlePosition(const QString& name, const QPointF& point)
 {
     if (const Handle* handle = this->handle(name)) {
-        if (handle->marker->at(0) != point)
-            handle->marker->replace(0, point);
+        replaceMoved(handle->marker, { point });
         placeGuides(*handle, point, true, true);
     }
 }

@@ -10,11 +10,6 @@ void StyleSheet::set(QWidget* widget, const QString& sheet)
         widget->setStyleSheet(sheet);
 }
 
-bool StyleSheet::awaitsFirstSize(const QWidget* widget, const QSize& builtSize)
-{
-    return widget->testAttribute(Qt::WA_PendingResizeEvent) && widget->size() == builtSize;
-}
-
 void StyleSheet::select(QWidget* widget, const char* property, const QVariant& value)
 {
     if (widget->property(property) == value)

@@ -1,6 +1,5 @@
 #pragma once
 
-class QSize;
 class QString;
 class QVariant;
 class QWidget;
@@ -18,8 +17,4 @@ public:
     // matched for a widget until it is polished anew; one not polished yet
     // matches them when it is).
     static void select(QWidget* widget, const char* property, const QVariant& value);
-    // A widget still at the size it was made with and not shown yet: it gets
-    // a resize before it first shows, so a sheet that follows its size waits
-    // for that resize instead of being set twice.
-    static bool awaitsFirstSize(const QWidget* widget, const QSize& builtSize);
 };

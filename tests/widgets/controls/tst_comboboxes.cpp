@@ -231,6 +231,7 @@ private slots:
         QWidget page;
         auto* box = new ComboBoxS1M3(&page);
         box->setArrowRatio(0.5);
+        QVERIFY(box->styleSheet().isEmpty());
         box->setGeometry(0, 0, 150, 40);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
