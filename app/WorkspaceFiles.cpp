@@ -281,17 +281,25 @@ bool WorkspaceFiles::write(const QString& target, const std::function<void(QSett
     const QString staging = stagingPath(target);
     if (staging.isEmpty())
         return false;
-    QSettings settings(staging, QSettings::IniFormat);
-    const bool written = writeStaged(settings, target, compose);
-    // The staging file goes now; after a write to a private target it is that
-    // target already. Its name is never read again, and what the INI store
-    // cached of it would only push the files that are read again out of its
-    // cache.
-    if (!written || !isPrivate(target))
-        remove(settings);
-    else
-        forget(settings);
-    return written;
+    const bool toPrivate = isPrivate(target);
+    {
+        QSettings settings(staging, QSettings::IniFormat);
+        const bool written = writeStaged(settings, target, toPrivate, compose);
+        // The staging file goes now; after a write to a private target it is
+        // that target already. Its name is never read again, and what the INI
+        // store cached of it would only push the files that are read again out
+        // of its cache. Through settings only while it holds no change it
+        // failed to write, which a look at the file would try to write again.
+        if (settings.status() == QSettings::NoError) {
+            if (!written || !toPrivate)
+                remove(settings);
+            else
+                forget(settings);
+            return written;
+        }
+    }
+    remove(staging);
+    return false;
 }
 
 QString WorkspaceFiles::stagingPath(const QString& target)
@@ -310,7 +318,7 @@ QString WorkspaceFiles::stagingPath(const QString& target)
     return reserveBeside(QFileInfo(target).absolutePath());
 }
 
-bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, const std::function<void(QSettings&)>& compose)
+bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, bool toPrivate, const std::function<void(QSettings&)>& compose)
 {
     compose(settings);
     const QMap<QString, QByteArray> expected = contents(settings);
@@ -323,7 +331,6 @@ bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, con
     // file from the disk, and a private target keeps it (later than the one
     // it replaces).
     const QString staging = settings.fileName();
-    const bool toPrivate = isPrivate(target);
     QByteArray bytes;
     if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime()))
         return false;

@@ -91,8 +91,9 @@ private:
     static void forget(const QString& file);
     // The same through settings on the file.
     static void forget(QSettings& settings);
-    // write(), through settings on its staging file.
-    bool writeStaged(QSettings& settings, const QString& target, const std::function<void(QSettings&)>& compose);
+    // write(), through settings on its staging file; toPrivate when target is
+    // in the private folder.
+    bool writeStaged(QSettings& settings, const QString& target, bool toPrivate, const std::function<void(QSettings&)>& compose);
     // A name for a new staging file of target that no file has: in the
     // private folder, or beside the target (reserved by an empty file). Empty
     // when neither can be had.
