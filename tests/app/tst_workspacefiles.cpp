@@ -14,6 +14,12 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QByteArray contentOf(const QString& file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
 void composeGain(QSettings& settings, int gain)
 {
     settings.setValue("ConfigFileHeader/DeviceName", "R74_Live");
@@ -112,6 +118,33 @@ private slots:
         const QString privateCopy = files.workingCopyPath(target);
         if (withPrivateFolder)
             QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
+    }
+
+    // A write is checked against the bytes that reached the disk, not against
+    // what the INI store holds of them: a value its file cannot carry (a lone
+    // surrogate, which reads back empty) fails the write, which leaves the old
+    // target and no staging file.
+    void valueThatDoesNotReadBackFailsTheWrite_data()
+    {
+        writesLeaveOnlyTheTarget_data();
+    }
+    void valueThatDoesNotReadBackFailsTheWrite()
+    {
+        QFETCH(bool, withPrivateFolder);
+        QVERIFY(useTemporaryFolder(withPrivateFolder));
+        const QString folder = freshFolder();
+        const QString target = folder + "/R74_Live_Kept.ini";
+        WorkspaceFiles files;
+        QVERIFY(files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
+        const QByteArray before = contentOf(target);
+        QVERIFY(!files.write(target, [](QSettings& settings) {
+            composeGain(settings, 2);
+            settings.setValue("Input_IN1/Name", QString(QChar(0xD800)));
+        }));
+        QCOMPARE(contentOf(target), before);
+        QCOMPARE(entriesOf(folder), QStringList { "R74_Live_Kept.ini" });
+        if (withPrivateFolder)
+            QCOMPARE(entriesOf(QFileInfo(files.workingCopyPath(target)).path()), QStringList());
     }
 
     // A working copy written from composed values is the private folder's only
