@@ -98,53 +98,46 @@ private slots:
             QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
     }
 
-    // A write that cannot replace its target (a folder of that name) fails,
-    // leaves the folder as it was and no staging file in either place.
+    // A write that fails leaves the target as it was and no staging file in
+    // either place: one that cannot replace its target (a folder of that
+    // name), and one whose file does not read back as composed. A write is
+    // checked against the bytes that reached the disk, not against what the
+    // INI store holds of them: a lone surrogate, which it holds, reads back
+    // empty from its file.
     void failedWriteLeavesNoStagingFile_data()
     {
-        writesLeaveOnlyTheTarget_data();
+        QTest::addColumn<bool>("withPrivateFolder");
+        QTest::addColumn<bool>("targetIsFolder");
+        for (bool withPrivateFolder : { true, false }) {
+            const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
+            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true;
+            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false;
+        }
     }
     void failedWriteLeavesNoStagingFile()
     {
         QFETCH(bool, withPrivateFolder);
-        QVERIFY(useTemporaryFolder(withPrivateFolder));
-        const QString folder = freshFolder();
-        const QString target = folder + "/R74_Live_Folder.ini";
-        QVERIFY(QDir().mkpath(target));
-        WorkspaceFiles files;
-        QVERIFY(!files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
-        QVERIFY(QFileInfo(target).isDir());
-        QCOMPARE(entriesOf(folder), QStringList());
-        const QString privateCopy = files.workingCopyPath(target);
-        if (withPrivateFolder)
-            QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
-    }
-
-    // A write is checked against the bytes that reached the disk, not against
-    // what the INI store holds of them: a value its file cannot carry (a lone
-    // surrogate, which reads back empty) fails the write, which leaves the old
-    // target and no staging file.
-    void valueThatDoesNotReadBackFailsTheWrite_data()
-    {
-        writesLeaveOnlyTheTarget_data();
-    }
-    void valueThatDoesNotReadBackFailsTheWrite()
-    {
-        QFETCH(bool, withPrivateFolder);
+        QFETCH(bool, targetIsFolder);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
-        QVERIFY(files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
+        if (targetIsFolder)
+            QVERIFY(QDir().mkpath(target));
+        else
+            QVERIFY(files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
         const QByteArray before = contentOf(target);
-        QVERIFY(!files.write(target, [](QSettings& settings) {
+        QVERIFY(!files.write(target, [targetIsFolder](QSettings& settings) {
             composeGain(settings, 2);
-            settings.setValue("Input_IN1/Name", QString(QChar(0xD800)));
+            if (!targetIsFolder)
+                settings.setValue("Input_IN1/Name", QString(QChar(0xD800)));
         }));
+        QCOMPARE(QFileInfo(target).isDir(), targetIsFolder);
         QCOMPARE(contentOf(target), before);
-        QCOMPARE(entriesOf(folder), QStringList { "R74_Live_Kept.ini" });
+        QCOMPARE(entriesOf(folder), targetIsFolder ? QStringList() : QStringList { "R74_Live_Kept.ini" });
+        const QString privateCopy = files.workingCopyPath(target);
         if (withPrivateFolder)
-            QCOMPARE(entriesOf(QFileInfo(files.workingCopyPath(target)).path()), QStringList());
+            QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
     }
 
     // A working copy written from composed values is the private folder's only
