@@ -59,17 +59,31 @@ bool readWhole(QFile& file, QIODevice::OpenMode mode, QByteArray& bytes)
     return file.error() == QFileDevice::NoError;
 }
 
-// The same, then the file is given a time stamp the INI store has not seen for
-// it, a millisecond after its own and no earlier than floor (when valid): the
-// store takes a file for unchanged while its size and time stamp are, so its
-// next look at the file parses these bytes again rather than what it cached.
-bool readWholeAndRestamp(const QString& path, QByteArray& bytes, const QDateTime& floor)
+bool gNewStampsIgnored = false;
+
+// Gives file the time stamp wanted; stampTook tells whether the file system
+// kept it to the millisecond, as the INI store compares it (one whose time
+// stamps are coarser rounds it back). False when it cannot be set at all.
+bool restamp(QFileDevice& file, const QDateTime& wanted, bool& stampTook)
+{
+    if (!gNewStampsIgnored && !file.setFileTime(wanted, QFileDevice::FileModificationTime))
+        return false;
+    stampTook = file.fileTime(QFileDevice::FileModificationTime) == wanted;
+    return true;
+}
+
+// The same as readWhole, then the file is given a time stamp the INI store has
+// not seen for it, a millisecond after its own and no earlier than floor (when
+// valid): the store takes a file for unchanged while its size and time stamp
+// are, so where the stamp took, its next look at the file parses these bytes
+// again rather than what it cached.
+bool readWholeAndRestamp(const QString& path, QByteArray& bytes, const QDateTime& floor, bool& stampTook)
 {
     QFile file(path);
     if (!readWhole(file, QIODevice::ReadWrite, bytes))
         return false;
     const QDateTime unseen = file.fileTime(QFileDevice::FileModificationTime).addMSecs(1);
-    return file.setFileTime(floor.isValid() ? std::max(floor, unseen) : unseen, QFileDevice::FileModificationTime);
+    return restamp(file, floor.isValid() ? std::max(floor, unseen) : unseen, stampTook);
 }
 
 // Most writes go to a folder that exists: one look at it, not a mkdir that
@@ -195,6 +209,11 @@ void WorkspaceFiles::copyKeys(const QSettings& source, QSettings& target)
     const QStringList keys = source.allKeys();
     for (const QString& key : keys)
         target.setValue(key, source.value(key));
+}
+
+void WorkspaceFiles::ignoreNewStamps(bool ignore)
+{
+    gNewStampsIgnored = ignore;
 }
 
 void WorkspaceFiles::remove(const QString& file)
@@ -332,10 +351,12 @@ bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, boo
     // it replaces).
     const QString staging = settings.fileName();
     QByteArray bytes;
-    if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime()))
+    bool stampTook = false;
+    if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime(), stampTook))
         return false;
-    settings.sync();
-    if (!holdsExactly(settings, expected))
+    if (stampTook)
+        settings.sync();
+    if (!(stampTook ? holdsExactly(settings, expected) : holdsUnderFreshName(staging, target, expected)))
         return false;
     if (!toPrivate)
         return replaceAtomically(target, bytes);
@@ -343,6 +364,26 @@ bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, boo
     // gone after a crash anyway, so the staging file becomes it by a rename
     // that is not synced to disk. Owner-only, as the private folder itself.
     return QFile::setPermissions(staging, QFile::ReadOwner | QFile::WriteOwner) && renameFile(staging, target);
+}
+
+// The INI store would answer from its cache where the new time stamp did not
+// take: the file is parsed under a name the store has not seen, by a settings
+// object of its own, then given its name back.
+bool WorkspaceFiles::holdsUnderFreshName(const QString& staging, const QString& target, const QMap<QString, QByteArray>& expected)
+{
+    const QString fresh = stagingPath(target);
+    if (fresh.isEmpty())
+        return false;
+    if (!renameFile(staging, fresh)) {
+        remove(fresh);
+        return false;
+    }
+    const bool holds = holdsExactly(QSettings(fresh, QSettings::IniFormat), expected);
+    const bool renamedBack = renameFile(fresh, staging);
+    if (!renamedBack)
+        QFile::remove(fresh);
+    forget(fresh);
+    return holds && renamedBack;
 }
 
 bool WorkspaceFiles::isPrivate(const QString& file) const

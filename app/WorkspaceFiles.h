@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +19,9 @@ class QTemporaryDir;
 // content in a staging file (in the private folder, or beside the target when
 // there is none); the staging file is given a time stamp the INI store has not
 // seen for it, so that the same settings object parses it again from its
-// bytes, which must equal what was composed (the INI store does not notice a
+// bytes (where the file system does not keep that stamp to the millisecond,
+// the file is parsed under a fresh name by a settings object of its own),
+// which must equal what was composed (the INI store does not notice a
 // short write, so a full disk could otherwise cut a file short); the bytes
 // then replace the target atomically (QSaveFile: a temporary file beside it,
 // synced, then a rename; a working copy or mirror in the private folder is
@@ -69,6 +73,10 @@ public:
     // read back and compared, then renamed over it with a later time stamp.
     // After any failure the old target is intact.
     static bool replaceWithCopy(const QString& source, const QString& target);
+    // For tests: acts as a file system whose time stamps are coarser than the
+    // INI store's millisecond, where a staging file keeps its own stamp and
+    // not the new one it is given.
+    static void ignoreNewStamps(bool ignore);
 
     // Where the working copy of file goes: the private folder, owner-only and
     // under a name nobody can predict, removed with this object. Empty when
@@ -98,6 +106,7 @@ private:
     // private folder, or beside the target (reserved by an empty file). Empty
     // when neither can be had.
     QString stagingPath(const QString& target);
+    bool holdsUnderFreshName(const QString& staging, const QString& target, const QMap<QString, QByteArray>& expected);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 

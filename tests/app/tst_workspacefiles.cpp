@@ -68,22 +68,31 @@ private slots:
     }
     void cleanup()
     {
+        WorkspaceFiles::ignoreNewStamps(false);
         qputenv("TMPDIR", mTemporaryFolder);
     }
 
     // Every write, first and again over the file, leaves the target alone in
     // its folder and no staging file in the private folder; the INI store
-    // reads the new content, not what it cached of the old.
+    // reads the new content, not what it cached of the old. The same where
+    // the file system does not keep a staging file's new time stamp, and the
+    // file is read back under another name.
     void writesLeaveOnlyTheTarget_data()
     {
         QTest::addColumn<bool>("withPrivateFolder");
-        QTest::newRow("staged in the private folder") << true;
-        QTest::newRow("staged beside the target") << false;
+        QTest::addColumn<bool>("stampsIgnored");
+        for (bool withPrivateFolder : { true, false }) {
+            const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
+            QTest::addRow("%s", where) << withPrivateFolder << false;
+            QTest::addRow("%s, new stamps do not take", where) << withPrivateFolder << true;
+        }
     }
     void writesLeaveOnlyTheTarget()
     {
         QFETCH(bool, withPrivateFolder);
+        QFETCH(bool, stampsIgnored);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
+        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
@@ -103,22 +112,27 @@ private slots:
     // name), and one whose file does not read back as composed. A write is
     // checked against the bytes that reached the disk, not against what the
     // INI store holds of them: a lone surrogate, which it holds, reads back
-    // empty from its file.
+    // empty from its file. So too where the file system does not keep the
+    // new time stamp that makes the store parse the file again.
     void failedWriteLeavesNoStagingFile_data()
     {
         QTest::addColumn<bool>("withPrivateFolder");
         QTest::addColumn<bool>("targetIsFolder");
+        QTest::addColumn<bool>("stampsIgnored");
         for (bool withPrivateFolder : { true, false }) {
             const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
-            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true;
-            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false;
+            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true << false;
+            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false << false;
+            QTest::addRow("%s, value does not read back, new stamps do not take", where) << withPrivateFolder << false << true;
         }
     }
     void failedWriteLeavesNoStagingFile()
     {
         QFETCH(bool, withPrivateFolder);
         QFETCH(bool, targetIsFolder);
+        QFETCH(bool, stampsIgnored);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
+        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
