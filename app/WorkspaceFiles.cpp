@@ -48,18 +48,42 @@ bool writeWhole(QFileDevice& file, const QByteArray& bytes)
 }
 
 // The whole of the file into bytes; false when it cannot be opened or read to
-// its end. Opened for writing too, a missing file is made, empty. When
-// modified is valid, the file opened is given that time stamp. Unbuffered:
+// its end. Opened for writing too, a missing file is made, empty. Unbuffered:
 // read straight into bytes, where a buffered file first reads into a 16 KB
 // buffer of its own.
-bool readWhole(const QString& path, QIODevice::OpenMode mode, QByteArray& bytes, const QDateTime& modified = QDateTime())
+bool readWhole(QFile& file, QIODevice::OpenMode mode, QByteArray& bytes)
 {
-    QFile file(path);
     if (!file.open(mode | QIODevice::Unbuffered))
         return false;
     bytes = file.readAll();
-    return file.error() == QFileDevice::NoError
-        && (!modified.isValid() || file.setFileTime(modified, QFileDevice::FileModificationTime));
+    return file.error() == QFileDevice::NoError;
+}
+
+bool gNewStampsIgnored = false;
+
+// Gives file the time stamp wanted; stampTook tells whether the file system
+// kept it to the millisecond, as the INI store compares it (one whose time
+// stamps are coarser rounds it back). False when it cannot be set at all.
+bool restamp(QFileDevice& file, const QDateTime& wanted, bool& stampTook)
+{
+    if (!gNewStampsIgnored && !file.setFileTime(wanted, QFileDevice::FileModificationTime))
+        return false;
+    stampTook = file.fileTime(QFileDevice::FileModificationTime) == wanted;
+    return true;
+}
+
+// The same as readWhole, then the file is given a time stamp the INI store has
+// not seen for it, a millisecond after its own and no earlier than floor (when
+// valid): the store takes a file for unchanged while its size and time stamp
+// are, so where the stamp took, its next look at the file parses these bytes
+// again rather than what it cached.
+bool readWholeAndRestamp(const QString& path, QByteArray& bytes, const QDateTime& floor, bool& stampTook)
+{
+    QFile file(path);
+    if (!readWhole(file, QIODevice::ReadWrite, bytes))
+        return false;
+    const QDateTime unseen = file.fileTime(QFileDevice::FileModificationTime).addMSecs(1);
+    return restamp(file, floor.isValid() ? std::max(floor, unseen) : unseen, stampTook);
 }
 
 // Most writes go to a folder that exists: one look at it, not a mkdir that
@@ -100,27 +124,16 @@ bool stampLaterThan(QFileDevice& file, const QString& target)
     return !later.isValid() || file.setFileTime(later, QFileDevice::FileModificationTime);
 }
 
-const QLatin1String kCheckedSuffix(".checked");
-
-// A random staging name in folder (beside the target) whose checked name is
-// free too, both reserved by empty files, which the write removes with its
-// other staging files. Empty when none can be had.
+// A random staging name in folder (beside the target), reserved by an empty
+// file, which the write removes. Empty when none can be had.
 QString reserveBeside(const QString& folder)
 {
     makeFolder(folder);
-    // Another name is tried only when the checked name of a reserved one is
-    // taken; a few tries are plenty.
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
-        if (!composed.open())
-            return QString();
-        QFile checked(composed.fileName() + kCheckedSuffix);
-        if (checked.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            composed.setAutoRemove(false);
-            return composed.fileName();
-        }
-    }
-    return QString();
+    QTemporaryFile composed(folder + QStringLiteral("/.staging-XXXXXX.ini"));
+    if (!composed.open())
+        return QString();
+    composed.setAutoRemove(false);
+    return composed.fileName();
 }
 
 bool renameFile(const QString& from, const QString& to)
@@ -198,10 +211,21 @@ void WorkspaceFiles::copyKeys(const QSettings& source, QSettings& target)
         target.setValue(key, source.value(key));
 }
 
+void WorkspaceFiles::ignoreNewStamps(bool ignore)
+{
+    gNewStampsIgnored = ignore;
+}
+
 void WorkspaceFiles::remove(const QString& file)
 {
     QFile::remove(file);
     forget(file);
+}
+
+void WorkspaceFiles::remove(QSettings& settings)
+{
+    QFile::remove(settings.fileName());
+    forget(settings);
 }
 
 void WorkspaceFiles::forget(const QString& file)
@@ -209,11 +233,20 @@ void WorkspaceFiles::forget(const QString& file)
     const QSettings gone(file, QSettings::IniFormat);
 }
 
+// A look at the missing file (a sync with nothing to write) leaves the store's
+// entry for it empty, and an empty entry is dropped with its last settings object.
+void WorkspaceFiles::forget(QSettings& settings)
+{
+    settings.sync();
+}
+
 bool WorkspaceFiles::replaceWithCopy(const QString& source, const QString& target)
 {
+    QFile original(source);
     QByteArray bytes;
-    if (!readWhole(source, QIODevice::ReadOnly, bytes))
+    if (!readWhole(original, QIODevice::ReadOnly, bytes))
         return false;
+    original.close();
     const QString folder = QFileInfo(target).absolutePath();
     makeFolder(folder);
     // Written and read back through the staging file's own descriptor,
@@ -262,76 +295,95 @@ QString WorkspaceFiles::mirrorPath(const QString& file)
 
 bool WorkspaceFiles::write(const QString& target, const std::function<void(QSettings&)>& compose)
 {
-    QStringList staged;
-    const bool written = writeStaged(target, compose, staged);
-    // The staging files go now. After a write only the checked file can be
-    // left (the composed one was renamed to it), and not when it became a
-    // private target; after a failure any of them can. Their names are never
-    // read again, and what the INI store cached of them would only push the
-    // files that are read again out of its cache.
-    const bool toPrivate = written && isPrivate(target);
-    for (const QString& file : std::as_const(staged)) {
-        if (!written || (file.endsWith(kCheckedSuffix) && !toPrivate))
-            QFile::remove(file);
-        forget(file);
+    if (target.isEmpty())
+        return false;
+    const QString staging = stagingPath(target);
+    if (staging.isEmpty())
+        return false;
+    const bool toPrivate = isPrivate(target);
+    {
+        QSettings settings(staging, QSettings::IniFormat);
+        const bool written = writeStaged(settings, target, toPrivate, compose);
+        // The staging file goes now; after a write to a private target it is
+        // that target already. Its name is never read again, and what the INI
+        // store cached of it would only push the files that are read again out
+        // of its cache. Through settings only while it holds no change it
+        // failed to write, which a look at the file would try to write again.
+        if (settings.status() == QSettings::NoError) {
+            if (!written || !toPrivate)
+                remove(settings);
+            else
+                forget(settings);
+            return written;
+        }
     }
-    return written;
+    remove(staging);
+    return false;
 }
 
 QString WorkspaceFiles::stagingPath(const QString& target)
 {
     const QString folder = privateFolder();
     // The private folder is this object's alone: the INI store makes the file
-    // under the next serial number that neither it nor its checked name has
-    // (a working copy keeps the name of any file opened).
+    // under the next serial number that no file has (a working copy keeps the
+    // name of any file opened).
     if (!folder.isEmpty()) {
         QString path;
         do
             path = folder + QStringLiteral("/.staging-%1").arg(++mStagingSerial);
-        while (QFileInfo::exists(path) || QFileInfo::exists(path + kCheckedSuffix));
+        while (QFileInfo::exists(path));
         return path;
     }
     return reserveBeside(QFileInfo(target).absolutePath());
 }
 
-bool WorkspaceFiles::writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged)
+bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, bool toPrivate, const std::function<void(QSettings&)>& compose)
 {
-    if (target.isEmpty())
+    compose(settings);
+    const QMap<QString, QByteArray> expected = contents(settings);
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
         return false;
-    const QString composed = stagingPath(target);
-    if (composed.isEmpty())
-        return false;
-    // The composed bytes are read back under a name the INI store has no cache of.
-    const QString checked = composed + kCheckedSuffix;
-    staged << composed << checked;
-    QMap<QString, QByteArray> expected;
-    {
-        QSettings settings(composed, QSettings::IniFormat);
-        compose(settings);
-        expected = contents(settings);
-        settings.sync();
-        if (settings.status() != QSettings::NoError)
-            return false;
-    }
     // The INI store makes no file for a compose that sets no key: an empty
-    // workspace is an empty file. Read to its end: the check below reads the
-    // file, and these bytes are what the target gets. A private target
-    // becomes the checked file itself, whose later time stamp is set through
-    // the same descriptor.
-    const bool toPrivate = isPrivate(target);
+    // workspace is an empty file. Read to its end: these bytes are what the
+    // target gets. The new time stamp makes the store's next sync parse the
+    // file from the disk, and a private target keeps it (later than the one
+    // it replaces).
+    const QString staging = settings.fileName();
     QByteArray bytes;
-    if (!readWhole(composed, QIODevice::ReadWrite, bytes, toPrivate ? stampAfter(target) : QDateTime()))
+    bool stampTook = false;
+    if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime(), stampTook))
         return false;
-    if (!renameFile(composed, checked))
-        return false;
-    if (!holdsExactly(QSettings(checked, QSettings::IniFormat), expected))
+    if (stampTook)
+        settings.sync();
+    if (!(stampTook ? holdsExactly(settings, expected) : holdsUnderFreshName(staging, target, expected)))
         return false;
     if (!toPrivate)
         return replaceAtomically(target, bytes);
     // For a file of the private folder: no other program reads it and it is
-    // gone after a crash anyway, so the checked file becomes it by a rename
+    // gone after a crash anyway, so the staging file becomes it by a rename
     // that is not synced to disk. Owner-only, as the private folder itself.
-    return QFile::setPermissions(checked, QFile::ReadOwner | QFile::WriteOwner) && renameFile(checked, target);
+    return QFile::setPermissions(staging, QFile::ReadOwner | QFile::WriteOwner) && renameFile(staging, target);
+}
+
+// The INI store would answer from its cache where the new time stamp did not
+// take: the file is parsed under a name the store has not seen, by a settings
+// object of its own, then given its name back.
+bool WorkspaceFiles::holdsUnderFreshName(const QString& staging, const QString& target, const QMap<QString, QByteArray>& expected)
+{
+    const QString fresh = stagingPath(target);
+    if (fresh.isEmpty())
+        return false;
+    if (!renameFile(staging, fresh)) {
+        remove(fresh);
+        return false;
+    }
+    const bool holds = holdsExactly(QSettings(fresh, QSettings::IniFormat), expected);
+    const bool renamedBack = renameFile(fresh, staging);
+    if (!renamedBack)
+        QFile::remove(fresh);
+    forget(fresh);
+    return holds && renamedBack;
 }
 
 bool WorkspaceFiles::isPrivate(const QString& file) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -15,13 +17,16 @@ class QTemporaryDir;
 //
 // A file is written anew in three steps: the INI store composes the new
 // content in a staging file (in the private folder, or beside the target when
-// there is none); the staging file is renamed to a name the INI store has no
-// cache of and read back from its bytes, which must equal what was composed
-// (the INI store does not notice a short write, so a full disk could otherwise
-// cut a file short); the bytes then replace the target atomically (QSaveFile:
-// a temporary file beside it, synced, then a rename; a working copy or mirror
-// in the private folder is replaced by the checked staging file itself,
-// unsynced). After any failure the old target is intact.
+// there is none); the staging file is given a time stamp the INI store has not
+// seen for it, so that the same settings object parses it again from its
+// bytes (where the file system does not keep that stamp to the millisecond,
+// the file is parsed under a fresh name by a settings object of its own),
+// which must equal what was composed (the INI store does not notice a
+// short write, so a full disk could otherwise cut a file short); the bytes
+// then replace the target atomically (QSaveFile: a temporary file beside it,
+// synced, then a rename; a working copy or mirror in the private folder is
+// replaced by the checked staging file itself, unsynced). After any failure
+// the old target is intact.
 //
 // The INI store keeps parsed files cached and takes a file for unchanged while
 // its size and millisecond time stamp are; so a replaced file is given a time
@@ -60,10 +65,18 @@ public:
     static void copyKeys(const QString& source, QSettings& target);
     static void copyKeys(const QSettings& source, QSettings& target);
     static void remove(const QString& file);
+    // The same for the file of settings, which holds no unsaved change: the
+    // INI store forgets the file through settings, with no new settings
+    // object.
+    static void remove(QSettings& settings);
     // Replaces target with the bytes of source: staged beside the target,
     // read back and compared, then renamed over it with a later time stamp.
     // After any failure the old target is intact.
     static bool replaceWithCopy(const QString& source, const QString& target);
+    // For tests: acts as a file system whose time stamps are coarser than the
+    // INI store's millisecond, where a staging file keeps its own stamp and
+    // not the new one it is given.
+    static void ignoreNewStamps(bool ignore);
 
     // Where the working copy of file goes: the private folder, owner-only and
     // under a name nobody can predict, removed with this object. Empty when
@@ -84,12 +97,16 @@ public:
 private:
     // For a file that is gone: the INI store drops what it cached of it.
     static void forget(const QString& file);
-    // write(), naming in staged the staging files it made.
-    bool writeStaged(const QString& target, const std::function<void(QSettings&)>& compose, QStringList& staged);
-    // A name for a new staging file of target that neither a file nor its
-    // checked name has: in the private folder, or beside the target (both
-    // names reserved by empty files). Empty when neither can be had.
+    // The same through settings on the file.
+    static void forget(QSettings& settings);
+    // write(), through settings on its staging file; toPrivate when target is
+    // in the private folder.
+    bool writeStaged(QSettings& settings, const QString& target, bool toPrivate, const std::function<void(QSettings&)>& compose);
+    // A name for a new staging file of target that no file has: in the
+    // private folder, or beside the target (reserved by an empty file). Empty
+    // when neither can be had.
     QString stagingPath(const QString& target);
+    bool holdsUnderFreshName(const QString& staging, const QString& target, const QMap<QString, QByteArray>& expected);
     QString privateFolder();
     bool isPrivate(const QString& file) const;
 

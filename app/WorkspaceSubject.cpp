@@ -13,6 +13,7 @@
 #include <QSettings>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -159,21 +160,20 @@ QString WorkspaceSubject::rememberedWorkspaceKey() const
     return mDeviceName + u'/' + mPrefix + QStringLiteral("Workspace");
 }
 
-bool WorkspaceSubject::stampDeviceName(const QString& file, bool exists)
+bool WorkspaceSubject::stampDeviceName(const QString& file, const QSettings* existing)
 {
     return mFiles.write(file, [&](QSettings& settings) {
-        if (exists)
-            WorkspaceFiles::copyKeys(file, settings);
+        if (existing)
+            WorkspaceFiles::copyKeys(*existing, settings);
         settings.setValue(WorkspaceFiles::kDeviceNameKey, headerDeviceName());
     });
 }
 
-// Warns what is wrong with an existing file, and says whether it is a readable
-// workspace that already names this mode: one read of the file serves both,
-// and such a file needs neither a rewrite nor modifyFile's checks again.
-bool WorkspaceSubject::isReadyToOpen(const char* method, const QFileInfo& file) const
+// Warns what is wrong with an existing file, read by settings, and says
+// whether it is a readable workspace that already names this mode: such a file
+// needs neither a rewrite nor modifyFile's checks again.
+bool WorkspaceSubject::isReadyToOpen(const char* method, const QFileInfo& file, const QSettings& settings) const
 {
-    const QSettings settings(file.filePath(), QSettings::IniFormat);
     const QString problem = WorkspaceFiles::problem(file, settings);
     if (!problem.isEmpty()) {
         warn(method, qPrintable(problem));
@@ -207,16 +207,24 @@ WorkspaceSubject& WorkspaceSubject::modifyWorkspace(const QString& name, int mod
         warn("modifyWorkspace", "file is too large");
         return *this;
     }
-    const bool exists = info.exists();
-    const bool ready = exists && isReadyToOpen("modifyWorkspace", info);
     StoredSetting::write(rememberedWorkspaceKey(), name);
-    if (ready) {
-        openFile(file, mode);
+    // One read of an existing file serves the checks and the rewrite.
+    std::optional<const QSettings> existing;
+    if (info.exists()) {
+        existing.emplace(file, QSettings::IniFormat);
+        if (isReadyToOpen("modifyWorkspace", info, *existing)) {
+            openFile(file, mode);
+            return *this;
+        }
+    }
+    // Creates a workspace that does not exist yet, holding only this key. A
+    // file so written has no problem to warn of, but may have grown too large.
+    if (stampDeviceName(file, existing ? &*existing : nullptr)) {
+        if (isOpenable("modifyFile", QFileInfo(file)))
+            openFile(file, mode);
         return *this;
     }
-    // Creates a workspace that does not exist yet, holding only this key.
-    if (!stampDeviceName(file, exists))
-        warn("modifyWorkspace", "failed to write file");
+    warn("modifyWorkspace", "failed to write file");
     return modifyFile(file, mode);
 }
 
@@ -361,17 +369,24 @@ WorkspaceSubject& WorkspaceSubject::removeFile(const QString& file)
     return *this;
 }
 
+bool WorkspaceSubject::isOpenable(const char* method, const QFileInfo& file) const
+{
+    if (!file.isFile()) {
+        warn(method, "file does not exist");
+        return false;
+    }
+    if (WorkspaceFiles::isTooLarge(file)) {
+        warn(method, "file is too large");
+        return false;
+    }
+    return true;
+}
+
 WorkspaceSubject& WorkspaceSubject::modifyFile(const QString& file, int mode)
 {
     const QFileInfo info(file);
-    if (!info.isFile()) {
-        warn("modifyFile", "file does not exist");
+    if (!isOpenable("modifyFile", info))
         return *this;
-    }
-    if (WorkspaceFiles::isTooLarge(info)) {
-        warn("modifyFile", "file is too large");
-        return *this;
-    }
     warnProblem("modifyFile", info);
     openFile(file, mode);
     return *this;

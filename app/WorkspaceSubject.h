@@ -99,8 +99,12 @@ private:
     QString workspacePath(const QString& name) const;
     QString headerDeviceName() const;
     QString rememberedWorkspaceKey() const;
-    bool isReadyToOpen(const char* method, const QFileInfo& file) const;
-    bool stampDeviceName(const QString& file, bool exists);
+    bool isReadyToOpen(const char* method, const QFileInfo& file, const QSettings& settings) const;
+    // Whether file is a file not too large to open; warns why not.
+    bool isOpenable(const char* method, const QFileInfo& file) const;
+    // Writes file anew with the header device name, and with the keys of
+    // existing (the file read already) where it exists.
+    bool stampDeviceName(const QString& file, const QSettings* existing);
     void openFile(const QString& file, int mode);
 
     void closeWorkspace();

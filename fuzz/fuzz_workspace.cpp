@@ -101,13 +101,11 @@ bool changedStillVerifies(QSettings& settings)
         return subject().verifyFile(file);
     }
     // Changed in that one value and nothing else, as a rewrite would be.
-    {
-        const QSettings changed(copy, QSettings::IniFormat);
-        FUZZ_REQUIRE(changed.allKeys() == keys);
-        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(changed.value(key)) == value);
-    }
+    QSettings changed(copy, QSettings::IniFormat);
+    FUZZ_REQUIRE(changed.allKeys() == keys);
+    FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(changed.value(key)) == value);
     const bool verifies = subject().verifyFile(copy);
-    WorkspaceFiles::remove(copy);
+    WorkspaceFiles::remove(changed);
     return verifies;
 }
 
@@ -141,15 +139,15 @@ void openEditAndExport(const QByteArray& content, int mode)
     store.observers().first()->saveValue("Gain", 5);
     const QString exported = fuzz::folder().filePath("exported.ini");
     store.exportWorkspace(exported, QString());
-    if (QFileInfo::exists(exported)) {
-        FUZZ_REQUIRE(store.verifyFile(exported));
-        QSettings settings(exported, QSettings::IniFormat);
-        // The edit reached the export, whatever the file held before.
-        FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(settings.value("Input_IN1/Gain")) == "5");
-        FUZZ_REQUIRE(!changedStillVerifies(settings));
-    }
+    if (!QFileInfo::exists(exported))
+        return;
+    FUZZ_REQUIRE(store.verifyFile(exported));
+    QSettings settings(exported, QSettings::IniFormat);
+    // The edit reached the export, whatever the file held before.
+    FUZZ_REQUIRE(WorkspaceChecksum::valueBytes(settings.value("Input_IN1/Gain")) == "5");
+    FUZZ_REQUIRE(!changedStillVerifies(settings));
     // Gone, and forgotten by the INI store, before the next input.
-    WorkspaceFiles::remove(exported);
+    WorkspaceFiles::remove(settings);
 }
 
 } // namespace

@@ -14,6 +14,12 @@ QStringList entriesOf(const QString& folder)
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
+QByteArray contentOf(const QString& file)
+{
+    QFile read(file);
+    return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
+}
+
 void composeGain(QSettings& settings, int gain)
 {
     settings.setValue("ConfigFileHeader/DeviceName", "R74_Live");
@@ -62,22 +68,31 @@ private slots:
     }
     void cleanup()
     {
+        WorkspaceFiles::ignoreNewStamps(false);
         qputenv("TMPDIR", mTemporaryFolder);
     }
 
     // Every write, first and again over the file, leaves the target alone in
     // its folder and no staging file in the private folder; the INI store
-    // reads the new content, not what it cached of the old.
+    // reads the new content, not what it cached of the old. The same where
+    // the file system does not keep a staging file's new time stamp, and the
+    // file is read back under another name.
     void writesLeaveOnlyTheTarget_data()
     {
         QTest::addColumn<bool>("withPrivateFolder");
-        QTest::newRow("staged in the private folder") << true;
-        QTest::newRow("staged beside the target") << false;
+        QTest::addColumn<bool>("stampsIgnored");
+        for (bool withPrivateFolder : { true, false }) {
+            const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
+            QTest::addRow("%s", where) << withPrivateFolder << false;
+            QTest::addRow("%s, new stamps do not take", where) << withPrivateFolder << true;
+        }
     }
     void writesLeaveOnlyTheTarget()
     {
         QFETCH(bool, withPrivateFolder);
+        QFETCH(bool, stampsIgnored);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
+        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
@@ -92,23 +107,48 @@ private slots:
             QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
     }
 
-    // A write that cannot replace its target (a folder of that name) fails,
-    // leaves the folder as it was and no staging file in either place.
+    // A write that fails leaves the target as it was and no staging file in
+    // either place: one that cannot replace its target (a folder of that
+    // name), and one whose file does not read back as composed. A write is
+    // checked against the bytes that reached the disk, not against what the
+    // INI store holds of them: a lone surrogate, which it holds, reads back
+    // empty from its file. So too where the file system does not keep the
+    // new time stamp that makes the store parse the file again.
     void failedWriteLeavesNoStagingFile_data()
     {
-        writesLeaveOnlyTheTarget_data();
+        QTest::addColumn<bool>("withPrivateFolder");
+        QTest::addColumn<bool>("targetIsFolder");
+        QTest::addColumn<bool>("stampsIgnored");
+        for (bool withPrivateFolder : { true, false }) {
+            const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
+            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true << false;
+            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false << false;
+            QTest::addRow("%s, value does not read back, new stamps do not take", where) << withPrivateFolder << false << true;
+        }
     }
     void failedWriteLeavesNoStagingFile()
     {
         QFETCH(bool, withPrivateFolder);
+        QFETCH(bool, targetIsFolder);
+        QFETCH(bool, stampsIgnored);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
+        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
         const QString folder = freshFolder();
-        const QString target = folder + "/R74_Live_Folder.ini";
-        QVERIFY(QDir().mkpath(target));
+        const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
-        QVERIFY(!files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
-        QVERIFY(QFileInfo(target).isDir());
-        QCOMPARE(entriesOf(folder), QStringList());
+        if (targetIsFolder)
+            QVERIFY(QDir().mkpath(target));
+        else
+            QVERIFY(files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
+        const QByteArray before = contentOf(target);
+        QVERIFY(!files.write(target, [targetIsFolder](QSettings& settings) {
+            composeGain(settings, 2);
+            if (!targetIsFolder)
+                settings.setValue("Input_IN1/Name", QString(QChar(0xD800)));
+        }));
+        QCOMPARE(QFileInfo(target).isDir(), targetIsFolder);
+        QCOMPARE(contentOf(target), before);
+        QCOMPARE(entriesOf(folder), targetIsFolder ? QStringList() : QStringList { "R74_Live_Kept.ini" });
         const QString privateCopy = files.workingCopyPath(target);
         if (withPrivateFolder)
             QCOMPARE(entriesOf(QFileInfo(privateCopy).path()), QStringList());
