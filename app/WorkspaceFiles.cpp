@@ -60,16 +60,19 @@ bool readWhole(QFile& file, QIODevice::OpenMode mode, QByteArray& bytes)
 }
 
 bool gNewStampsIgnored = false;
+bool gNewStampsRefused = false;
 
-// Gives file the time stamp wanted; stampTook tells whether the file system
-// kept it to the millisecond, as the INI store compares it (one whose time
-// stamps are coarser rounds it back). False when it cannot be set at all.
-bool restamp(QFileDevice& file, const QDateTime& wanted, bool& stampTook)
+// What became of the new time stamp a staging file is given: kept to the
+// millisecond, as the INI store compares it; not kept (a file system whose
+// time stamps are coarser rounds it back); or refused (one that lets no
+// program set a time stamp, as some network mounts do).
+enum class NewStamp { Kept, NotKept, Refused };
+
+NewStamp restamp(QFileDevice& file, const QDateTime& wanted)
 {
-    if (!gNewStampsIgnored && !file.setFileTime(wanted, QFileDevice::FileModificationTime))
-        return false;
-    stampTook = file.fileTime(QFileDevice::FileModificationTime) == wanted;
-    return true;
+    if (gNewStampsRefused || (!gNewStampsIgnored && !file.setFileTime(wanted, QFileDevice::FileModificationTime)))
+        return NewStamp::Refused;
+    return file.fileTime(QFileDevice::FileModificationTime) == wanted ? NewStamp::Kept : NewStamp::NotKept;
 }
 
 // The same as readWhole, then the file is given a time stamp the INI store has
@@ -77,13 +80,14 @@ bool restamp(QFileDevice& file, const QDateTime& wanted, bool& stampTook)
 // valid): the store takes a file for unchanged while its size and time stamp
 // are, so where the stamp took, its next look at the file parses these bytes
 // again rather than what it cached.
-bool readWholeAndRestamp(const QString& path, QByteArray& bytes, const QDateTime& floor, bool& stampTook)
+bool readWholeAndRestamp(const QString& path, QByteArray& bytes, const QDateTime& floor, NewStamp& stamp)
 {
     QFile file(path);
     if (!readWhole(file, QIODevice::ReadWrite, bytes))
         return false;
     const QDateTime unseen = file.fileTime(QFileDevice::FileModificationTime).addMSecs(1);
-    return restamp(file, floor.isValid() ? std::max(floor, unseen) : unseen, stampTook);
+    stamp = restamp(file, floor.isValid() ? std::max(floor, unseen) : unseen);
+    return true;
 }
 
 // Most writes go to a folder that exists: one look at it, not a mkdir that
@@ -214,6 +218,11 @@ void WorkspaceFiles::copyKeys(const QSettings& source, QSettings& target)
 void WorkspaceFiles::ignoreNewStamps(bool ignore)
 {
     gNewStampsIgnored = ignore;
+}
+
+void WorkspaceFiles::refuseNewStamps(bool refuse)
+{
+    gNewStampsRefused = refuse;
 }
 
 void WorkspaceFiles::remove(const QString& file)
@@ -348,12 +357,16 @@ bool WorkspaceFiles::writeStaged(QSettings& settings, const QString& target, boo
     // workspace is an empty file. Read to its end: these bytes are what the
     // target gets. The new time stamp makes the store's next sync parse the
     // file from the disk, and a private target keeps it (later than the one
-    // it replaces).
+    // it replaces, so it needs it). Any other target is given a time stamp
+    // of its own when it is replaced, and where its staging file's did not
+    // take, the file is read back under a fresh name.
     const QString staging = settings.fileName();
     QByteArray bytes;
-    bool stampTook = false;
-    if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime(), stampTook))
+    NewStamp stamp = NewStamp::Refused;
+    if (!readWholeAndRestamp(staging, bytes, toPrivate ? stampAfter(target) : QDateTime(), stamp)
+        || (toPrivate && stamp == NewStamp::Refused))
         return false;
+    const bool stampTook = stamp == NewStamp::Kept;
     if (stampTook)
         settings.sync();
     if (!(stampTook ? holdsExactly(settings, expected) : holdsUnderFreshName(staging, target, expected)))

@@ -77,6 +77,9 @@ public:
     // INI store's millisecond, where a staging file keeps its own stamp and
     // not the new one it is given.
     static void ignoreNewStamps(bool ignore);
+    // For tests: acts as a file system that lets no program set a file's time
+    // stamp (as some network mounts do for files of another owner).
+    static void refuseNewStamps(bool refuse);
 
     // Where the working copy of file goes: the private folder, owner-only and
     // under a name nobody can predict, removed with this object. Empty when

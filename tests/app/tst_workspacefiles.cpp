@@ -20,6 +20,15 @@ QByteArray contentOf(const QString& file)
     return read.open(QIODevice::ReadOnly) ? read.readAll() : QByteArray();
 }
 
+// How the file system treats the new time stamp a staging file is given.
+enum class NewStamps { Kept, NotKept, Refused };
+
+void actOn(NewStamps stamps)
+{
+    WorkspaceFiles::ignoreNewStamps(stamps == NewStamps::NotKept);
+    WorkspaceFiles::refuseNewStamps(stamps == NewStamps::Refused);
+}
+
 void composeGain(QSettings& settings, int gain)
 {
     settings.setValue("ConfigFileHeader/DeviceName", "R74_Live");
@@ -27,6 +36,8 @@ void composeGain(QSettings& settings, int gain)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(NewStamps)
 
 // Whole-file writes, staged in the private folder or, without one, beside the
 // target: what they leave behind and what the INI store reads afterwards.
@@ -68,7 +79,7 @@ private slots:
     }
     void cleanup()
     {
-        WorkspaceFiles::ignoreNewStamps(false);
+        actOn(NewStamps::Kept);
         qputenv("TMPDIR", mTemporaryFolder);
     }
 
@@ -76,23 +87,25 @@ private slots:
     // its folder and no staging file in the private folder; the INI store
     // reads the new content, not what it cached of the old. The same where
     // the file system does not keep a staging file's new time stamp, and the
-    // file is read back under another name.
+    // file is read back under another name, and where it refuses to set one
+    // (the target is given its own when it is replaced).
     void writesLeaveOnlyTheTarget_data()
     {
         QTest::addColumn<bool>("withPrivateFolder");
-        QTest::addColumn<bool>("stampsIgnored");
+        QTest::addColumn<NewStamps>("stamps");
         for (bool withPrivateFolder : { true, false }) {
             const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
-            QTest::addRow("%s", where) << withPrivateFolder << false;
-            QTest::addRow("%s, new stamps do not take", where) << withPrivateFolder << true;
+            QTest::addRow("%s", where) << withPrivateFolder << NewStamps::Kept;
+            QTest::addRow("%s, new stamps do not take", where) << withPrivateFolder << NewStamps::NotKept;
+            QTest::addRow("%s, new stamps refused", where) << withPrivateFolder << NewStamps::Refused;
         }
     }
     void writesLeaveOnlyTheTarget()
     {
         QFETCH(bool, withPrivateFolder);
-        QFETCH(bool, stampsIgnored);
+        QFETCH(NewStamps, stamps);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
-        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
+        actOn(stamps);
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
@@ -113,26 +126,27 @@ private slots:
     // checked against the bytes that reached the disk, not against what the
     // INI store holds of them: a lone surrogate, which it holds, reads back
     // empty from its file. So too where the file system does not keep the
-    // new time stamp that makes the store parse the file again.
+    // new time stamp that makes the store parse the file again, or refuses
+    // to set one.
     void failedWriteLeavesNoStagingFile_data()
     {
         QTest::addColumn<bool>("withPrivateFolder");
         QTest::addColumn<bool>("targetIsFolder");
-        QTest::addColumn<bool>("stampsIgnored");
+        QTest::addColumn<NewStamps>("stamps");
         for (bool withPrivateFolder : { true, false }) {
             const char* where = withPrivateFolder ? "staged in the private folder" : "staged beside the target";
-            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true << false;
-            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false << false;
-            QTest::addRow("%s, value does not read back, new stamps do not take", where) << withPrivateFolder << false << true;
+            QTest::addRow("%s, target is a folder", where) << withPrivateFolder << true << NewStamps::Kept;
+            QTest::addRow("%s, value does not read back", where) << withPrivateFolder << false << NewStamps::Kept;
+            QTest::addRow("%s, value does not read back, new stamps do not take", where) << withPrivateFolder << false << NewStamps::NotKept;
+            QTest::addRow("%s, value does not read back, new stamps refused", where) << withPrivateFolder << false << NewStamps::Refused;
         }
     }
     void failedWriteLeavesNoStagingFile()
     {
         QFETCH(bool, withPrivateFolder);
         QFETCH(bool, targetIsFolder);
-        QFETCH(bool, stampsIgnored);
+        QFETCH(NewStamps, stamps);
         QVERIFY(useTemporaryFolder(withPrivateFolder));
-        WorkspaceFiles::ignoreNewStamps(stampsIgnored);
         const QString folder = freshFolder();
         const QString target = folder + "/R74_Live_Kept.ini";
         WorkspaceFiles files;
@@ -141,6 +155,7 @@ private slots:
         else
             QVERIFY(files.write(target, [](QSettings& settings) { composeGain(settings, 1); }));
         const QByteArray before = contentOf(target);
+        actOn(stamps);
         QVERIFY(!files.write(target, [targetIsFolder](QSettings& settings) {
             composeGain(settings, 2);
             if (!targetIsFolder)
