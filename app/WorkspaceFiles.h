@@ -20,9 +20,11 @@ class QTemporaryDir;
 // there is none); the staging file is given a time stamp the INI store has not
 // seen for it, so that the same settings object parses it again from its
 // bytes (where the file system does not keep that stamp to the millisecond,
-// the file is parsed under a fresh name by a settings object of its own),
-// which must equal what was composed (the INI store does not notice a
-// short write, so a full disk could otherwise cut a file short); the bytes
+// or refuses to set it, the file is parsed under a fresh name by a settings
+// object of its own; a refused stamp fails the write of a working copy or
+// mirror, which needs a stamp later than the copy it replaces), which must
+// equal what was composed (the INI store does not notice a short write, so a
+// full disk could otherwise cut a file short); the bytes
 // then replace the target atomically (QSaveFile: a temporary file beside it,
 // synced, then a rename; a working copy or mirror in the private folder is
 // replaced by the checked staging file itself, unsynced). After any failure
