@@ -32,7 +32,7 @@ ComboBoxS1M2& ComboBoxS1M2::setFont(const QFont& font)
     // resize it gets before it first shows, not for the size it was made
     // with (each sheet set re-resolves the box and its list; each fit loads
     // a font engine per size it tries).
-    if (mFirstSize.awaited())
+    if (mFirstSize.awaited(this))
         return *this;
     followHeight();
     fitFont();

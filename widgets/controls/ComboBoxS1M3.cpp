@@ -51,7 +51,7 @@ ComboBoxS1M3& ComboBoxS1M3::setFont(const QFont& font)
 ComboBoxS1M3& ComboBoxS1M3::setArrowRatio(double ratio)
 {
     mArrowRatio = ratio;
-    if (!mFirstSize.awaited())
+    if (!mFirstSize.awaited(this))
         applyStyle();
     return *this;
 }

@@ -4,11 +4,10 @@
 
 void FirstSize::record(const QWidget* widget)
 {
-    mWidget = widget;
     mBuiltSize = widget->size();
 }
 
-bool FirstSize::awaited() const
+bool FirstSize::awaited(const QWidget* widget) const
 {
-    return mWidget && mWidget->testAttribute(Qt::WA_PendingResizeEvent) && mWidget->size() == mBuiltSize;
+    return mBuiltSize.isValid() && widget->testAttribute(Qt::WA_PendingResizeEvent) && widget->size() == mBuiltSize;
 }

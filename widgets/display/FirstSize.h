@@ -18,9 +18,9 @@ public:
     // box made editable takes its line edit's size).
     void record(const QWidget* widget);
 
-    bool awaited() const;
+    // Of the widget recorded; false before the record.
+    bool awaited(const QWidget* widget) const;
 
 private:
-    const QWidget* mWidget = nullptr;
     QSize mBuiltSize;
 };
