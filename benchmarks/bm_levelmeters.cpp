@@ -7,6 +7,8 @@
 #include "editors/CompressorS1M1.h"
 #include "editors/EqualizerWindowCore.h"
 #include "mainwindow/MainWindow_R74.h"
+#include "widgets/display/LevelMeter.h"
+#include "widgets/display/MeterClock.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M4.h"
 #include "widgets/display/VolumeMeterS1M5.h"
@@ -165,6 +167,32 @@ void BM_FortyMetersReportTimerOnly(benchmark::State& state)
     runPage(state, Feed::Idle);
 }
 
+// One frame of the forty meters, stepped rather than timed: a round of music
+// levels (the same seeded rounds every run), each meter's frame of the clock,
+// and the window's repaint. Its CPU time per frame, times fifty, is the
+// meters' share of BM_FortyMetersMusicAt50Hz without the timers' wake-ups;
+// run it under callgrind to count instructions.
+void BM_FortyMetersFrame(benchmark::State& state)
+{
+    MeterPage page;
+    QCoreApplication::processEvents();
+    const QList<LevelMeter*> meters = page.window.findChildren<LevelMeter*>();
+    std::mt19937 random(74);
+    std::uniform_int_distribution<int> jitter(-60, 60);
+    std::vector<int> levels(page.feeds.size(), -250);
+    for (auto _ : state) {
+        for (size_t i = 0; i < page.feeds.size(); ++i) {
+            levels[i] = std::clamp(levels[i] + jitter(random), -600, -10);
+            page.feeds[i](levels[i]);
+        }
+        for (LevelMeter* meter : meters)
+            meter->in_mTimerMeter_timeout();
+        // Posted events only: the clock's own timer would add frames.
+        QCoreApplication::sendPostedEvents();
+    }
+    state.counters["paints_per_frame"] = benchmark::Counter(double(page.counter.paints), benchmark::Counter::kAvgIterations);
+}
+
 // One meter repainted for a rise of 1 dB and a fall tick of 1 dB, through the
 // whole repaint path of a shown window.
 template <class Meter>
@@ -196,12 +224,24 @@ BENCHMARK(BM_FortyMetersMusicAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecon
 BENCHMARK(BM_FortyMetersConstantAt50Hz)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyMetersNoInput)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FortyMetersReportTimerOnly)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FortyMetersFrame)->Unit(benchmark::kMicrosecond);
+// Under callgrind, each alone: the difference is a hundred frames.
+BENCHMARK(BM_FortyMetersFrame)->Iterations(10);
+BENCHMARK(BM_FortyMetersFrame)->Iterations(110);
 BENCHMARK_TEMPLATE(BM_MeterStep, WithoutGain<VolumeMeterS1M1>)->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(BM_MeterStep, VolumeMeterS1M4)->Unit(benchmark::kMicrosecond);
 
 namespace {
 
 enum class Levels { Moving, Resting, None };
+
+// A channel's level at a moment, moving as the simulated R74's levels do: a
+// slow sine, each channel in its own phase.
+int movingLevel(double seconds, int channel)
+{
+    const double phase = 2.0 * M_PI * 0.4 * seconds + 0.7 * channel;
+    return int(std::lround(-300.0 + 200.0 * std::sin(phase)));
+}
 enum class Dialogs { Closed, OneEqualizerOpen };
 
 // Every level the device reports, as reports to a shown main window on the
@@ -226,8 +266,7 @@ void runWindowMeters(benchmark::State& state, Levels levels, Dialogs dialogs = D
         const double seconds = double(++round) * intervalMs / 1000.0;
         int channel = 0;
         for (int id : r74reports::kLevelIds) {
-            const double phase = 2.0 * M_PI * 0.4 * seconds + 0.7 * channel++;
-            const int level = levels == Levels::Moving ? int(std::lround(-300.0 + 200.0 * std::sin(phase))) : -200;
+            const int level = levels == Levels::Moving ? movingLevel(seconds, channel++) : -200;
             r74reports::deliver(window, r74reports::received(id, level));
         }
         return long(std::size(r74reports::kLevelIds));
@@ -281,6 +320,31 @@ void BM_CompressorDialogMetersMoving(benchmark::State& state)
     measureWhileFeeding(state, counter, intervalMs, true, feedRound, "levels_per_s");
 }
 
+// One frame of a shown main window on the mode page of range 0, stepped as
+// BM_FortyMetersFrame is: a round of every level the device reports (moving
+// as in BM_WindowMetersMoving at a round every 20 ms), each meter's frame of
+// the clock, and the window's repaint. Run it under callgrind to count
+// instructions per frame.
+void BM_WindowMetersFrame(benchmark::State& state)
+{
+    QSettings().setValue("AutoCheckForUpdates", false);
+    MainWindow_R74 window;
+    window.setPage(int(state.range(0)));
+    window.show();
+    QCoreApplication::processEvents();
+    const QList<LevelMeter*> meters = window.findChildren<LevelMeter*>();
+    long round = 0;
+    for (auto _ : state) {
+        const double seconds = double(++round) * MeterClock::kFrameMs / 1000.0;
+        int channel = 0;
+        for (int id : r74reports::kLevelIds)
+            r74reports::deliver(window, r74reports::received(id, movingLevel(seconds, channel++)));
+        for (LevelMeter* meter : meters)
+            meter->in_mTimerMeter_timeout();
+        QCoreApplication::sendPostedEvents();
+    }
+}
+
 // Mode pages 2 Mobile, 3 Live, 4 Easy, 5 Pro; a round every 100 ms (the
 // simulated R74's rate) and every 20 ms. One second each: run them with
 // --benchmark_repetitions=5 and read the medians.
@@ -295,6 +359,7 @@ void pagesAndRates(benchmark::internal::Benchmark* bench)
 } // namespace
 
 BENCHMARK(BM_WindowMetersMoving)->Apply(pagesAndRates);
+BENCHMARK(BM_WindowMetersFrame)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowMetersResting)->Apply(pagesAndRates);
 BENCHMARK(BM_WindowMetersMovingEqualizerOpen)->Apply(pagesAndRates);
 BENCHMARK(BM_CompressorDialogMetersMoving)

@@ -85,11 +85,25 @@ void LevelMeter::in_mTimerMeter_timeout()
             requestRepaint(changedArea(*bar, before));
     }
     if (!mPendingRepaint.isEmpty()) {
-        update(mPendingRepaint);
+        update(repaintArea());
         mPendingRepaint = QRegion();
     }
     if (!isFalling())
         leaveClock();
+}
+
+// An opaque meter repaints the one rectangle around its changes: the window
+// gathers every widget's repaint in one region, and a meter's few rectangles
+// at rows of their own split that region into many more (a page's meters at
+// different levels made the gathering cost more than their painting). What
+// lies between them is the meter's own and paints the same again. A meter
+// with the widgets behind it showing through repaints only what changed, so
+// that they repaint no more.
+QRegion LevelMeter::repaintArea() const
+{
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        return mPendingRepaint.boundingRect();
+    return mPendingRepaint;
 }
 
 bool LevelMeter::isFalling() const
@@ -440,10 +454,11 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
 }
 
 // A level change repaints a few rows of a tall bar: rows between the corners
-// are filled as a rectangle, others traced in the outline cut around them. A
-// whole tall bar (every meter of a page shown) traces each end in the outline
-// cut around the end's rows, kept to them, and fills the rows between: tracing
-// the whole height cost most of a page's meter paints.
+// are filled as a rectangle, rows of the top end and below composed from
+// pictures (RoundedEndPicture), others traced in the outline cut around them.
+// A whole tall bar (every meter of a page shown) traces each end in the
+// outline cut around the end's rows, kept to them, and fills the rows
+// between: tracing the whole height cost most of a page's meter paints.
 void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius)
 {
     const QRect asked = mPaintRegion.boundingRect() & shape;
@@ -455,6 +470,11 @@ void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal ra
     const QRect cut = cutAround(shape, asked, room);
     // Each end: its corners and the rows up to `room` past them.
     const int endRows = room + 1;
+    // A level moving near the top of a tall fill: its end and the rows below
+    // it composed from pictures, where they give the traced pixels.
+    const bool onlyTheTopEnd = !asked.isEmpty() && cut.top() == shape.top() && cut.bottom() < shape.bottom();
+    if (onlyTheTopEnd && shape.height() > 4 * endRows && mEnds.drawTop(painter, shape, asked, radius, room))
+        return;
     if (cut != shape || shape.height() <= 4 * endRows || !onWholeDeviceRows(painter)) {
         painter.drawRoundedRect(cut, radius, radius);
         return;

@@ -4,6 +4,7 @@
 #include "widgets/display/MeterChannel.h"
 #include "widgets/display/MeterScale.h"
 #include "widgets/display/PeakReadout.h"
+#include "widgets/display/RoundedEndPicture.h"
 
 #include <QColor>
 #include <QFont>
@@ -154,6 +155,7 @@ private:
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
     void requestRepaint(const QRect& area);
+    QRegion repaintArea() const;
     void joinClock();
     void leaveClock();
     void refitFont();
@@ -171,6 +173,7 @@ private:
     QColor mBackground { 22, 22, 22 };
     bool mScaleLineHidden = false;
     QRegion mPaintRegion;
+    RoundedEndPicture mEnds;
     QHash<QString, Label> mLabels;
     QHash<int, Label> mNumberLabels;
     qreal mAscent = 0;

@@ -365,15 +365,28 @@ private slots:
         QVERIFY(recorder.painted.contains(meter.bar(0).barRect().center()));
     }
 
-    void aLevelRepaintsOnlyItsBar()
+    // A level change repaints its bars: an opaque meter the one rectangle
+    // around them (what lies between is its own), a see-through one only the
+    // bars, so that the widgets behind it repaint no more.
+    void aLevelRepaintsOnlyAroundItsBars_data()
     {
-        VolumeMeterS1M4 meter;
+        QTest::addColumn<QColor>("background");
+        QTest::newRow("opaque") << QColor(22, 22, 22);
+        QTest::newRow("see-through") << QColor(Qt::transparent);
+    }
+    void aLevelRepaintsOnlyAroundItsBars()
+    {
+        QFETCH(QColor, background);
+        VolumeMeterS1M7 meter;
+        meter.setBackgroundColor(background);
         showAtRest(meter, QSize(100, 300));
         PaintRecorder recorder(&meter);
-        meter.setVolume(-300, 0);
+        meter.setVolumeLeft(-300);
+        meter.setVolumeRight(-120);
         QTRY_VERIFY(recorder.paints > 0);
         const QRegion bars = QRegion(meter.bar(0).barRect()) + meter.bar(1).barRect();
-        QCOMPARE(recorder.painted.subtracted(bars), QRegion());
+        const QRegion allowed = background.alpha() == 255 ? QRegion(bars.boundingRect()) : bars;
+        QCOMPARE(recorder.painted.subtracted(allowed), QRegion());
     }
 
     // A hidden gained bar still follows its levels (it shows them when it

@@ -1,0 +1,155 @@
+#include "widgets/display/RoundedEndPicture.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+const QColor kBehind(60, 60, 60);
+
+// A meter's bar fills: opaque and half see-through vertical gradients, and a
+// bar background's solid colour.
+QBrush brushFor(const QString& kind, const QRect& bar)
+{
+    if (kind == "solid")
+        return QColor(22, 22, 22);
+    const int alpha = kind == "see-through" ? 128 : 255;
+    QLinearGradient gradient(bar.topLeft(), bar.bottomLeft());
+    gradient.setColorAt(0, QColor(246, 72, 71, alpha));
+    gradient.setColorAt(0.1, QColor(167, 125, 67, alpha));
+    gradient.setColorAt(0.2, QColor(15, 150, 64, alpha));
+    gradient.setColorAt(1, QColor(0, 150, 65, alpha));
+    return gradient;
+}
+
+// A widget's picture at `scale` device pixels per pixel, placed `offset`
+// device pixels into its window's picture, with what lies behind a bar.
+QImage windowPicture(const QSize& size, int scale)
+{
+    QImage picture(size * scale, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(kBehind);
+    return picture;
+}
+
+// Paints on the picture as a meter paints its rows, asked rows clipped.
+void paintRows(QImage& picture, const QPoint& offset, const QRect& rows, const QBrush& brush,
+               const std::function<void(QPainter&)>& draw)
+{
+    QPainter painter(&picture);
+    painter.translate(offset);
+    painter.setClipRect(rows);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(brush);
+    draw(painter);
+}
+
+} // namespace
+
+class TestRoundedEndPicture : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The rows of a fill's top end and below, as a moving level repaints
+    // them, are the pixels of the whole fill traced: for every top of the fill
+    // in a tall widget, in widgets placed anywhere in their window.
+    void composedRowsAreTheTracedPixels_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<int>("scale");
+        QTest::addColumn<QString>("brush");
+        QTest::addColumn<QPoint>("offset");
+        // Radius 1 at one device pixel per pixel covers its corners by the
+        // outline's place; the others alike everywhere.
+        const struct
+        {
+            int width;
+            qreal radius;
+        } shapes[] = { { 5, 1 }, { 8, 2 }, { 12, 3.6 }, { 9, 0.9 }, { 12, 4 } };
+        for (const auto& shape : shapes) {
+            for (int scale : { 1, 2 }) {
+                for (const QString brush : { "gradient", "see-through", "solid" }) {
+                    QTest::addRow("%d wide, radius %g, at %d, %s", shape.width, shape.radius, scale, qPrintable(brush))
+                        << shape.width << shape.radius << scale << brush << QPoint(37, 77);
+                }
+            }
+        }
+    }
+    void composedRowsAreTheTracedPixels()
+    {
+        QFETCH(int, width);
+        QFETCH(qreal, radius);
+        QFETCH(int, scale);
+        QFETCH(QString, brush);
+        QFETCH(QPoint, offset);
+        const int room = int(std::ceil(radius)) + 2;
+        const QSize widget(width + 70, 300);
+        RoundedEndPicture ends;
+        for (const int left : { 3, 66 }) {
+            const QRect bar(left, 4, width, 280);
+            for (int top = bar.top(); top < bar.bottom() - 4 * (room + 1); top += 7) {
+                const QRect shape(bar.left(), top, bar.width(), bar.bottom() - top);
+                // The rows a level moving to this top repaints.
+                const QRect rows(bar.left(), std::max(bar.top(), top - 9), bar.width(), 9 + room + 4);
+                QImage expected = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
+                paintRows(expected, offset, rows, brushFor(brush, bar),
+                          [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
+                QImage composed = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
+                bool drawn = false;
+                paintRows(composed, offset, rows, brushFor(brush, bar), [&](QPainter& painter) {
+                    drawn = ends.drawTop(painter, shape, rows & shape, radius, room);
+                });
+                QVERIFY(drawn);
+                QVERIFY2(composed == expected, qPrintable(QString("left %1, top %2").arg(left).arg(top)));
+            }
+        }
+    }
+
+    // Where pictures cannot give those pixels nothing is drawn, and the caller traces.
+    void refusesWhatPicturesCannotGive_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : { "between device pixels", "radial gradient", "slanted gradient", "with a pen",
+                                  "without antialiasing", "half opaque" })
+            QTest::newRow(kind) << QString(kind);
+    }
+    void refusesWhatPicturesCannotGive()
+    {
+        QFETCH(QString, kind);
+        const QRect bar(3, 4, 12, 280);
+        const QRect shape(bar.left(), 100, bar.width(), bar.bottom() - 100);
+        const QRect rows(bar.left(), 95, bar.width(), 20);
+        QBrush brush = brushFor("gradient", bar);
+        if (kind == "radial gradient")
+            brush = QRadialGradient(bar.center(), 20);
+        if (kind == "slanted gradient")
+            brush = QLinearGradient(bar.topLeft(), bar.bottomRight());
+        QImage picture = windowPicture(QSize(40, 300), 1);
+        const QImage before = picture;
+        RoundedEndPicture ends;
+        bool drawn = true;
+        paintRows(picture, QPoint(), rows, brush, [&](QPainter& painter) {
+            if (kind == "between device pixels")
+                painter.scale(1.5, 1.5);
+            if (kind == "with a pen")
+                painter.setPen(Qt::red);
+            if (kind == "without antialiasing")
+                painter.setRenderHint(QPainter::Antialiasing, false);
+            if (kind == "half opaque")
+                painter.setOpacity(0.5);
+            drawn = ends.drawTop(painter, shape, rows, 4, 6);
+        });
+        QVERIFY(!drawn);
+        QCOMPARE(picture, before);
+    }
+};
+
+QTEST_MAIN(TestRoundedEndPicture)
+#include "tst_roundedendpicture.moc"
