@@ -517,10 +517,17 @@ void LevelMeter::paintScale(QPainter& painter, const QRect& bar, std::initialize
     }
     if (!needsPaint(mScaleRect))
         return;
-    const QVector<MeterScale::Mark>& marks = mScale->marks();
-    for (int i = 0; i < marks.size(); ++i) {
-        const Label& label = labelOf(marks.at(i).label);
+    // A repaint of a few rows draws the labels that reach them, wherever
+    // across: a label's glyphs lie within an ascent above and below its
+    // baseline, and a row more for their antialiased edges.
+    const int reach = int(std::ceil(mAscent)) + 1;
+    for (const MeterScale::Mark& mark : mScale->marks()) {
+        const qreal baseline = mScale->markY(bar, mark.decibels);
+        const int rows = int(std::floor(baseline));
+        if (!needsPaint(QRect(0, rows - reach, width(), 2 * reach + 1)))
+            continue;
+        const Label& label = labelOf(mark.label);
         const int x = mScaleRect.x() + (mScaleRect.width() - label.advance) / 2;
-        drawLabel(painter, label, QPointF(x, mScale->markY(bar, marks.at(i).decibels)));
+        drawLabel(painter, label, QPointF(x, baseline));
     }
 }
