@@ -84,17 +84,32 @@ constexpr qsizetype kMaxCoverages = 4096;
 // picture's border would be cut there, and covers its pixels otherwise.
 constexpr int kCoverageMargin = 1;
 
+QImage tracedCoverage(const QPoint& place, const CoverageKey& key);
+
 // The coverage of the outline of width x height pixels with the corners of
 // radius, at its place in the widget and the scale, in the alpha of each
-// device pixel.
+// device pixel. The places of one outline share the few pictures they make.
 const QImage& coverage(const QPoint& place, const CoverageKey& key)
 {
     static QHash<CoverageKey, QImage> traced;
+    static std::vector<QImage> distinct;
     const auto found = traced.constFind(key);
     if (found != traced.cend())
         return *found;
-    if (traced.size() >= kMaxCoverages)
+    if (traced.size() >= kMaxCoverages) {
         traced.clear();
+        distinct.clear();
+    }
+    const QImage picture = tracedCoverage(place, key);
+    const auto same = std::find(distinct.begin(), distinct.end(), picture);
+    if (same != distinct.end())
+        return *traced.insert(key, *same);
+    distinct.push_back(picture);
+    return *traced.insert(key, picture);
+}
+
+QImage tracedCoverage(const QPoint& place, const CoverageKey& key)
+{
     const int scale = key.scale;
     QImage picture((key.width + 2 * kCoverageMargin) * scale, (key.height + 2 * kCoverageMargin) * scale,
                    QImage::Format_ARGB32_Premultiplied);
@@ -107,7 +122,7 @@ const QImage& coverage(const QPoint& place, const CoverageKey& key)
     painter.setBrush(Qt::white);
     painter.drawRoundedRect(QRect(place, QSize(key.width, key.height)), key.radius, key.radius);
     painter.end();
-    return *traced.insert(key, picture);
+    return picture;
 }
 
 } // namespace
