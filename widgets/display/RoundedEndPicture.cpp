@@ -186,8 +186,8 @@ const RoundedEndPicture::Column& RoundedEndPicture::columnFor(const QPainter& pa
     // later ends of the same bar find their rows here.
     const int scale = int(toDevice.m11());
     const int top = std::min(firstRow, std::max(0, int(toDevice.dy())));
-    const QRect widgetRows = painter.device() ? QRect(0, 0, 1, painter.device()->height()) : QRect();
-    const int bottom = std::max(lastRow, int(toDevice.dy()) + widgetRows.height() * scale - 1);
+    const int deviceRows = painter.device() ? painter.device()->height() * scale : 0;
+    const int bottom = std::max(lastRow, int(toDevice.dy()) + deviceRows - 1);
     // Filled from device row 0 under the painter's own vertical mapping; the
     // brush's colours along a row are all one, so the column's place across
     // does not matter.
