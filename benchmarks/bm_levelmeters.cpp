@@ -14,6 +14,7 @@
 #include "widgets/display/VolumeMeterS1M5.h"
 #include "widgets/display/VolumeMeterS1M8.h"
 
+#include "CallgrindSpan.h"
 #include "PaintCounter.h"
 #include "R74Reports.h"
 
@@ -333,6 +334,7 @@ void BM_WindowMetersFrame(benchmark::State& state)
     window.show();
     QCoreApplication::processEvents();
     const QList<LevelMeter*> meters = window.findChildren<LevelMeter*>();
+    CALLGRIND_START_INSTRUMENTATION;
     long round = 0;
     for (auto _ : state) {
         const double seconds = double(++round) * MeterClock::kFrameMs / 1000.0;
@@ -343,6 +345,7 @@ void BM_WindowMetersFrame(benchmark::State& state)
             meter->in_mTimerMeter_timeout();
         QCoreApplication::sendPostedEvents();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 
 // Mode pages 2 Mobile, 3 Live, 4 Easy, 5 Pro; a round every 100 ms (the
@@ -373,3 +376,5 @@ BENCHMARK(BM_WindowWithoutLevels)
     ->ArgsProduct({ benchmark::CreateDenseRange(2, 5, 1), { 0 } })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+// Under callgrind with --instr-atstart=no, which counts the frames only.
+BENCHMARK(BM_WindowMetersFrame)->ArgName("page")->DenseRange(2, 5)->Iterations(100);

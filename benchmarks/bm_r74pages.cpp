@@ -4,6 +4,7 @@
 
 #include "mainwindow/MainWindow_R74.h"
 
+#include "CallgrindSpan.h"
 #include "PaintCounter.h"
 #include "R74Reports.h"
 #include "WaitUntil.h"
@@ -100,6 +101,7 @@ static void BM_R74PageSwitch(benchmark::State& state)
     window->setPage(other);
     window->show();
     paints.waitForPaint(0);
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         long before = paints.counter.paints;
         window->setPage(target);
@@ -111,6 +113,9 @@ static void BM_R74PageSwitch(benchmark::State& state)
         paints.waitForPaint(before);
         state.ResumeTiming();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     destroy(window);
 }
 BENCHMARK(BM_R74PageSwitch)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+// Under callgrind with --instr-atstart=no, which counts the switches only.
+BENCHMARK(BM_R74PageSwitch)->ArgName("page")->DenseRange(2, 5)->Iterations(5);

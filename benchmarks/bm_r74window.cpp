@@ -19,6 +19,7 @@
 #include "mainwindow/MainWindow_R74.h"
 #include "widgets/display/PictureCache.h"
 
+#include "CallgrindSpan.h"
 #include "PaintCounter.h"
 #include "WaitUntil.h"
 
@@ -72,12 +73,14 @@ static void BM_R74WindowBuildAndDestroy(benchmark::State& state)
 {
     QSettings().setValue("Language", "English");
     QSettings().setValue("ScaleFactor", 1.5);
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         auto window = std::make_unique<MainWindow_R74>();
         QCoreApplication::processEvents();
         window.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 BENCHMARK(BM_R74WindowBuildAndDestroy)->Unit(benchmark::kMillisecond);
 
@@ -127,3 +130,5 @@ static void BM_R74PageResident(benchmark::State& state)
     state.counters["window_MiB"] = added;
 }
 BENCHMARK(BM_R74PageResident)->ArgName("page")->DenseRange(2, 5)->Iterations(1)->Unit(benchmark::kMillisecond);
+// Under callgrind with --instr-atstart=no, which counts the builds only.
+BENCHMARK(BM_R74WindowBuildAndDestroy)->Iterations(3);

@@ -5,6 +5,8 @@
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
 #include "widgets/controls/ButtonBoxS1M1.h"
+#include "widgets/display/LevelMeter.h"
+#include "widgets/display/MeterSurface.h"
 #include "widgets/display/StyleSheet.h"
 
 #include <QFrame>
@@ -158,6 +160,7 @@ StripBandCore& StripBandCore::setWidgetList(const QList<QWidget*>& strips)
                 Qt::UniqueConnection);
         mWidgetListAll.append(new StripRecord { false, strip });
     }
+    coverMeters();
     mWidgetAddition->setItems(names);
     mVisibleListApplied = false;
     return *this;
@@ -169,7 +172,20 @@ void StripBandCore::addOwnStrip(QWidget* strip)
     connect(strip, kStripReport, this, SLOT(in_mWidgetListAll_attributeChanged(QString, QString, QString)),
             Qt::UniqueConnection);
     mWidgetListAll.append(new StripRecord { true, strip });
+    coverMeters();
     mVisibleListApplied = false;
+}
+
+// The row's meters are painted by one surface over the row, made with the
+// first strip that has a meter.
+void StripBandCore::coverMeters()
+{
+    const QList<LevelMeter*> meters = mRow->findChildren<LevelMeter*>();
+    if (!mMeterSurface && meters.isEmpty())
+        return;
+    if (!mMeterSurface)
+        mMeterSurface = new MeterSurface(mRow);
+    mMeterSurface->cover(meters);
 }
 
 StripBandCore& StripBandCore::setVisibleList(const QStringList& names)

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 class ButtonBoxS1M1;
+class MeterSurface;
 class QLabel;
 class QScrollArea;
 class WorkspaceObserver;
@@ -122,6 +123,7 @@ protected:
 private:
     StripRecord* recordNamed(const QString& name) const;
     void deleteRecords();
+    void coverMeters();
     void hideStrip(const QString& name);
     void showStrip(const QString& name);
     QList<StripBandLayout::Item> layoutItems() const;
@@ -140,6 +142,8 @@ private:
     QScrollArea* mScrollArea = nullptr;
     int mScrollPosition = 0;
     QWidget* mRow = nullptr;
+    // Paints the row's opaque meters in one pass.
+    MeterSurface* mMeterSurface = nullptr;
     QList<StripRecord*> mWidgetListAll;
     ButtonBoxS1M1* mWidgetAddition = nullptr;
     bool mBorderVisible = true;

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/MeterClock.h"
+#include "widgets/display/MeterSurface.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -85,7 +86,7 @@ void LevelMeter::in_mTimerMeter_timeout()
             requestRepaint(changedArea(*bar, before));
     }
     if (!mPendingRepaint.isEmpty()) {
-        update(repaintArea());
+        repaintMeter(repaintArea());
         mPendingRepaint = QRegion();
     }
     if (!isFalling())
@@ -104,6 +105,31 @@ QRegion LevelMeter::repaintArea() const
     if (testAttribute(Qt::WA_OpaquePaintEvent))
         return mPendingRepaint.boundingRect();
     return mPendingRepaint;
+}
+
+// Under a surface the meter is painted there: a repaint of the meter itself
+// would find the surface over it and paint nothing.
+void LevelMeter::repaintMeter(const QRegion& area)
+{
+    if (!mSurface) {
+        update(area);
+        return;
+    }
+    mSurface->update(area.translated(mSurfaceOffset));
+    if (!mWhollyOnSurface)
+        update(area);
+}
+
+void LevelMeter::repaintMeter()
+{
+    repaintMeter(QRegion(rect()));
+}
+
+void LevelMeter::placeOnSurface(MeterSurface* surface, const QPoint& offset, bool wholly)
+{
+    mSurface = surface;
+    mSurfaceOffset = offset;
+    mWhollyOnSurface = wholly;
 }
 
 bool LevelMeter::isFalling() const
@@ -252,27 +278,27 @@ void LevelMeter::setFont(const QFont& font)
 {
     mFont = font;
     refitFont();
-    update();
+    repaintMeter();
 }
 
 void LevelMeter::setBackgroundColor(const QColor& colour)
 {
     mBackground = colour;
     updateOpaquePainting();
-    update();
+    repaintMeter();
 }
 
 void LevelMeter::setScaleLineHidden(bool hidden)
 {
     mScaleLineHidden = hidden;
-    update();
+    repaintMeter();
 }
 
 void LevelMeter::relayout()
 {
     layoutMeter(size());
     refitFont();
-    update();
+    repaintMeter();
 }
 
 int LevelMeter::share(int length, int percent)
@@ -374,7 +400,11 @@ void LevelMeter::drawLabel(QPainter& painter, const Label& label, const QPointF&
 // not repaint the strip behind it.
 void LevelMeter::updateOpaquePainting()
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, mBackground.alpha() == 255);
+    setAttribute(Qt::WA_OpaquePaintEvent, paintsAllOfItself());
+    // A surface that paints the meter learns of a change by this property's
+    // event.
+    if (property(kOpaqueProperty).toBool() != paintsAllOfItself())
+        setProperty(kOpaqueProperty, paintsAllOfItself());
 }
 
 bool LevelMeter::event(QEvent* event)
@@ -396,8 +426,13 @@ void LevelMeter::resizeEvent(QResizeEvent*)
 
 void LevelMeter::paintEvent(QPaintEvent* event)
 {
-    mPaintRegion = event->region();
     QPainter painter(this);
+    paintArea(painter, event->region());
+}
+
+void LevelMeter::paintArea(QPainter& painter, const QRegion& region)
+{
+    mPaintRegion = region;
     // Filling only the rectangles asked for spares the raster engine clipping
     // a whole-widget fill against them.
     for (const QRect& asked : mPaintRegion)

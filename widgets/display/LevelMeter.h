@@ -9,6 +9,7 @@
 #include <QColor>
 #include <QFont>
 #include <QHash>
+#include <QPointer>
 #include <QStaticText>
 #include <QRegion>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <initializer_list>
 #include <vector>
 
+class MeterSurface;
 class QPainter;
 
 // What every level meter shares: the level rules of its bars, lamps and peak
@@ -91,6 +93,10 @@ protected:
 
     // The layout of the current size, then a full repaint (after a ratio change).
     void relayout();
+    // Repaints the area, in the meter's coordinates, or all of the meter,
+    // wherever the meter is painted.
+    void repaintMeter(const QRegion& area);
+    void repaintMeter();
     // Truncated share of a length by a whole percentage (length / 100 in single precision).
     static int share(int length, int percent);
 
@@ -151,6 +157,17 @@ protected:
     virtual bool isUnseen(const QRect& area) const;
 
 private:
+    friend class MeterSurface;
+    static constexpr const char* kOpaqueProperty = "paintsAllOfItself";
+
+    // Whether the meter paints every pixel of itself (an opaque background).
+    bool paintsAllOfItself() const { return mBackground.alpha() == 255; }
+    // The meter's paint of region, in its own coordinates, on a painter set
+    // up for the meter's place on the device.
+    void paintArea(QPainter& painter, const QRegion& region);
+    // Where the meter is painted: on surface at offset, or by itself (null);
+    // wholly when every part of it that shows is on the surface.
+    void placeOnSurface(MeterSurface* surface, const QPoint& offset, bool wholly);
     static Label sharedLabel(const QFont& font, const QString& text);
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
@@ -162,6 +179,9 @@ private:
     void updateOpaquePainting();
 
     bool mOnClock = false;
+    QPointer<MeterSurface> mSurface;
+    QPoint mSurfaceOffset;
+    bool mWhollyOnSurface = false;
     QRegion mPendingRepaint;
     std::vector<MeterChannel*> mBars;
     std::vector<ClipLamp*> mLamps;

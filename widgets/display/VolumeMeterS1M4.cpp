@@ -58,7 +58,7 @@ void VolumeMeterS1M4::setHeightRatio(int clipLamp, int gap, int bar, int bottom)
 void VolumeMeterS1M4::setGainedHidden(bool hidden)
 {
     mGainedHidden = hidden;
-    update();
+    repaintMeter();
 }
 
 void VolumeMeterS1M4::in_timerClipOrigin_timeout()

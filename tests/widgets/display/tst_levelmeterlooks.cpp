@@ -1,6 +1,7 @@
 #include "support/ImageDifference.h"
 #include "support/PaintRecorder.h"
 #include "support/Screenshot.h"
+#include "widgets/display/MeterSurface.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M2.h"
 #include "widgets/display/VolumeMeterS1M3.h"
@@ -489,16 +490,17 @@ private slots:
     void partialRepaintsMatchAFullPaint_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("inAWindow");
+        QTest::addColumn<QString>("place");
         for (const QString& kind : kMeterKinds) {
-            QTest::addRow("%s alone", qPrintable(kind)) << kind << false;
-            QTest::addRow("%s in a window", qPrintable(kind)) << kind << true;
+            for (const char* place : { "alone", "in a window", "on a surface" })
+                QTest::addRow("%s %s", qPrintable(kind), place) << kind << QString(place);
         }
     }
     void partialRepaintsMatchAFullPaint()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, inAWindow);
+        QFETCH(QString, place);
+        const bool inAWindow = place != "alone";
         QWidget window;
         FedMeter fed = fedMeter(kind);
         std::unique_ptr<LevelMeter>& meter = fed.meter;
@@ -509,6 +511,8 @@ private slots:
             meter->setParent(&window);
             meter->move(13, 7);
         }
+        if (place == "on a surface")
+            (new MeterSurface(&window))->cover({ meter.get() });
         QWidget& shownWindow = inAWindow ? window : *meter;
         showAndSettle(shownWindow);
         // The second round shows the levels of the first again.
