@@ -203,7 +203,6 @@ private:
     // workspace observers.
     QObject* pageStrip(int mode, const QString& name) const;
     bool isBalanceChange(int id, int value);
-    void levelToMixer(int mode, const QString& name, bool left, int level);
     void levelToLoopbacks(const QString& source, bool left, bool right, int level);
     void buildFrameRoutes();
     void buildInputRoutes();

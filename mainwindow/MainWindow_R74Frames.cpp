@@ -291,20 +291,12 @@ void MainWindow_R74::handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame)
         return;
     }
     // IN 1 reports each item on its number, IN 2 on the next one.
-    struct InputEqualizer {
-        EqualizerS1M2& equalizer;
-        bool leftOnMixer;
-    };
-    const InputEqualizer inputs[] = { { mEqualizerIN1, true }, { mEqualizerIN2, false } };
+    EqualizerS1M2* const inputs[] = { &mEqualizerIN1, &mEqualizerIN2 };
     switch (item) {
     case 0x0B:
-    case 0x0C: {
-        const InputEqualizer& input = inputs[item - 0x0B];
-        input.equalizer.setMeterOutputLeft(value);
-        levelToMixer(PageLive, "Mixer_IN12", input.leftOnMixer, value);
-        levelToMixer(PageProf, "Mixer_IN12", input.leftOnMixer, value);
+    case 0x0C:
+        mFrameRoutes.run(frame.id, mMode, value);
         break;
-    }
     case 0x0F:
         mEqualizerIN1.setSwitch(on(value), false);
         showInputEq(mMbleInputIN1, mLiveInputIN1, mProfInputIN1, on(value));
@@ -315,7 +307,7 @@ void MainWindow_R74::handleFrameEqualizerIN(const DeviceType1::FrameInfo& frame)
         break;
     case 0x12:
     case 0x13:
-        inputs[item - 0x12].equalizer.setGainOutputLeft(float(value));
+        inputs[item - 0x12]->setGainOutputLeft(float(value));
         break;
     default:
         break;
@@ -377,12 +369,6 @@ QObject* MainWindow_R74::pageStrip(int mode, const QString& name) const
             return strip;
     }
     return nullptr;
-}
-
-void MainWindow_R74::levelToMixer(int mode, const QString& name, bool left, int level)
-{
-    if (const MeterSides sides = mixerSides(pageStrip(mode, name)))
-        (left ? sides.left : sides.right)(level);
 }
 
 // Each loopback strip of the current page (Live or Pro) whose last sent
@@ -534,6 +520,21 @@ void MainWindow_R74::buildInputRoutes()
         });
         routes.onEveryPage(base | 0x0A, [&prof](int v) { prof.setAnti(on(v)); });
     }
+
+    // The input equalisers' output levels, IN 1's on the left of the IN 1-2
+    // mixers and IN 2's on the right, on whichever page is shown.
+    const MeterSides liveIN12 = mixerSides(pageStrip(PageLive, "Mixer_IN12"));
+    const MeterSides proIN12 = mixerSides(pageStrip(PageProf, "Mixer_IN12"));
+    const auto routeEqualizerLevel = [&](int item, EqualizerS1M2& equalizer, bool left) {
+        const int id = 0x9000 | kEqualizerChannel << 8 | item;
+        routes.onEveryPage(id, [&equalizer](int v) { equalizer.setMeterOutputLeft(v); });
+        for (const MeterSides* mixer : { &liveIN12, &proIN12 }) {
+            if (*mixer)
+                routes.onEveryPage(id, left ? mixer->left : mixer->right);
+        }
+    };
+    routeEqualizerLevel(0x0B, mEqualizerIN1, true);
+    routeEqualizerLevel(0x0C, mEqualizerIN2, false);
 }
 
 void MainWindow_R74::buildOutputRoutes()

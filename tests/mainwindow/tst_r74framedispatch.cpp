@@ -444,6 +444,7 @@ private slots:
         row("band beyond the window's count ignored", live, 0x9703, 30, {});
         row("linear output gain ignored", live, 0x9B0D, 30, {});
         row("IN 1 level after the equaliser", mble, 0x9B0B, -60, { "EQ_IN1", "Live/Mixer_IN12", "Prof/Mixer_IN12" });
+        row("IN 2 level after the equaliser", live, 0x9B0C, -60, { "EQ_IN2", "Live/Mixer_IN12", "Prof/Mixer_IN12" });
         row("IN 1 switch in Easy mode", tyro, 0x9B0F, 1,
             { "EQ_IN1", "Mble/Input_IN1", "Live/Input_IN1", "Prof/Input_IN1" });
         row("IN 2 output gain", live, 0x9B13, -6, { "EQ_IN2" });

@@ -484,8 +484,23 @@ void LevelMeter::paintFill(QPainter& painter, const MeterChannel& bar, qreal rad
     if (bar.displayed() == bar.floor() || !needsPaint(bar.barRect()))
         return;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mScale->gradient(bar.barRect(), translucent));
+    painter.setBrush(fillBrush(bar.barRect(), translucent));
     drawRoundedRows(painter, mScale->fillRect(bar.barRect(), bar.displayed()), radius);
+}
+
+// Kept so that each frame finds the same brush: one built for each paint cost
+// more than the rows it filled, and a kept one compares by identity.
+const QBrush& LevelMeter::fillBrush(const QRect& bar, bool translucent)
+{
+    constexpr size_t kMaxFillBrushes = 8;
+    for (const FillBrush& kept : mFillBrushes) {
+        if (kept.bar == bar && kept.translucent == translucent && kept.scale == mScale)
+            return kept.brush;
+    }
+    if (mFillBrushes.size() >= kMaxFillBrushes)
+        mFillBrushes.clear();
+    mFillBrushes.push_back({ bar, translucent, mScale, QBrush(mScale->gradient(bar, translucent)) });
+    return mFillBrushes.back().brush;
 }
 
 // A level change repaints a few rows of a tall bar: rows between the corners

@@ -6,6 +6,7 @@
 #include "widgets/display/PeakReadout.h"
 #include "widgets/display/RoundedEndPicture.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -168,6 +169,8 @@ private:
     // Where the meter is painted: on surface at offset, or by itself (null);
     // wholly when every part of it that shows is on the surface.
     void placeOnSurface(MeterSurface* surface, const QPoint& offset, bool wholly);
+    // The gradient brush of a bar's fill.
+    const QBrush& fillBrush(const QRect& bar, bool translucent);
     static Label sharedLabel(const QFont& font, const QString& text);
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
@@ -194,6 +197,14 @@ private:
     bool mScaleLineHidden = false;
     QRegion mPaintRegion;
     RoundedEndPicture mEnds;
+    struct FillBrush
+    {
+        QRect bar;
+        bool translucent;
+        const MeterScale* scale;
+        QBrush brush;
+    };
+    std::vector<FillBrush> mFillBrushes;
     QHash<QString, Label> mLabels;
     QHash<int, Label> mNumberLabels;
     qreal mAscent = 0;

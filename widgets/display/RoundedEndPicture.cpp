@@ -151,7 +151,7 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
     const int endRows = (room + 1) * scale;
     const Column& column = columnFor(painter, firstRow, firstRow + rowCount - 1);
     const int width = shape.width() * scale;
-    QImage picture(width, rowCount, QImage::Format_ARGB32_Premultiplied);
+    QImage& picture = scratchFor(width, rowCount);
     auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
     const qsizetype pixelsPerLine = picture.bytesPerLine() / qsizetype(sizeof(QRgb));
     const auto* alphas = reinterpret_cast<const QRgb*>(covered.constBits());
@@ -167,9 +167,22 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
         for (int x = 0; x < width; ++x)
             pixels[x] = scaled(colour, uint(qAlpha(covers[x])));
     }
-    picture.setDevicePixelRatio(scale);
-    painter.drawImage(QPointF(asked.topLeft()), picture);
+    painter.drawImage(QRectF(asked.topLeft(), QSizeF(qreal(width) / scale, qreal(rowCount) / scale)), picture,
+                      QRectF(0, 0, width, rowCount));
     return true;
+}
+
+// One picture serves every end drawn, each composed in its top left corner
+// and drawn at once: a picture made for each cost as much as composing it. A
+// painter that keeps what it draws keeps its own copy (the next end's writing
+// detaches the picture).
+QImage& RoundedEndPicture::scratchFor(int width, int rows)
+{
+    static QImage scratch;
+    if (scratch.width() < width || scratch.height() < rows)
+        scratch = QImage(std::max(width, scratch.width()), std::max(rows, scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    return scratch;
 }
 
 const RoundedEndPicture::Column& RoundedEndPicture::columnFor(const QPainter& painter, int firstRow, int lastRow)
@@ -177,9 +190,9 @@ const RoundedEndPicture::Column& RoundedEndPicture::columnFor(const QPainter& pa
     const QTransform toDevice = painter.deviceTransform();
     const QBrush& brush = painter.brush();
     for (const Column& column : mColumns) {
-        if (column.brush == brush && column.brushOrigin == painter.brushOrigin() && column.transform == toDevice
-            && column.firstRow <= firstRow
-            && column.firstRow + int(column.colours.size()) > lastRow)
+        // The brush last: comparing two gradients compares their stops.
+        if (column.firstRow <= firstRow && column.firstRow + int(column.colours.size()) > lastRow
+            && column.transform == toDevice && column.brushOrigin == painter.brushOrigin() && column.brush == brush)
             return column;
     }
     // The painter's whole widget height of rows, from its top row on, so that

@@ -48,6 +48,8 @@ private:
         std::vector<QRgb> colours;
     };
     const Column& columnFor(const QPainter& painter, int firstRow, int lastRow);
+    // A picture of at least width x rows device pixels.
+    static QImage& scratchFor(int width, int rows);
 
     std::vector<Column> mColumns;
 };
