@@ -43,6 +43,7 @@ bool onWholeDeviceRows(const QPainter& painter)
 
 void drawRoundedRectWithin(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius)
 {
+    LevelMeter::setAntialiased(painter, true);
     painter.save();
     painter.setClipRect(rows, Qt::IntersectClip);
     painter.drawRoundedRect(outline, radius, radius);
@@ -391,6 +392,7 @@ const LevelMeter::Label& LevelMeter::numberLabelOf(int number)
 
 void LevelMeter::drawLabel(QPainter& painter, const Label& label, const QPointF& baseline)
 {
+    setAntialiased(painter, true);
     // A static text is placed by its top left corner.
     painter.drawStaticText(QPointF(baseline.x(), baseline.y() - mAscent), label.text);
 }
@@ -427,7 +429,23 @@ void LevelMeter::resizeEvent(QResizeEvent*)
 void LevelMeter::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    prepare(painter);
     paintArea(painter, event->region());
+}
+
+void LevelMeter::prepare(QPainter& painter)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing);
+}
+
+// With antialiasing the raster engine fills even a rectangle on whole pixels
+// through its outline rasterizer, at several times the cost, for the same
+// pixels. So a meter fills with it off and turns it on for what it traces:
+// rounded outlines, lines and text.
+void LevelMeter::setAntialiased(QPainter& painter, bool on)
+{
+    if (painter.testRenderHint(QPainter::Antialiasing) != on)
+        painter.setRenderHint(QPainter::Antialiasing, on);
 }
 
 void LevelMeter::paintArea(QPainter& painter, const QRegion& region)
@@ -435,9 +453,9 @@ void LevelMeter::paintArea(QPainter& painter, const QRegion& region)
     mPaintRegion = region;
     // Filling only the rectangles asked for spares the raster engine clipping
     // a whole-widget fill against them.
+    setAntialiased(painter, false);
     for (const QRect& asked : mPaintRegion)
         painter.fillRect(asked, mBackground);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     painter.setPen(Qt::NoPen);
     painter.setFont(mFittedFont);
     paintMeter(painter);
@@ -467,6 +485,7 @@ void LevelMeter::paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(lamp.isLit() ? kLampLit : kDark);
+    setAntialiased(painter, true);
     painter.drawRoundedRect(lamp.rect(), radius, radius);
 }
 
@@ -526,6 +545,7 @@ void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal ra
     if (onlyTheTopEnd && shape.height() > 4 * endRows && mEnds.drawTop(painter, shape, asked, radius, room))
         return;
     if (cut != shape || shape.height() <= 4 * endRows || !onWholeDeviceRows(painter)) {
+        setAntialiased(painter, true);
         painter.drawRoundedRect(cut, radius, radius);
         return;
     }
@@ -560,8 +580,10 @@ void LevelMeter::paintScale(QPainter& painter, const QRect& bar, std::initialize
             for (const MeterScale::Mark& mark : mScale->marks()) {
                 const int lineY = int(std::floor(mScale->markY(bar, mark.decibels) + 1));
                 // An antialiased line on a whole row touches the rows beside it.
-                if (needsPaint(QRect(area.left(), lineY - 1, area.width(), 3)))
+                if (needsPaint(QRect(area.left(), lineY - 1, area.width(), 3))) {
+                    setAntialiased(painter, true);
                     painter.drawLine(tick.x, lineY, tick.x + tick.length, lineY);
+                }
             }
         }
     }

@@ -126,6 +126,11 @@ protected:
     void setScaleRect(const QRect& rect) { mScaleRect = rect; }
     const QFont& meterFont() const { return mFont; }
 
+public:
+    // Turns the painter's antialiasing on or off, unless it already is.
+    static void setAntialiased(QPainter& painter, bool on);
+
+protected:
     // Drawing helpers; each draws only where the current paint event asks for.
     bool needsPaint(const QRect& area) const;
     void paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius);
@@ -163,8 +168,11 @@ private:
 
     // Whether the meter paints every pixel of itself (an opaque background).
     bool paintsAllOfItself() const { return mBackground.alpha() == 255; }
-    // The meter's paint of region, in its own coordinates, on a painter set
-    // up for the meter's place on the device.
+    // The render hints every meter paints with, set once on a painter that
+    // paints one or more meters (their paints leave them as they are).
+    static void prepare(QPainter& painter);
+    // The meter's paint of region, in its own coordinates, on a prepared
+    // painter set up for the meter's place on the device.
     void paintArea(QPainter& painter, const QRegion& region);
     // Where the meter is painted: on surface at offset, or by itself (null);
     // wholly when every part of it that shows is on the surface.

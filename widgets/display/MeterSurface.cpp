@@ -190,6 +190,7 @@ void MeterSurface::watch(QWidget* widget)
 void MeterSurface::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
+    LevelMeter::prepare(painter);
     const QRect asked = event->rect();
     for (const Covered& covered : mCovered) {
         if (!covered.meter || !asked.intersects(covered.shown.boundingRect()))
@@ -197,14 +198,14 @@ void MeterSurface::paintEvent(QPaintEvent* event)
         const QRegion area = (event->region() & covered.shown).translated(-covered.offset);
         if (area.isEmpty())
             continue;
-        painter.save();
-        painter.translate(covered.offset);
-        // The clip a paint of the meter itself would have.
+        // The place and clip a paint of the meter itself would have. The rest
+        // of the painter's state is what every meter's paint sets for itself,
+        // so the meters share one painter without saving it for each.
+        painter.setTransform(QTransform::fromTranslate(covered.offset.x(), covered.offset.y()));
         if (area.rectCount() == 1)
             painter.setClipRect(area.boundingRect());
         else
             painter.setClipRegion(area);
         covered.meter->paintArea(painter, area);
-        painter.restore();
     }
 }

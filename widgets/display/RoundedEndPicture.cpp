@@ -131,8 +131,7 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
 {
     const QTransform toDevice = painter.deviceTransform();
     if (!onWholeDevicePixels(toDevice) || !isComposable(painter.brush()) || painter.pen().style() != Qt::NoPen
-        || !painter.testRenderHint(QPainter::Antialiasing) || painter.opacity() != 1.0
-        || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
     const QRect asked = rows & QRect(shape.left(), shape.top(), shape.width(), shape.height() - room - 1);
     if (asked.isEmpty())

@@ -23,15 +23,16 @@ class QPainter;
 // coverage, laid over what is there).
 //
 // Where pictures cannot give those pixels it draws nothing and says so: a
-// painter not on whole device pixels, or drawing other than opaque and
-// antialiased over what is there, or a brush other than a solid colour or a
-// vertical linear gradient.
+// painter not on whole device pixels, or drawing other than opaque over what
+// is there, or a brush other than a solid colour or a vertical linear
+// gradient.
 class RoundedEndPicture
 {
 public:
     // Draws the rows of `rows` that lie above shape's bottom end (its last
     // room + 1 rows) as painter.drawRoundedRect(shape, radius, radius) with
-    // the painter's brush would: the rows of its top end (its first room + 1
+    // the painter's brush and antialiasing would (whether the painter has
+    // antialiasing on or not): the rows of its top end (its first room + 1
     // rows) with their corners, the rows below as a rectangle. True when
     // drawn; false when the caller must trace.
     bool drawTop(QPainter& painter, const QRect& shape, const QRect& rows, qreal radius, int room);

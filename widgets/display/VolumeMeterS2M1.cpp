@@ -90,6 +90,7 @@ void VolumeMeterS2M1::paintMeter(QPainter& painter)
         gradient.setColorAt(1, QColor(0xf6, 0x48, 0x47));
         const QRect fill(bar.x(), bar.y(), fillWidth(mLevel.displayed()), bar.height());
         painter.setBrush(gradient);
+        setAntialiased(painter, true);
         painter.drawRoundedRect(fill, fill.height() / 4, fill.height() / 4);
     }
     paintHorizontalScale(painter);
@@ -127,8 +128,10 @@ void VolumeMeterS2M1::paintHorizontalScale(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     for (const char* text : { "-60", "-36", "-24", "-12", "-6", "0" }) {
         const int x = rounded(bar.x() + (QString(text).toInt() + 60) * bar.width() / 60.0);
-        if (ticks)
+        if (ticks) {
+            setAntialiased(painter, true);
             painter.drawLine(x, bar.bottom(), x, bar.bottom() + tickLength);
+        }
         if (labels) {
             const Label& label = labelOf(text);
             drawLabel(painter, label, QPointF(rounded(x - label.advance / 2.0), baseline));

@@ -515,9 +515,10 @@ private slots:
             (new MeterSurface(&window))->cover({ meter.get() });
         QWidget& shownWindow = inAWindow ? window : *meter;
         showAndSettle(shownWindow);
-        // The second round shows the levels of the first again.
+        // The second round shows the levels of the first again. It ends
+        // falling, so the last frames' few rows are what the window shows.
         for (int round = 0; round < 2; ++round) {
-            for (int level : { -300, -120, -450, 1, -80, -700, -33, -210, -5, -590, -560, -600, -20 }) {
+            for (int level : { -300, -120, -450, 1, -80, -700, -33, -210, -5, -590, -560, -600, -20, -400 }) {
                 feed(level);
                 for (int i = 0; i < 7; ++i) {
                     meter->in_mTimerMeter_timeout();

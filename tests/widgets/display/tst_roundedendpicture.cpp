@@ -103,7 +103,10 @@ private slots:
                           [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
                 QImage composed = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
                 bool drawn = false;
+                // As a meter asks for them: with antialiasing off, which
+                // changes nothing of the pixels composed.
                 paintRows(composed, offset, rows, brushFor(brush, bar), [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
                     drawn = ends.drawTop(painter, shape, rows & shape, radius, room);
                 });
                 QVERIFY(drawn);
@@ -117,7 +120,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         for (const char* kind : { "between device pixels", "radial gradient", "slanted gradient", "with a pen",
-                                  "without antialiasing", "half opaque" })
+                                  "half opaque" })
             QTest::newRow(kind) << QString(kind);
     }
     void refusesWhatPicturesCannotGive()
@@ -140,8 +143,6 @@ private slots:
                 painter.scale(1.5, 1.5);
             if (kind == "with a pen")
                 painter.setPen(Qt::red);
-            if (kind == "without antialiasing")
-                painter.setRenderHint(QPainter::Antialiasing, false);
             if (kind == "half opaque")
                 painter.setOpacity(0.5);
             drawn = ends.drawTop(painter, shape, rows, 4, 6);
