@@ -86,8 +86,9 @@ void LevelMeter::in_mTimerMeter_timeout()
         if (bar->tick())
             requestRepaint(changedArea(*bar, before));
     }
-    if (!mPendingRepaint.isEmpty()) {
-        repaintMeter(repaintArea());
+    if (!mPendingBounds.isEmpty()) {
+        repaintPending();
+        mPendingBounds = QRect();
         mPendingRepaint = QRegion();
     }
     if (!isFalling())
@@ -101,11 +102,12 @@ void LevelMeter::in_mTimerMeter_timeout()
 // lies between them is the meter's own and paints the same again. A meter
 // with the widgets behind it showing through repaints only what changed, so
 // that they repaint no more.
-QRegion LevelMeter::repaintArea() const
+void LevelMeter::repaintPending()
 {
     if (testAttribute(Qt::WA_OpaquePaintEvent))
-        return mPendingRepaint.boundingRect();
-    return mPendingRepaint;
+        repaintMeter(mPendingBounds);
+    else
+        repaintMeter(mPendingRepaint);
 }
 
 // Under a surface the meter is painted there: a repaint of the meter itself
@@ -121,9 +123,20 @@ void LevelMeter::repaintMeter(const QRegion& area)
         update(area);
 }
 
+void LevelMeter::repaintMeter(const QRect& area)
+{
+    if (!mSurface) {
+        update(area);
+        return;
+    }
+    mSurface->update(area.translated(mSurfaceOffset));
+    if (!mWhollyOnSurface)
+        update(area);
+}
+
 void LevelMeter::repaintMeter()
 {
-    repaintMeter(QRegion(rect()));
+    repaintMeter(rect());
 }
 
 void LevelMeter::placeOnSurface(MeterSurface* surface, const QPoint& offset, bool wholly)
@@ -144,7 +157,10 @@ void LevelMeter::requestRepaint(const QRect& area)
 {
     if (!isVisible() || area.isEmpty() || isUnseen(area))
         return;
-    mPendingRepaint += area;
+    mPendingBounds |= area;
+    // The rectangles themselves only where they are what is repainted.
+    if (!testAttribute(Qt::WA_OpaquePaintEvent))
+        mPendingRepaint += area;
     joinClock();
 }
 

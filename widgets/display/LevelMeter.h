@@ -97,6 +97,7 @@ protected:
     // Repaints the area, in the meter's coordinates, or all of the meter,
     // wherever the meter is painted.
     void repaintMeter(const QRegion& area);
+    void repaintMeter(const QRect& area);
     void repaintMeter();
     // Truncated share of a length by a whole percentage (length / 100 in single precision).
     static int share(int length, int percent);
@@ -183,7 +184,8 @@ private:
     QRect peakArea(const PeakReadout& peak) const;
     void startFallIfNeeded();
     void requestRepaint(const QRect& area);
-    QRegion repaintArea() const;
+    // Repaints what changed since the last frame.
+    void repaintPending();
     void joinClock();
     void leaveClock();
     void refitFont();
@@ -193,6 +195,7 @@ private:
     QPointer<MeterSurface> mSurface;
     QPoint mSurfaceOffset;
     bool mWhollyOnSurface = false;
+    QRect mPendingBounds;
     QRegion mPendingRepaint;
     std::vector<MeterChannel*> mBars;
     std::vector<ClipLamp*> mLamps;

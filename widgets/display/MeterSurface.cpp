@@ -195,7 +195,10 @@ void MeterSurface::paintEvent(QPaintEvent* event)
     for (const Covered& covered : mCovered) {
         if (!covered.meter || !asked.intersects(covered.shown.boundingRect()))
             continue;
-        const QRegion area = (event->region() & covered.shown).translated(-covered.offset);
+        // A meter wholly shown takes the cheaper cut by its one rectangle.
+        const QRegion area = (covered.shown.rectCount() == 1 ? event->region() & covered.shown.boundingRect()
+                                                             : event->region() & covered.shown)
+                                 .translated(-covered.offset);
         if (area.isEmpty())
             continue;
         // The place and clip a paint of the meter itself would have. The rest
