@@ -110,20 +110,20 @@ void LevelMeter::repaintPending()
         repaintMeter(mPendingRepaint);
 }
 
-// Under a surface the meter is painted there: a repaint of the meter itself
-// would find the surface over it and paint nothing.
 void LevelMeter::repaintMeter(const QRegion& area)
 {
-    if (!mSurface) {
-        update(area);
-        return;
-    }
-    mSurface->update(area.translated(mSurfaceOffset));
-    if (!mWhollyOnSurface)
-        update(area);
+    repaintWherePainted(area);
 }
 
 void LevelMeter::repaintMeter(const QRect& area)
+{
+    repaintWherePainted(area);
+}
+
+// Under a surface the meter is painted there: a repaint of the meter itself
+// would find the surface over it and paint nothing.
+template <typename Area>
+void LevelMeter::repaintWherePainted(const Area& area)
 {
     if (!mSurface) {
         update(area);

@@ -186,6 +186,9 @@ private:
     void requestRepaint(const QRect& area);
     // Repaints what changed since the last frame.
     void repaintPending();
+    // A QRect or QRegion of the meter repainted on the surface or by itself.
+    template <typename Area>
+    void repaintWherePainted(const Area& area);
     void joinClock();
     void leaveClock();
     void refitFont();
