@@ -7,8 +7,10 @@
 #include "app/WorkspaceName.h"
 #include "app/WorkspaceObserver.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -430,6 +432,7 @@ WorkspaceSubject& WorkspaceSubject::clearFile()
     mSettings->clear();
     for (int index = 0; index < header.size(); ++index)
         mSettings->setValue(headerKeys[index], header.at(index));
+    copyEdited();
     return saveFile();
 }
 
@@ -443,7 +446,7 @@ bool WorkspaceSubject::saveOpenWorkspaceAs(const QString& file, bool withChecksu
 {
     if (!isOpen())
         return false;
-    mSettings->sync();
+    syncSettings();
     writePendingChanges();
     if (file.isEmpty()) {
         warn("fileSaveAs", "file is empty");
@@ -472,6 +475,12 @@ void WorkspaceSubject::closeWorkspace()
         return;
     writePendingChanges();
     const QString settingsFile = mSettings->fileName();
+    // The INI store writes what a settings object holds unwritten when the
+    // object goes. A copy whose write was put off, removed now, is left with
+    // nothing to write but the removal of the keys it was copied with: an
+    // empty file, where the defaults of a load could be hundreds of keys.
+    if (std::exchange(mCopyWriteDeferred, false))
+        mSettings->clear();
     delete std::exchange(mSettings, nullptr);
     if (mWorkingMode == 1 || mMirrored)
         WorkspaceFiles::remove(settingsFile);
@@ -497,18 +506,53 @@ bool WorkspaceSubject::openCurrentFile(const char* method, int mode)
     }
     mMirrored = mode == 0 && copied;
     mUnwritten = false;
+    mCopyEdited = false;
+    mCopyWriteDeferred = false;
     mSettings = new QSettings(copied ? copy : mCurrentFile, QSettings::IniFormat);
     // A private copy is never the file kept: saves and mode 0's writes compose
-    // the workspace file from the values in memory. Its own writes (one after
-    // every load, which stores each new group's defaults) may go straight
-    // into the copy where the INI store can make no temporary file.
-    if (copied)
+    // the workspace file from the values in memory. Its own writes may go
+    // straight into the copy where the INI store can make no temporary file,
+    // and wait for an edit where a load stored values (eventFilter).
+    if (copied) {
         mSettings->setAtomicSyncRequired(false);
+        mSettings->installEventFilter(this);
+    }
     return true;
+}
+
+// A settings object asks for the write of its changes by this event, posted
+// with its first unwritten change, and asks again only once it has written.
+// A load that stores new groups' defaults (some 600 values of a Pro page's
+// workspace that lacks them) would make the INI store write the whole copy
+// after every load, though none of it is an edit: its values read the same
+// from the settings object. The write waits for the next edit instead, and
+// carries the defaults with it.
+bool WorkspaceSubject::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != mSettings || event->type() != QEvent::UpdateRequest || std::exchange(mCopyEdited, false))
+        return false;
+    mCopyWriteDeferred = true;
+    return true;
+}
+
+void WorkspaceSubject::copyEdited()
+{
+    if (!worksOnPrivateCopy() || mLoading)
+        return;
+    mCopyEdited = true;
+    if (std::exchange(mCopyWriteDeferred, false))
+        QCoreApplication::postEvent(mSettings, new QEvent(QEvent::UpdateRequest));
+}
+
+void WorkspaceSubject::syncSettings()
+{
+    mSettings->sync();
+    mCopyWriteDeferred = false;
 }
 
 void WorkspaceSubject::valueStored()
 {
+    copyEdited();
     if (!mMirrored)
         return;
     mUnwritten = true;
@@ -542,7 +586,7 @@ bool WorkspaceSubject::writePendingChanges()
 
 bool WorkspaceSubject::saveToCurrentFile(const char* method)
 {
-    mSettings->sync();
+    syncSettings();
     if (mWorkingMode == 0) {
         mUnwritten = true;
         return writePendingChanges();
@@ -571,9 +615,11 @@ void WorkspaceSubject::reloadObservers()
     emit attributeChanged(objectName, QStringLiteral("LoadSettings"), QStringLiteral("1"));
     // An observer may leave while loading: walk a snapshot, skipping any that left.
     const QList<WorkspaceObserver*> snapshot = mObservers;
+    const bool loading = std::exchange(mLoading, true);
     for (WorkspaceObserver* observer : snapshot) {
         if (mObservers.contains(observer))
             observer->loadFromWorkspace();
     }
+    mLoading = loading;
     emit attributeChanged(objectName, QStringLiteral("LoadSettings"), QStringLiteral("0"));
 }

@@ -91,6 +91,9 @@ public:
 signals:
     void attributeChanged(QString objectName, QString attribute, QString value);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     WorkspaceSubject();
 
@@ -110,6 +113,10 @@ private:
     void closeWorkspace();
     bool writePendingChanges();
     void scheduleWrite();
+    // A value of a private copy changed other than by a load.
+    void copyEdited();
+    // The settings object's changes written into its file now.
+    void syncSettings();
     bool saveToCurrentFile(const char* method);
     bool writeOpenWorkspace(const QString& target, const std::function<void(QSettings&)>& edit = {});
     bool openCurrentFile(const char* method, int mode);
@@ -131,6 +138,13 @@ private:
     bool mMirrored = false;
     // Changes of the mirror not yet in the workspace file.
     bool mUnwritten = false;
+    // While the observers load: what they store is no edit.
+    bool mLoading = false;
+    // An edit of the private copy since its settings object last asked for a write.
+    bool mCopyEdited = false;
+    // The settings object asked for a write with no edit to write, and was
+    // refused; it asks no more until it is made to.
+    bool mCopyWriteDeferred = false;
     bool mWriteScheduled = false;
     // Writes every file anew, and keeps the working copies of mode 1.
     WorkspaceFiles mFiles;

@@ -6,6 +6,8 @@
 #include "app/WorkspaceSubject.h"
 #include "mainwindow/MainWindow_R74.h"
 
+#include "CallgrindSpan.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QSettings>
@@ -86,13 +88,17 @@ static void BM_PageWorkspaceReload(benchmark::State& state)
 {
     PageWorkspace page(int(state.range(0)));
     const int mode = page.subject.workingMode();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         page.subject.modifyWorkspace(page.name, mode);
         QCoreApplication::processEvents();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     page.report(state);
 }
 BENCHMARK(BM_PageWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+// Under callgrind with --instr-atstart=no, which counts the reloads only.
+BENCHMARK(BM_PageWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Iterations(20);
 
 // The same reload of a workspace the page saved itself: every group is there
 // already, so the load stores nothing new.
@@ -103,13 +109,16 @@ static void BM_SavedWorkspaceReload(benchmark::State& state)
     page.subject.saveWorkspace();
     page.subject.modifyWorkspace(page.name, mode);
     QCoreApplication::processEvents();
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         page.subject.modifyWorkspace(page.name, mode);
         QCoreApplication::processEvents();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
     page.report(state);
 }
 BENCHMARK(BM_SavedWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedWorkspaceReload)->ArgName("page")->DenseRange(2, 5)->Iterations(20);
 
 // One strip value stored in mode 0 on the page's whole workspace, and the turn
 // of the event loop that writes the file anew.

@@ -31,6 +31,15 @@ const char* const kFolderVariable = "QUORVIX_TEST_WORKSPACE_FOLDER";
 // In the layout the INI store writes, so that a file it rewrites unchanged keeps its bytes.
 const QByteArray kOldHeader = "[ConfigFileHeader]\nCreateDate=2020-01-02 03:04:05\nCreateUser=someone\nDeviceName=R74_Mble\n\n";
 
+// Stores its group's default at every load, as a strip of a group the
+// workspace lacks does.
+class DefaultingObserver : public WorkspaceObserver
+{
+public:
+    using WorkspaceObserver::WorkspaceObserver;
+    void loadFromWorkspace() override { saveNewValue("Volume", -10); }
+};
+
 // Records its loads into a shared log, and what it read for "Gain".
 class RecordingObserver : public WorkspaceObserver
 {
@@ -345,6 +354,32 @@ private slots:
         QVERIFY(readFile(path).contains("Gain=7"));
         subject().modifyWorkspace("Draft", 1);
         QCOMPARE(mObserver.loadedGain.toInt(), 7);
+    }
+
+    // What a load stores is no edit: the working copy's file is written with
+    // the next edit, not after every load.
+    void aLoadsDefaultsReachTheWorkingCopyWithTheNextEdit()
+    {
+        DefaultingObserver defaults("Output_HP");
+        subject().addObserver(&defaults);
+        open("Fresh", "[Input_IN1]\nGain=1\n", 1);
+        const QString working = subject().workingFile();
+        const QByteArray copied = readFile(working);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readFile(working), copied);
+        QCOMPARE(defaults.loadValue("Volume").toInt(), -10);
+
+        mObserver.saveValue("Gain", 5);
+        QTRY_VERIFY(readFile(working).contains("Gain=5"));
+        QVERIFY(readFile(working).contains("[Output_HP]\nVolume=-10"));
+
+        // A load again: the copy is the file's once more, and stays so.
+        subject().modifyWorkspace("Fresh", 1);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(readFile(working), copied);
+        subject().saveWorkspace();
+        QCOMPARE(stored(pathOf("Fresh"), "Output_HP/Volume").toInt(), -10);
+        subject().removeObserver(&defaults);
     }
 
     // In mode 0 a value the workspace holds already is no change to write.
