@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QStringList>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -340,14 +341,24 @@ qint32 bandValue(const QString& attribute, const QString& value)
     return integerValue(value);
 }
 
+// A workspace load sends every band's items: the field's name is put
+// together where no text has to be allocated for it.
+int sideFieldIndex(char side, QStringView attribute)
+{
+    QVarLengthArray<QChar, 16> field;
+    field.append(QLatin1Char(side));
+    field.append(attribute.data(), attribute.size());
+    return DeviceR74ParameterMap::eqFieldIndex(QStringView(field.data(), field.size()));
+}
+
 // One band of one equaliser ("EQ_HP@3"): the headphone equaliser moves both
 // sides together; the input equalisers share group 0x9, input 1 owning the
 // left items and input 2 the right ones.
-Frames bandFrames(const QString& equalizer, const QString& band, const QString& attribute, const QString& value)
+Frames bandFrames(QStringView equalizer, QStringView band, const QString& attribute, const QString& value)
 {
     const int bandBits = DeviceR74ParameterMap::bandIndex(band);
-    const int left = DeviceR74ParameterMap::eqFieldIndex(QLatin1Char('L') + attribute);
-    const int right = DeviceR74ParameterMap::eqFieldIndex(QLatin1Char('R') + attribute);
+    const int left = sideFieldIndex('L', attribute);
+    const int right = sideFieldIndex('R', attribute);
     const qint32 converted = bandValue(attribute, value);
     if (equalizer == QLatin1String("EQ_HP")) {
         return { DeviceType1::makeFrame(0xA000 | bandBits | left, converted),
@@ -375,7 +386,7 @@ const Table& compressorTable()
     return table;
 }
 
-int indexIn(const QStringList& names, const QString& name, int notFound)
+int indexIn(const QStringList& names, QStringView name, int notFound)
 {
     const qsizetype index = names.indexOf(name);
     return index < 0 ? notFound : int(index) + 1;
@@ -451,10 +462,12 @@ Frames DeviceR74ParameterMap::othersFrames(const QString& objectName, const QStr
 
 Frames DeviceR74ParameterMap::equalizerFrames(const QString& objectName, const QString& attribute, const QString& value)
 {
-    const QStringList parts = objectName.split(QLatin1Char('@'));
-    if (parts.size() == 1)
+    const qsizetype at = objectName.indexOf(QLatin1Char('@'));
+    if (at < 0)
         return lookUp(wholeEqualizerTable(), objectName, attribute, value);
-    return bandFrames(parts[0], parts[1], attribute, value);
+    const QStringView afterAt = QStringView(objectName).mid(at + 1);
+    const qsizetype nextAt = afterAt.indexOf(QLatin1Char('@'));
+    return bandFrames(QStringView(objectName).left(at), nextAt < 0 ? afterAt : afterAt.left(nextAt), attribute, value);
 }
 
 Frames DeviceR74ParameterMap::compressorFrames(const QString&, const QString& attribute, const QString& value)
@@ -478,13 +491,13 @@ int DeviceR74ParameterMap::mixerSourceIndex(const QString& channel)
     return indexIn(channels, channel, 0);
 }
 
-int DeviceR74ParameterMap::bandIndex(const QString& band)
+int DeviceR74ParameterMap::bandIndex(QStringView band)
 {
     static const QStringList bands { "1", "2", "3", "4", "5", "6", "7", "8", "9", "10" };
     return indexIn(bands, band, 0) << 8;
 }
 
-int DeviceR74ParameterMap::eqFieldIndex(const QString& field)
+int DeviceR74ParameterMap::eqFieldIndex(QStringView field)
 {
     static const QStringList fields { "LSwitch", "LType", "LGain", "LFreq", "LQ", "RSwitch", "RType", "RGain", "RFreq",
         "RQ" };

@@ -26,6 +26,6 @@ public:
 
     static int audioSourceCode(const QString& source);
     static int mixerSourceIndex(const QString& channel);
-    static int bandIndex(const QString& band);
-    static int eqFieldIndex(const QString& field);
+    static int bandIndex(QStringView band);
+    static int eqFieldIndex(QStringView field);
 };

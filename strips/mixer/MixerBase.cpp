@@ -50,6 +50,8 @@ MixerBase::MixerBase(QWidget* parent)
 
 MixerBase::~MixerBase()
 {
+    // The strip's workspace part is gone by now.
+    mObserver = nullptr;
     // The form's children die after this base: the helpers that ask it for
     // its flags or store into it go first.
     delete mCloseButton.data();
@@ -182,12 +184,15 @@ int MixerBase::storedSolosOfMix(const QString& mix)
     return StripLoad::holdsStoredGroup(observer()) ? storedActiveSolos(mix) : 0;
 }
 
+// A load asks some thirty times a mix: the cast across the strip's bases is
+// made once the strip is whole (none is found while it is being made).
 WorkspaceObserver* MixerBase::observer()
 {
-    auto* workspace = dynamic_cast<WorkspaceObserver*>(this);
-    if (!workspace)
+    if (!mObserver)
+        mObserver = dynamic_cast<WorkspaceObserver*>(this);
+    if (!mObserver)
         qWarning().noquote() << "MixerBase::observer //" + objectName() + " keeps no workspace group";
-    return workspace;
+    return mObserver;
 }
 
 void MixerBase::saveValue(QAnyStringView key, const QVariant& value)
@@ -320,9 +325,12 @@ void MixerBase::loadMixes()
     mLoaded = false;
     const QString current = currentMix();
 
-    StripLoad::Defaults defaults { { kChannelName, mStripName } };
     const KeyDefaults keys = mixKeyDefaults();
-    for (const QString& mix : mixList()) {
+    const QStringList mixes = mixList();
+    StripLoad::Defaults defaults;
+    defaults.reserve(1 + mixes.size() * keys.size());
+    defaults.append({ kChannelName, mStripName });
+    for (const QString& mix : mixes) {
         for (const auto& [suffix, value] : keys)
             defaults.append({ mix + suffix, value });
     }

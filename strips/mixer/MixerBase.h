@@ -174,4 +174,5 @@ private:
     QPointer<QLineEdit> mNameFieldWidget;
     QPointer<StripNameField> mNameField;
     QPointer<StripCloseButton> mCloseButton;
+    WorkspaceObserver* mObserver = nullptr; // this strip's own workspace part
 };

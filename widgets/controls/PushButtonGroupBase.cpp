@@ -177,10 +177,16 @@ QString PushButtonGroupBase::buttonName(const QObject* button) const
     return QString();
 }
 
+// A load shows every group's picture again, mostly the one it shows: the
+// group knows which that is without reading the frame's property by name.
 void PushButtonGroupBase::showPicture(int mask)
 {
-    const QVariant picture = mPictureOfMask.contains(mask) ? QVariant(mPictureOfMask.value(mask)) : QVariant();
-    StyleSheet::select(mFrame, kPictureProperty, picture);
+    const auto found = mPictureOfMask.constFind(mask);
+    const std::optional<int> picture = found == mPictureOfMask.cend() ? std::nullopt : std::optional<int>(*found);
+    if (picture == mShownPicture)
+        return;
+    mShownPicture = picture;
+    StyleSheet::select(mFrame, kPictureProperty, picture ? QVariant(*picture) : QVariant());
 }
 
 void PushButtonGroupBase::resizeEvent(QResizeEvent*)

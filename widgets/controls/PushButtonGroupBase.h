@@ -6,6 +6,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class PushButtonGroupPictureSet;
 class QFrame;
 class QPushButton;
@@ -71,4 +73,5 @@ private:
     QList<QPushButton*> mButtons;
     QFont mFont;
     QHash<int, int> mPictureOfMask;
+    std::optional<int> mShownPicture; // none: the frame carries no picture number
 };
