@@ -184,7 +184,7 @@ int MixerBase::storedSolosOfMix(const QString& mix)
     return StripLoad::holdsStoredGroup(observer()) ? storedActiveSolos(mix) : 0;
 }
 
-// A load asks some thirty times a mix: the cast across the strip's bases is
+// A load asks some thirty times a strip: the cast across the strip's bases is
 // made once the strip is whole (none is found while it is being made).
 WorkspaceObserver* MixerBase::observer()
 {

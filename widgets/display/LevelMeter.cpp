@@ -501,6 +501,8 @@ void LevelMeter::paintLamp(QPainter& painter, const ClipLamp& lamp, qreal radius
         return;
     painter.setPen(Qt::NoPen);
     painter.setBrush(lamp.isLit() ? kLampLit : kDark);
+    if (mEnds.drawWhole(painter, lamp.rect(), radius))
+        return;
     setAntialiased(painter, true);
     painter.drawRoundedRect(lamp.rect(), radius, radius);
 }

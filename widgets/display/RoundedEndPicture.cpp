@@ -129,25 +129,58 @@ QImage tracedCoverage(const QPoint& place, const CoverageKey& key)
 
 bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRect& rows, qreal radius, int room)
 {
-    const QTransform toDevice = painter.deviceTransform();
-    if (!onWholeDevicePixels(toDevice) || !isComposable(painter.brush()) || painter.pen().style() != Qt::NoPen
-        || painter.opacity() != 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!canCompose(painter))
         return false;
     const QRect asked = rows & QRect(shape.left(), shape.top(), shape.width(), shape.height() - room - 1);
     if (asked.isEmpty())
         return true;
+    const int scale = deviceScale(painter);
+    // A traced end's outline: the shape cut room rows below the end's rows.
+    const QPoint place = shape.topLeft();
+    const QImage& covered = coverage(place, { shape.width(), 2 * room + 1, radius, scale,
+                                              coversAlikeEverywhere(radius, scale) ? QPoint() : place });
+    return compose(painter, shape, asked, covered, room + 1);
+}
+
+// A shape that never moves, such as a clip lamp, is traced once at its place.
+bool RoundedEndPicture::drawWhole(QPainter& painter, const QRect& shape, qreal radius)
+{
+    if (!canCompose(painter))
+        return false;
+    if (shape.isEmpty())
+        return true;
+    const QPoint place = shape.topLeft();
+    const QImage& covered = coverage(place, { shape.width(), shape.height(), radius, deviceScale(painter), place });
+    return compose(painter, shape, shape, covered, shape.height());
+}
+
+int RoundedEndPicture::deviceScale(const QPainter& painter)
+{
+    return int(painter.deviceTransform().m11());
+}
+
+bool RoundedEndPicture::canCompose(const QPainter& painter)
+{
+    return onWholeDevicePixels(painter.deviceTransform()) && isComposable(painter.brush())
+        && painter.pen().style() == Qt::NoPen && painter.opacity() == 1.0
+        && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// The rows of `asked` composed from the coverage of shape's outline, whose
+// first endRows rows it holds; rows below them are covered whole. False, and
+// nothing drawn, for rows above the device.
+bool RoundedEndPicture::compose(QPainter& painter, const QRect& shape, const QRect& asked, const QImage& covered,
+                                int endRows)
+{
+    const QTransform toDevice = painter.deviceTransform();
     const int scale = int(toDevice.m11());
     const int shapeTop = shape.top() * scale + int(toDevice.dy());
     const int firstRow = asked.top() * scale + int(toDevice.dy());
     const int rowCount = asked.height() * scale;
     if (firstRow < 0)
         return false;
-    // A traced end's outline: the shape cut room rows below the end's rows.
-    const QPoint place = shape.topLeft();
-    const QImage& covered = coverage(place, { shape.width(), 2 * room + 1, radius, scale,
-                                              coversAlikeEverywhere(radius, scale) ? QPoint() : place });
     const int margin = kCoverageMargin * scale;
-    const int endRows = (room + 1) * scale;
+    const int coveredRows = endRows * scale;
     const Column& column = columnFor(painter, firstRow, firstRow + rowCount - 1);
     const int width = shape.width() * scale;
     QImage& picture = scratchFor(width, rowCount);
@@ -158,7 +191,7 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
     for (int row = 0; row < rowCount; ++row, pixels += pixelsPerLine) {
         const QRgb colour = column.colours[size_t(firstRow + row - column.firstRow)];
         const int shapeRow = firstRow + row - shapeTop;
-        if (shapeRow >= endRows) {
+        if (shapeRow >= coveredRows) {
             std::fill(pixels, pixels + width, colour);
             continue;
         }
@@ -166,8 +199,8 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
         for (int x = 0; x < width; ++x)
             pixels[x] = scaled(colour, uint(qAlpha(covers[x])));
     }
-    painter.drawImage(QRectF(asked.topLeft(), QSizeF(qreal(width) / scale, qreal(rowCount) / scale)), picture,
-                      QRectF(0, 0, width, rowCount));
+    painter.drawImage(QRectF(QPointF(shape.left(), asked.top()), QSizeF(qreal(width) / scale, qreal(rowCount) / scale)),
+                      picture, QRectF(0, 0, width, rowCount));
     return true;
 }
 

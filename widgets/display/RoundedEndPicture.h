@@ -20,7 +20,9 @@ class QPainter;
 // under the same transform (a vertical gradient's colour depends on the
 // device row and the painter's origin). A row is composed with the raster
 // engine's own arithmetic for a covered pixel (the colour scaled by the
-// coverage, laid over what is there).
+// coverage, laid over what is there). Small shapes that never move, such as
+// clip lamps, are drawn whole the same way, their outline traced once at
+// their place.
 //
 // Where pictures cannot give those pixels it draws nothing and says so: a
 // painter not on whole device pixels, or drawing other than opaque over what
@@ -36,6 +38,10 @@ public:
     // rows) with their corners, the rows below as a rectangle. True when
     // drawn; false when the caller must trace.
     bool drawTop(QPainter& painter, const QRect& shape, const QRect& rows, qreal radius, int room);
+    // The whole of shape, as painter.drawRoundedRect(shape, radius, radius)
+    // with the painter's brush and antialiasing would. True when drawn; false
+    // when the caller must trace.
+    bool drawWhole(QPainter& painter, const QRect& shape, qreal radius);
 
 private:
     // The brush's colour of every device row from the first to the last asked
@@ -49,6 +55,9 @@ private:
         std::vector<QRgb> colours;
     };
     const Column& columnFor(const QPainter& painter, int firstRow, int lastRow);
+    static bool canCompose(const QPainter& painter);
+    static int deviceScale(const QPainter& painter);
+    bool compose(QPainter& painter, const QRect& shape, const QRect& asked, const QImage& covered, int endRows);
     // A picture of at least width x rows device pixels.
     static QImage& scratchFor(int width, int rows);
 

@@ -115,6 +115,53 @@ private slots:
         }
     }
 
+    // A clip lamp drawn whole from pictures is the lamp traced: the lamps'
+    // sizes and radii of the meters, at places across a window, lit and dark.
+    void wholeShapesAreTheTracedPixels_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("radius");
+        QTest::addColumn<int>("scale");
+        const struct
+        {
+            QSize size;
+            qreal radius;
+        } lamps[] = { { { 13, 4 }, 1 }, { { 14, 4 }, 0.4 }, { { 7, 5 }, 1 }, { { 4, 5 }, 1 }, { { 15, 6 }, 0.6 },
+                      { { 20, 9 }, 3 }, { { 6, 6 }, 2 } };
+        for (const auto& lamp : lamps) {
+            for (int scale : { 1, 2 }) {
+                QTest::addRow("%dx%d, radius %g, at %d", lamp.size.width(), lamp.size.height(), lamp.radius, scale)
+                    << lamp.size << lamp.radius << scale;
+            }
+        }
+    }
+    void wholeShapesAreTheTracedPixels()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qreal, radius);
+        QFETCH(int, scale);
+        const QPoint offset(37, 77);
+        const QSize widget(90, 90);
+        RoundedEndPicture lamps;
+        for (const QColor& colour : { QColor(246, 72, 71), QColor(60, 60, 60) }) {
+            for (const QPoint& place : { QPoint(1, 1), QPoint(5, 26), QPoint(46, 26), QPoint(30, 61) }) {
+                const QRect shape(place, size);
+                QImage expected = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
+                paintRows(expected, offset, shape, colour,
+                          [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
+                QImage composed = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
+                bool drawn = false;
+                paintRows(composed, offset, shape, colour, [&](QPainter& painter) {
+                    painter.setRenderHint(QPainter::Antialiasing, false);
+                    drawn = lamps.drawWhole(painter, shape, radius);
+                });
+                QVERIFY(drawn);
+                QVERIFY2(composed == expected,
+                         qPrintable(QString("%1 at %2, %3").arg(colour.name()).arg(place.x()).arg(place.y())));
+            }
+        }
+    }
+
     // Where pictures cannot give those pixels nothing is drawn, and the caller traces.
     void refusesWhatPicturesCannotGive_data()
     {
@@ -145,7 +192,7 @@ private slots:
                 painter.setPen(Qt::red);
             if (kind == "half opaque")
                 painter.setOpacity(0.5);
-            drawn = ends.drawTop(painter, shape, rows, 4, 6);
+            drawn = ends.drawTop(painter, shape, rows, 4, 6) || ends.drawWhole(painter, rows, 4);
         });
         QVERIFY(!drawn);
         QCOMPARE(picture, before);
