@@ -129,39 +129,36 @@ QImage tracedCoverage(const QPoint& place, const CoverageKey& key)
 
 bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRect& rows, qreal radius, int room)
 {
-    if (!canCompose(painter))
+    const QTransform toDevice = painter.deviceTransform();
+    if (!canCompose(painter, toDevice))
         return false;
     const QRect asked = rows & QRect(shape.left(), shape.top(), shape.width(), shape.height() - room - 1);
     if (asked.isEmpty())
         return true;
-    const int scale = deviceScale(painter);
+    const int scale = int(toDevice.m11());
     // A traced end's outline: the shape cut room rows below the end's rows.
     const QPoint place = shape.topLeft();
     const QImage& covered = coverage(place, { shape.width(), 2 * room + 1, radius, scale,
                                               coversAlikeEverywhere(radius, scale) ? QPoint() : place });
-    return compose(painter, shape, asked, covered, room + 1);
+    return compose(painter, toDevice, shape, asked, covered, room + 1);
 }
 
 // A shape that never moves, such as a clip lamp, is traced once at its place.
 bool RoundedEndPicture::drawWhole(QPainter& painter, const QRect& shape, qreal radius)
 {
-    if (!canCompose(painter))
+    const QTransform toDevice = painter.deviceTransform();
+    if (!canCompose(painter, toDevice))
         return false;
     if (shape.isEmpty())
         return true;
     const QPoint place = shape.topLeft();
-    const QImage& covered = coverage(place, { shape.width(), shape.height(), radius, deviceScale(painter), place });
-    return compose(painter, shape, shape, covered, shape.height());
+    const QImage& covered = coverage(place, { shape.width(), shape.height(), radius, int(toDevice.m11()), place });
+    return compose(painter, toDevice, shape, shape, covered, shape.height());
 }
 
-int RoundedEndPicture::deviceScale(const QPainter& painter)
+bool RoundedEndPicture::canCompose(const QPainter& painter, const QTransform& toDevice)
 {
-    return int(painter.deviceTransform().m11());
-}
-
-bool RoundedEndPicture::canCompose(const QPainter& painter)
-{
-    return onWholeDevicePixels(painter.deviceTransform()) && isComposable(painter.brush())
+    return onWholeDevicePixels(toDevice) && isComposable(painter.brush())
         && painter.pen().style() == Qt::NoPen && painter.opacity() == 1.0
         && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }
@@ -169,10 +166,9 @@ bool RoundedEndPicture::canCompose(const QPainter& painter)
 // The rows of `asked` composed from the coverage of shape's outline, whose
 // first endRows rows it holds; rows below them are covered whole. False, and
 // nothing drawn, for rows above the device.
-bool RoundedEndPicture::compose(QPainter& painter, const QRect& shape, const QRect& asked, const QImage& covered,
-                                int endRows)
+bool RoundedEndPicture::compose(QPainter& painter, const QTransform& toDevice, const QRect& shape, const QRect& asked,
+                                const QImage& covered, int endRows)
 {
-    const QTransform toDevice = painter.deviceTransform();
     const int scale = int(toDevice.m11());
     const int shapeTop = shape.top() * scale + int(toDevice.dy());
     const int firstRow = asked.top() * scale + int(toDevice.dy());
@@ -181,7 +177,7 @@ bool RoundedEndPicture::compose(QPainter& painter, const QRect& shape, const QRe
         return false;
     const int margin = kCoverageMargin * scale;
     const int coveredRows = endRows * scale;
-    const Column& column = columnFor(painter, firstRow, firstRow + rowCount - 1);
+    const Column& column = columnFor(painter, toDevice, firstRow, firstRow + rowCount - 1);
     const int width = shape.width() * scale;
     QImage& picture = scratchFor(width, rowCount);
     auto* pixels = reinterpret_cast<QRgb*>(picture.bits());
@@ -217,9 +213,9 @@ QImage& RoundedEndPicture::scratchFor(int width, int rows)
     return scratch;
 }
 
-const RoundedEndPicture::Column& RoundedEndPicture::columnFor(const QPainter& painter, int firstRow, int lastRow)
+const RoundedEndPicture::Column& RoundedEndPicture::columnFor(const QPainter& painter, const QTransform& toDevice,
+                                                              int firstRow, int lastRow)
 {
-    const QTransform toDevice = painter.deviceTransform();
     const QBrush& brush = painter.brush();
     for (const Column& column : mColumns) {
         // The brush last: comparing two gradients compares their stops.

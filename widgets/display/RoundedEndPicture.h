@@ -54,10 +54,10 @@ private:
         int firstRow = 0;
         std::vector<QRgb> colours;
     };
-    const Column& columnFor(const QPainter& painter, int firstRow, int lastRow);
-    static bool canCompose(const QPainter& painter);
-    static int deviceScale(const QPainter& painter);
-    bool compose(QPainter& painter, const QRect& shape, const QRect& asked, const QImage& covered, int endRows);
+    const Column& columnFor(const QPainter& painter, const QTransform& toDevice, int firstRow, int lastRow);
+    static bool canCompose(const QPainter& painter, const QTransform& toDevice);
+    bool compose(QPainter& painter, const QTransform& toDevice, const QRect& shape, const QRect& asked,
+                 const QImage& covered, int endRows);
     // A picture of at least width x rows device pixels.
     static QImage& scratchFor(int width, int rows);
 
