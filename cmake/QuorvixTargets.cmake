@@ -17,6 +17,16 @@ elseif(QUORVIX_TSAN)
     set(QUORVIX_SANITIZER_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
 endif()
 
+# target_precompile_headers when QUORVIX_PRECOMPILED_HEADERS is on. A
+# precompiled header that a source cannot use (other flags or macros) fails
+# the build rather than being passed over in silence.
+function(quorvix_precompile_headers target)
+    if(QUORVIX_PRECOMPILED_HEADERS)
+        target_precompile_headers(${target} ${ARGN})
+        target_compile_options(${target} PRIVATE -Winvalid-pch)
+    endif()
+endfunction()
+
 function(quorvix_configure_target target)
     target_compile_options(${target} PRIVATE ${QUORVIX_WARNINGS})
     if(QUORVIX_SANITIZER_FLAGS)

@@ -99,4 +99,6 @@ string(APPEND qrc "  </qresource>\n</RCC>\n")
 set(images_qrc "${QUORVIX_RESOURCE_BINARY_DIR}/images.qrc")
 file(CONFIGURE OUTPUT "${images_qrc}" CONTENT "${qrc}")
 qt_add_resources(image_sources "${images_qrc}")
+# Data and a registration call: no Qt header of the core's to pre-include.
+set_source_files_properties(${image_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 target_sources(quorvix_core PRIVATE ${image_sources})
