@@ -73,9 +73,11 @@ static void BM_R74AuthReplyToPageShown(benchmark::State& state)
         window->findChild<QTimer*>("mTimerAuth")->start();
         QCoreApplication::processEvents();
         state.ResumeTiming();
+        CALLGRIND_START_INSTRUMENTATION;
         r74reports::deliver(*window, reply);
         if (!paints.waitForPaint(0))
             state.SkipWithError("the page was never painted");
+        CALLGRIND_STOP_INSTRUMENTATION;
         state.PauseTiming();
         destroy(window);
         state.ResumeTiming();

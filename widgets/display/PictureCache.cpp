@@ -3,6 +3,7 @@
 #include "widgets/display/PictureIconEnginePlugin.h"
 
 #include <QFileInfo>
+#include <QImageIOHandler>
 #include <QImageReader>
 #include <QTimer>
 
@@ -69,7 +70,9 @@ bool PictureCache::readable(const QString& fileName)
     const auto found = mReadable.constFind(path);
     if (found != mReadable.cend())
         return *found;
-    const bool isPicture = !picture(path).isNull();
+    QImageReader reader(path);
+    const bool isPicture
+        = reader.supportsOption(QImageIOHandler::Size) ? reader.size().isValid() : !picture(path).isNull();
     mReadable.insert(path, isPicture);
     return isPicture;
 }
@@ -106,6 +109,22 @@ QIcon PictureCache::wholeIcon(const Source& source)
     }
     mWholeIcons.insert(source.key(), icon);
     forgetWholeLater();
+    return icon;
+}
+
+// An icon of blank pictures as large as the source's files, read from their
+// headers where their format gives the size: it answers for its sizes as the
+// icon of the decoded files does.
+QIcon PictureCache::sizedIcon(const Source& source)
+{
+    QIcon icon;
+    for (const Source::File& file : source.files()) {
+        QImageReader reader(file.path);
+        const QSize size
+            = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : picture(file.path).size();
+        if (size.isValid())
+            icon.addPixmap(QPixmap(size), file.mode, file.state);
+    }
     return icon;
 }
 
@@ -154,7 +173,7 @@ QSize PictureCache::actualSize(const Source& source, const QSize& size, QIcon::M
     const auto found = mActualSizes.constFind(request);
     if (found != mActualSizes.cend())
         return *found;
-    const QSize actual = wholeIcon(source).actualSize(size, mode, state);
+    const QSize actual = sizedIcon(source).actualSize(size, mode, state);
     if (mActualSizes.size() >= kMaxAnswers)
         mActualSizes.clear();
     mActualSizes.insert(request, actual);
@@ -167,7 +186,7 @@ QList<QSize> PictureCache::availableSizes(const Source& source, QIcon::Mode mode
     const auto found = mAvailableSizes.constFind(request);
     if (found != mAvailableSizes.cend())
         return *found;
-    const QList<QSize> sizes = wholeIcon(source).availableSizes(mode, state);
+    const QList<QSize> sizes = sizedIcon(source).availableSizes(mode, state);
     mAvailableSizes.insert(request, sizes);
     return sizes;
 }

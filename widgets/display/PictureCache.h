@@ -47,7 +47,9 @@ public:
     // The file's full path as the cache knows it.
     static QString pathOf(const QString& fileName);
 
-    // Whether the file holds a picture (decoded once to find out).
+    // Whether the file holds a picture, by its header where its format has
+    // one that gives the size (as an ordinary icon takes a file), decoded
+    // once to find out otherwise.
     bool readable(const QString& fileName);
 
     // The whole decoded picture of the file, kept until the event loop runs
@@ -91,6 +93,7 @@ private:
 
     PictureCache() = default;
     QIcon wholeIcon(const Source& source);
+    QIcon sizedIcon(const Source& source);
     void forgetWholeLater();
     void store(const Request& request, const QPixmap& pixmap);
 

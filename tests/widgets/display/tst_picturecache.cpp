@@ -106,6 +106,25 @@ private slots:
         QCOMPARE(cache.bytes() - bytesBefore, qint64(drawn.width()) * drawn.height() * 4);
     }
 
+    // An icon made of a file and asked for its sizes reads the file's
+    // header only: the whole picture is decoded when a size of it is drawn.
+    void sizesAreAnsweredWithoutDecoding()
+    {
+        const QString file(":/Icon/WKSPDownload.png");
+        const PictureCache& cache = PictureCache::instance();
+        QTRY_VERIFY(!cache.holdsWholePictures());
+        const QIcon shared(file);
+        const QIcon own(QPixmap::fromImage(QImage(file)));
+        QVERIFY(!shared.isNull());
+        for (const QSize& size : { QSize(16, 16), QSize(400, 100), QSize(1000, 1000) })
+            QCOMPARE(shared.actualSize(size), own.actualSize(size));
+        QCOMPARE(shared.availableSizes(), own.availableSizes());
+        QCOMPARE(shared.availableSizes(QIcon::Disabled, QIcon::On), own.availableSizes(QIcon::Disabled, QIcon::On));
+        QVERIFY(!cache.holdsWholePictures());
+        QCOMPARE(imageOf(shared, QSize(16, 16), QIcon::Normal, QIcon::Off), imageOf(own, QSize(16, 16), QIcon::Normal, QIcon::Off));
+        QVERIFY(cache.holdsWholePictures());
+    }
+
     // A file that cannot be read gives a null icon, as before; so does a
     // picture that is not one.
     void unreadableFilesGiveNullIcons()
