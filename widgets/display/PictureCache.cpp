@@ -66,15 +66,20 @@ QString PictureCache::pathOf(const QString& fileName)
 
 bool PictureCache::readable(const QString& fileName)
 {
-    const QString path = pathOf(fileName);
-    const auto found = mReadable.constFind(path);
-    if (found != mReadable.cend())
+    return !sizeOf(pathOf(fileName)).isEmpty();
+}
+
+// Read once per file: from its header where its format gives the size, by
+// decoding it otherwise. Empty when the file holds no picture.
+QSize PictureCache::sizeOf(const QString& path)
+{
+    const auto found = mFileSizes.constFind(path);
+    if (found != mFileSizes.cend())
         return *found;
     QImageReader reader(path);
-    const bool isPicture
-        = reader.supportsOption(QImageIOHandler::Size) ? reader.size().isValid() : !picture(path).isNull();
-    mReadable.insert(path, isPicture);
-    return isPicture;
+    const QSize size = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : picture(path).size();
+    mFileSizes.insert(path, size);
+    return size;
 }
 
 QPixmap PictureCache::picture(const QString& fileName)
@@ -112,17 +117,14 @@ QIcon PictureCache::wholeIcon(const Source& source)
     return icon;
 }
 
-// An icon of blank pictures as large as the source's files, read from their
-// headers where their format gives the size: it answers for its sizes as the
-// icon of the decoded files does.
+// An icon of blank pictures as large as the source's files: it answers for
+// its sizes as the icon of the decoded files does.
 QIcon PictureCache::sizedIcon(const Source& source)
 {
     QIcon icon;
     for (const Source::File& file : source.files()) {
-        QImageReader reader(file.path);
-        const QSize size
-            = reader.supportsOption(QImageIOHandler::Size) ? reader.size() : picture(file.path).size();
-        if (size.isValid())
+        const QSize size = sizeOf(file.path);
+        if (!size.isEmpty())
             icon.addPixmap(QPixmap(size), file.mode, file.state);
     }
     return icon;

@@ -94,10 +94,11 @@ private:
     PictureCache() = default;
     QIcon wholeIcon(const Source& source);
     QIcon sizedIcon(const Source& source);
+    QSize sizeOf(const QString& path);
     void forgetWholeLater();
     void store(const Request& request, const QPixmap& pixmap);
 
-    QHash<QString, bool> mReadable;
+    QHash<QString, QSize> mFileSizes;
     QHash<Request, QPixmap> mPixmaps;
     QHash<Request, QSize> mActualSizes;
     QHash<Request, QList<QSize>> mAvailableSizes;
