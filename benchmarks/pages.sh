@@ -8,7 +8,8 @@
 set -eu
 build=${1:-build/bench}
 [ $# -gt 0 ] && shift
-# No update check: the figure is the program's own.
-export QUORVIX_UPDATE_SERVER=
+# No update check: the figure is the program's own. An empty value would
+# leave the build's own server in place; blanks mean none.
+export QUORVIX_UPDATE_SERVER=' '
 exec xvfb-run -a -s '-screen 0 1920x1080x24' \
     "$build/benchmarks/quorvix_page_probe" "$@" "$build/Quorvix"

@@ -11,6 +11,7 @@ build=${1:-build/bench}
 probe="$build/benchmarks/quorvix_startup_probe"
 settle=${SETTLE:-0}
 # No update check before the start window: the figure is the program's own.
-export QUORVIX_UPDATE_SERVER=
+# An empty value would leave the build's own server in place; blanks mean none.
+export QUORVIX_UPDATE_SERVER=' '
 exec xvfb-run -a -s '-screen 0 1280x800x24' \
     "$probe" --runs "${RUNS:-5}" --settle "$settle" ${CONNECT:+--connect} "$build/Quorvix" "$build/benchmarks/quorvix_one_label"
