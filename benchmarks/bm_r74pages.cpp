@@ -120,4 +120,8 @@ static void BM_R74PageSwitch(benchmark::State& state)
 }
 BENCHMARK(BM_R74PageSwitch)->ArgName("page")->DenseRange(2, 5)->Unit(benchmark::kMillisecond);
 // Under callgrind with --instr-atstart=no, which counts the switches only.
+// The first round trip shows the page for the first time (its fonts fitted,
+// its pictures decoded, its workspace loaded and its strips laid out); five
+// less one give what four later round trips cost.
 BENCHMARK(BM_R74PageSwitch)->ArgName("page")->DenseRange(2, 5)->Iterations(5);
+BENCHMARK(BM_R74PageSwitch)->ArgName("page")->DenseRange(2, 5)->Iterations(1);
