@@ -4,6 +4,7 @@
 #include "dsp/EqualizerTool.h"
 #include "widgets/display/Chart.h"
 
+#include "CallgrindSpan.h"
 #include "PaintCounter.h"
 
 #include <QApplication>
@@ -106,6 +107,7 @@ static void BM_EqualizerChartUpdateShown(benchmark::State& state)
     chart.viewport()->installEventFilter(&counter);
     QCoreApplication::processEvents();
     int step = 0;
+    CALLGRIND_START_INSTRUMENTATION;
     for (auto _ : state) {
         const int before = counter.paints;
         tool.setBandData(tenBands(step++ % 2), 48000);
@@ -113,8 +115,11 @@ static void BM_EqualizerChartUpdateShown(benchmark::State& state)
         while (counter.paints == before)
             QCoreApplication::processEvents();
     }
+    CALLGRIND_STOP_INSTRUMENTATION;
 }
 BENCHMARK(BM_EqualizerChartUpdateShown)->Unit(benchmark::kMillisecond);
+// Under callgrind with --instr-atstart=no, which counts the updates only.
+BENCHMARK(BM_EqualizerChartUpdateShown)->Iterations(20);
 
 // One step of a handle drag on the dynamics chart: the move and the redraw.
 static void BM_ChartHandleDragRedraw(benchmark::State& state)
