@@ -543,9 +543,10 @@ const QBrush& LevelMeter::fillBrush(const QRect& bar, bool translucent)
 // A level change repaints a few rows of a tall bar: rows between the corners
 // are filled as a rectangle, rows of the top end and below composed from
 // pictures (RoundedEndPicture), others traced in the outline cut around them.
-// A whole tall bar (every meter of a page shown) traces each end in the
-// outline cut around the end's rows, kept to them, and fills the rows
-// between: tracing the whole height cost most of a page's meter paints.
+// A whole tall bar (every meter of a page shown) draws each end as the
+// outline cut around the end's rows would, kept to them, composed from
+// pictures where they give its pixels, and fills the rows between: tracing
+// the whole height cost most of a page's meter paints.
 void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius)
 {
     const QRect asked = mPaintRegion.boundingRect() & shape;
@@ -569,9 +570,17 @@ void LevelMeter::drawRoundedRows(QPainter& painter, const QRect& shape, qreal ra
     }
     const QRect top(shape.left(), shape.top(), shape.width(), endRows);
     const QRect bottom(shape.left(), shape.bottom() - room, shape.width(), endRows);
-    drawRoundedRectWithin(painter, cutAround(shape, top, room), top, radius);
+    drawEnd(painter, cutAround(shape, top, room), top, radius);
     painter.fillRect(QRect(QPoint(shape.left(), top.bottom() + 1), QPoint(shape.right(), bottom.top() - 1)), painter.brush());
-    drawRoundedRectWithin(painter, cutAround(shape, bottom, room), bottom, radius);
+    drawEnd(painter, cutAround(shape, bottom, room), bottom, radius);
+}
+
+// One end of a whole tall bar, composed from pictures where they give the
+// traced pixels.
+void LevelMeter::drawEnd(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius)
+{
+    if (!mEnds.drawEnd(painter, outline, rows, radius))
+        drawRoundedRectWithin(painter, outline, rows, radius);
 }
 
 void LevelMeter::paintPeak(QPainter& painter, const PeakReadout& peak)

@@ -139,6 +139,8 @@ protected:
     void paintFill(QPainter& painter, const MeterChannel& bar, qreal radius, bool translucent = false);
     // A rounded rectangle, traced only as far as the current paint event needs.
     void drawRoundedRows(QPainter& painter, const QRect& shape, qreal radius);
+    // One end of a whole tall bar: the rows of the outline cut around it.
+    void drawEnd(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius);
     void paintPeak(QPainter& painter, const PeakReadout& peak);
     void paintScale(QPainter& painter, const QRect& bar, std::initializer_list<Tick> ticks);
 

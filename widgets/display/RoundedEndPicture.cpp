@@ -156,6 +156,22 @@ bool RoundedEndPicture::drawWhole(QPainter& painter, const QRect& shape, qreal r
     return compose(painter, toDevice, shape, shape, covered, shape.height());
 }
 
+// The places of an end share its outline's coverage, as drawTop's do.
+bool RoundedEndPicture::drawEnd(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius)
+{
+    const QTransform toDevice = painter.deviceTransform();
+    if (!canCompose(painter, toDevice))
+        return false;
+    const QRect asked = rows & outline;
+    if (asked.isEmpty())
+        return true;
+    const int scale = int(toDevice.m11());
+    const QPoint place = outline.topLeft();
+    const QImage& covered = coverage(place, { outline.width(), outline.height(), radius, scale,
+                                              coversAlikeEverywhere(radius, scale) ? QPoint() : place });
+    return compose(painter, toDevice, outline, asked, covered, outline.height());
+}
+
 bool RoundedEndPicture::canCompose(const QPainter& painter, const QTransform& toDevice)
 {
     return onWholeDevicePixels(toDevice) && isComposable(painter.brush())

@@ -42,6 +42,11 @@ public:
     // with the painter's brush and antialiasing would. True when drawn; false
     // when the caller must trace.
     bool drawWhole(QPainter& painter, const QRect& shape, qreal radius);
+    // The rows of `rows` of an outline as short as a traced end's (an end of
+    // a tall shape cut around it), as painter.drawRoundedRect(outline,
+    // radius, radius) clipped to them would draw them. True when drawn; false
+    // when the caller must trace.
+    bool drawEnd(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius);
 
 private:
     // The brush's colour of every device row from the first to the last asked
