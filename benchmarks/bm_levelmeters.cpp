@@ -376,5 +376,9 @@ BENCHMARK(BM_WindowWithoutLevels)
     ->ArgsProduct({ benchmark::CreateDenseRange(2, 5, 1), { 0 } })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
-// Under callgrind with --instr-atstart=no, which counts the frames only.
+// Under callgrind with --instr-atstart=no, which counts the frames only. The
+// first frames of a window also make what later ones reuse (the corners'
+// coverage, the brushes' colours by row): a thousand frames less a hundred
+// give what a frame of a window that has run a while costs.
 BENCHMARK(BM_WindowMetersFrame)->ArgName("page")->DenseRange(2, 5)->Iterations(100);
+BENCHMARK(BM_WindowMetersFrame)->ArgName("page")->DenseRange(2, 5)->Iterations(1000);
