@@ -125,6 +125,15 @@ QImage tracedCoverage(const QPoint& place, const CoverageKey& key)
     return picture;
 }
 
+// The coverage of an outline as short as a traced end's: its places share
+// it wherever the corners cover alike.
+const QImage& endCoverage(const QRect& outline, qreal radius, int scale)
+{
+    const QPoint place = outline.topLeft();
+    return coverage(place, { outline.width(), outline.height(), radius, scale,
+                             coversAlikeEverywhere(radius, scale) ? QPoint() : place });
+}
+
 } // namespace
 
 bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRect& rows, qreal radius, int room)
@@ -135,11 +144,9 @@ bool RoundedEndPicture::drawTop(QPainter& painter, const QRect& shape, const QRe
     const QRect asked = rows & QRect(shape.left(), shape.top(), shape.width(), shape.height() - room - 1);
     if (asked.isEmpty())
         return true;
-    const int scale = int(toDevice.m11());
     // A traced end's outline: the shape cut room rows below the end's rows.
-    const QPoint place = shape.topLeft();
-    const QImage& covered = coverage(place, { shape.width(), 2 * room + 1, radius, scale,
-                                              coversAlikeEverywhere(radius, scale) ? QPoint() : place });
+    const QRect outline(shape.topLeft(), QSize(shape.width(), 2 * room + 1));
+    const QImage& covered = endCoverage(outline, radius, int(toDevice.m11()));
     return compose(painter, toDevice, shape, asked, covered, room + 1);
 }
 
@@ -156,7 +163,6 @@ bool RoundedEndPicture::drawWhole(QPainter& painter, const QRect& shape, qreal r
     return compose(painter, toDevice, shape, shape, covered, shape.height());
 }
 
-// The places of an end share its outline's coverage, as drawTop's do.
 bool RoundedEndPicture::drawEnd(QPainter& painter, const QRect& outline, const QRect& rows, qreal radius)
 {
     const QTransform toDevice = painter.deviceTransform();
@@ -165,10 +171,7 @@ bool RoundedEndPicture::drawEnd(QPainter& painter, const QRect& outline, const Q
     const QRect asked = rows & outline;
     if (asked.isEmpty())
         return true;
-    const int scale = int(toDevice.m11());
-    const QPoint place = outline.topLeft();
-    const QImage& covered = coverage(place, { outline.width(), outline.height(), radius, scale,
-                                              coversAlikeEverywhere(radius, scale) ? QPoint() : place });
+    const QImage& covered = endCoverage(outline, radius, int(toDevice.m11()));
     return compose(painter, toDevice, outline, asked, covered, outline.height());
 }
 

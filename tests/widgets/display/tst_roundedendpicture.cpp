@@ -49,6 +49,30 @@ void paintRows(QImage& picture, const QPoint& offset, const QRect& rows, const Q
     draw(painter);
 }
 
+// A window's picture with the rows of a shape painted twice over: as the
+// whole shape traced gives them, and as `compose` draws them. It draws as a
+// meter asks for them, with antialiasing off, which changes nothing of the
+// pixels composed.
+struct TracedAndComposed
+{
+    QImage traced;
+    QImage composed;
+    bool drawn = false;
+};
+TracedAndComposed paintBoth(const QSize& window, int scale, const QPoint& offset, const QRect& rows,
+                            const QBrush& brush, const QRect& shape, qreal radius,
+                            const std::function<bool(QPainter&)>& compose)
+{
+    TracedAndComposed result { windowPicture(window, scale), windowPicture(window, scale) };
+    paintRows(result.traced, offset, rows, brush,
+              [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
+    paintRows(result.composed, offset, rows, brush, [&](QPainter& painter) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        result.drawn = compose(painter);
+    });
+    return result;
+}
+
 } // namespace
 
 class TestRoundedEndPicture : public QObject
@@ -90,7 +114,7 @@ private slots:
         QFETCH(QString, brush);
         QFETCH(QPoint, offset);
         const int room = int(std::ceil(radius)) + 2;
-        const QSize widget(width + 70, 300);
+        const QSize window = QSize(width + 70, 300) + QSize(offset.x(), offset.y());
         RoundedEndPicture ends;
         for (const int left : { 3, 66 }) {
             const QRect bar(left, 4, width, 280);
@@ -98,19 +122,57 @@ private slots:
                 const QRect shape(bar.left(), top, bar.width(), bar.bottom() - top);
                 // The rows a level moving to this top repaints.
                 const QRect rows(bar.left(), std::max(bar.top(), top - 9), bar.width(), 9 + room + 4);
-                QImage expected = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
-                paintRows(expected, offset, rows, brushFor(brush, bar),
-                          [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
-                QImage composed = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
-                bool drawn = false;
-                // As a meter asks for them: with antialiasing off, which
-                // changes nothing of the pixels composed.
-                paintRows(composed, offset, rows, brushFor(brush, bar), [&](QPainter& painter) {
-                    painter.setRenderHint(QPainter::Antialiasing, false);
-                    drawn = ends.drawTop(painter, shape, rows & shape, radius, room);
-                });
-                QVERIFY(drawn);
-                QVERIFY2(composed == expected, qPrintable(QString("left %1, top %2").arg(left).arg(top)));
+                const auto drawTop = [&](QPainter& painter) {
+                    return ends.drawTop(painter, shape, rows & shape, radius, room);
+                };
+                const TracedAndComposed painted =
+                    paintBoth(window, scale, offset, rows, brushFor(brush, bar), shape, radius, drawTop);
+                QVERIFY(painted.drawn);
+                QVERIFY2(painted.composed == painted.traced, qPrintable(QString("left %1, top %2").arg(left).arg(top)));
+            }
+        }
+    }
+
+    // Both ends of a tall shape shown whole, each drawn from the short outline
+    // cut around it, are the pixels of the whole shape traced: shapes of
+    // every height in a tall widget, in widgets placed anywhere in their
+    // window.
+    void endsAreTheTracedPixels_data() { composedRowsAreTheTracedPixels_data(); }
+    void endsAreTheTracedPixels()
+    {
+        QFETCH(int, width);
+        QFETCH(qreal, radius);
+        QFETCH(int, scale);
+        QFETCH(QString, brush);
+        QFETCH(QPoint, offset);
+        const int room = int(std::ceil(radius)) + 2;
+        const int endRows = room + 1;
+        const QSize window = QSize(width + 70, 300) + QSize(offset.x(), offset.y());
+        RoundedEndPicture ends;
+        for (const int left : { 3, 66 }) {
+            const QRect bar(left, 4, width, 280);
+            for (int top = bar.top(); top < bar.bottom() - 4 * endRows; top += 7) {
+                const QRect shape(bar.left(), top, bar.width(), bar.bottom() - top);
+                const QRect topRows(shape.left(), shape.top(), shape.width(), endRows);
+                const QRect bottomRows(shape.left(), shape.bottom() - room, shape.width(), endRows);
+                const QRect topOutline(topRows.topLeft(), QSize(shape.width(), 2 * room + 1));
+                const QRect bottomOutline(shape.left(), shape.bottom() - 2 * room, shape.width(), 2 * room + 1);
+                const struct
+                {
+                    QRect rows;
+                    QRect outline;
+                } endsOfShape[] = { { topRows, topOutline }, { bottomRows, bottomOutline } };
+                for (const auto& end : endsOfShape) {
+                    const auto drawEnd = [&](QPainter& painter) {
+                        return ends.drawEnd(painter, end.outline, end.rows, radius);
+                    };
+                    const TracedAndComposed painted =
+                        paintBoth(window, scale, offset, end.rows, brushFor(brush, bar), shape, radius, drawEnd);
+                    QVERIFY(painted.drawn);
+                    const QString where =
+                        QString("left %1, top %2, rows from %3").arg(left).arg(top).arg(end.rows.top());
+                    QVERIFY2(painted.composed == painted.traced, qPrintable(where));
+                }
             }
         }
     }
@@ -141,22 +203,16 @@ private slots:
         QFETCH(qreal, radius);
         QFETCH(int, scale);
         const QPoint offset(37, 77);
-        const QSize widget(90, 90);
+        const QSize window = QSize(90, 90) + QSize(offset.x(), offset.y());
         RoundedEndPicture lamps;
         for (const QColor& colour : { QColor(246, 72, 71), QColor(60, 60, 60) }) {
             for (const QPoint& place : { QPoint(1, 1), QPoint(5, 26), QPoint(46, 26), QPoint(30, 61) }) {
                 const QRect shape(place, size);
-                QImage expected = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
-                paintRows(expected, offset, shape, colour,
-                          [&](QPainter& painter) { painter.drawRoundedRect(shape, radius, radius); });
-                QImage composed = windowPicture(widget + QSize(offset.x(), offset.y()), scale);
-                bool drawn = false;
-                paintRows(composed, offset, shape, colour, [&](QPainter& painter) {
-                    painter.setRenderHint(QPainter::Antialiasing, false);
-                    drawn = lamps.drawWhole(painter, shape, radius);
-                });
-                QVERIFY(drawn);
-                QVERIFY2(composed == expected,
+                const TracedAndComposed painted =
+                    paintBoth(window, scale, offset, shape, colour, shape, radius,
+                              [&](QPainter& painter) { return lamps.drawWhole(painter, shape, radius); });
+                QVERIFY(painted.drawn);
+                QVERIFY2(painted.composed == painted.traced,
                          qPrintable(QString("%1 at %2, %3").arg(colour.name()).arg(place.x()).arg(place.y())));
             }
         }
@@ -192,7 +248,8 @@ private slots:
                 painter.setPen(Qt::red);
             if (kind == "half opaque")
                 painter.setOpacity(0.5);
-            drawn = ends.drawTop(painter, shape, rows, 4, 6) || ends.drawWhole(painter, rows, 4);
+            drawn = ends.drawTop(painter, shape, rows, 4, 6) || ends.drawWhole(painter, rows, 4)
+                || ends.drawEnd(painter, QRect(shape.topLeft(), QSize(shape.width(), 13)), rows, 4);
         });
         QVERIFY(!drawn);
         QCOMPARE(picture, before);
