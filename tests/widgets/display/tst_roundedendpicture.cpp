@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -73,6 +74,46 @@ TracedAndComposed paintBoth(const QSize& window, int scale, const QPoint& offset
     return result;
 }
 
+// One row of the tall shapes' table, as a case reads it.
+struct TallCase
+{
+    int width;
+    qreal radius;
+    int scale;
+    QString brush;
+    QPoint offset;
+    int room;
+    QSize window;
+};
+TallCase fetchTallCase()
+{
+    QFETCH(int, width);
+    QFETCH(qreal, radius);
+    QFETCH(int, scale);
+    QFETCH(QString, brush);
+    QFETCH(QPoint, offset);
+    return { width, radius, scale, brush, offset, int(std::ceil(radius)) + 2,
+             QSize(width + 70, 300) + QSize(offset.x(), offset.y()) };
+}
+
+// A bar of the case's width at two places in a tall widget, and a fill of
+// it from every seventh top that leaves its two ends apart.
+struct TallShape
+{
+    QRect bar;
+    QRect shape;
+};
+std::vector<TallShape> tallShapes(const TallCase& tall)
+{
+    std::vector<TallShape> shapes;
+    for (const int left : { 3, 66 }) {
+        const QRect bar(left, 4, tall.width, 280);
+        for (int top = bar.top(); top < bar.bottom() - 4 * (tall.room + 1); top += 7)
+            shapes.push_back({ bar, QRect(bar.left(), top, bar.width(), bar.bottom() - top) });
+    }
+    return shapes;
+}
+
 } // namespace
 
 class TestRoundedEndPicture : public QObject
@@ -108,28 +149,21 @@ private slots:
     }
     void composedRowsAreTheTracedPixels()
     {
-        QFETCH(int, width);
-        QFETCH(qreal, radius);
-        QFETCH(int, scale);
-        QFETCH(QString, brush);
-        QFETCH(QPoint, offset);
-        const int room = int(std::ceil(radius)) + 2;
-        const QSize window = QSize(width + 70, 300) + QSize(offset.x(), offset.y());
+        const TallCase tall = fetchTallCase();
         RoundedEndPicture ends;
-        for (const int left : { 3, 66 }) {
-            const QRect bar(left, 4, width, 280);
-            for (int top = bar.top(); top < bar.bottom() - 4 * (room + 1); top += 7) {
-                const QRect shape(bar.left(), top, bar.width(), bar.bottom() - top);
-                // The rows a level moving to this top repaints.
-                const QRect rows(bar.left(), std::max(bar.top(), top - 9), bar.width(), 9 + room + 4);
-                const auto drawTop = [&](QPainter& painter) {
-                    return ends.drawTop(painter, shape, rows & shape, radius, room);
-                };
-                const TracedAndComposed painted =
-                    paintBoth(window, scale, offset, rows, brushFor(brush, bar), shape, radius, drawTop);
-                QVERIFY(painted.drawn);
-                QVERIFY2(painted.composed == painted.traced, qPrintable(QString("left %1, top %2").arg(left).arg(top)));
-            }
+        for (const TallShape& tallShape : tallShapes(tall)) {
+            const QRect& bar = tallShape.bar;
+            const QRect& shape = tallShape.shape;
+            // The rows a level moving to this top repaints.
+            const QRect rows(bar.left(), std::max(bar.top(), shape.top() - 9), bar.width(), 9 + tall.room + 4);
+            const auto drawTop = [&](QPainter& painter) {
+                return ends.drawTop(painter, shape, rows & shape, tall.radius, tall.room);
+            };
+            const TracedAndComposed painted = paintBoth(tall.window, tall.scale, tall.offset, rows,
+                                                        brushFor(tall.brush, bar), shape, tall.radius, drawTop);
+            QVERIFY(painted.drawn);
+            QVERIFY2(painted.composed == painted.traced,
+                     qPrintable(QString("left %1, top %2").arg(bar.left()).arg(shape.top())));
         }
     }
 
@@ -140,39 +174,32 @@ private slots:
     void endsAreTheTracedPixels_data() { composedRowsAreTheTracedPixels_data(); }
     void endsAreTheTracedPixels()
     {
-        QFETCH(int, width);
-        QFETCH(qreal, radius);
-        QFETCH(int, scale);
-        QFETCH(QString, brush);
-        QFETCH(QPoint, offset);
-        const int room = int(std::ceil(radius)) + 2;
+        const TallCase tall = fetchTallCase();
+        const int room = tall.room;
         const int endRows = room + 1;
-        const QSize window = QSize(width + 70, 300) + QSize(offset.x(), offset.y());
         RoundedEndPicture ends;
-        for (const int left : { 3, 66 }) {
-            const QRect bar(left, 4, width, 280);
-            for (int top = bar.top(); top < bar.bottom() - 4 * endRows; top += 7) {
-                const QRect shape(bar.left(), top, bar.width(), bar.bottom() - top);
-                const QRect topRows(shape.left(), shape.top(), shape.width(), endRows);
-                const QRect bottomRows(shape.left(), shape.bottom() - room, shape.width(), endRows);
-                const QRect topOutline(topRows.topLeft(), QSize(shape.width(), 2 * room + 1));
-                const QRect bottomOutline(shape.left(), shape.bottom() - 2 * room, shape.width(), 2 * room + 1);
-                const struct
-                {
-                    QRect rows;
-                    QRect outline;
-                } endsOfShape[] = { { topRows, topOutline }, { bottomRows, bottomOutline } };
-                for (const auto& end : endsOfShape) {
-                    const auto drawEnd = [&](QPainter& painter) {
-                        return ends.drawEnd(painter, end.outline, end.rows, radius);
-                    };
-                    const TracedAndComposed painted =
-                        paintBoth(window, scale, offset, end.rows, brushFor(brush, bar), shape, radius, drawEnd);
-                    QVERIFY(painted.drawn);
-                    const QString where =
-                        QString("left %1, top %2, rows from %3").arg(left).arg(top).arg(end.rows.top());
-                    QVERIFY2(painted.composed == painted.traced, qPrintable(where));
-                }
+        for (const TallShape& tallShape : tallShapes(tall)) {
+            const QRect& bar = tallShape.bar;
+            const QRect& shape = tallShape.shape;
+            const QRect topRows(shape.left(), shape.top(), shape.width(), endRows);
+            const QRect bottomRows(shape.left(), shape.bottom() - room, shape.width(), endRows);
+            const QRect topOutline(topRows.topLeft(), QSize(shape.width(), 2 * room + 1));
+            const QRect bottomOutline(shape.left(), shape.bottom() - 2 * room, shape.width(), 2 * room + 1);
+            const struct
+            {
+                QRect rows;
+                QRect outline;
+            } endsOfShape[] = { { topRows, topOutline }, { bottomRows, bottomOutline } };
+            for (const auto& end : endsOfShape) {
+                const auto drawEnd = [&](QPainter& painter) {
+                    return ends.drawEnd(painter, end.outline, end.rows, tall.radius);
+                };
+                const TracedAndComposed painted = paintBoth(tall.window, tall.scale, tall.offset, end.rows,
+                                                            brushFor(tall.brush, bar), shape, tall.radius, drawEnd);
+                QVERIFY(painted.drawn);
+                const QString where =
+                    QString("left %1, top %2, rows from %3").arg(bar.left()).arg(shape.top()).arg(end.rows.top());
+                QVERIFY2(painted.composed == painted.traced, qPrintable(where));
             }
         }
     }
