@@ -8,6 +8,8 @@
 #include "mainwindow/MainWindow_R74.h"
 #include "update/UpdaterWorkerThread.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMap>
 #include <QSettings>
 
@@ -56,6 +58,13 @@ public:
         }
         return frames;
     }
+
+    // What an input left for deletion (the animations a page switch ends,
+    // widgets a page let go) is deleted before the input returns, as the
+    // program's event loop would delete it at its next turn: left for the
+    // next input, it counts as memory this one kept, and libFuzzer's leak
+    // check runs the input a second time for it.
+    static void deleteDeferred() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     // The last value sent for each identifier since the last call.
     QMap<int, int> takeSentValues()

@@ -66,5 +66,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         held.insert(window.takeSentValues());
         requireReloadSendsNothingNew(window, page.mode, held);
     }
+    FuzzWindow::deleteDeferred();
     return 0;
 }

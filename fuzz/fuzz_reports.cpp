@@ -47,5 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Whatever the reports left for the event loop: repaints, deferred work.
     QCoreApplication::processEvents();
     window.takeSent();
+    FuzzWindow::deleteDeferred();
     return 0;
 }

@@ -61,5 +61,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QCoreApplication::processEvents();
     requireShownWindowsFit();
     window.takeSent();
+    FuzzWindow::deleteDeferred();
     return 0;
 }
