@@ -4,6 +4,7 @@
 #include "device/R74Words.h"
 #include "device/ReportRange.h"
 #include "editors/AutoGainS1M1.h"
+#include "strips/AutoGainOnDemand.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripCorners.h"
@@ -191,10 +192,11 @@ void InputStrip::buildForm()
         }
         mOptionButtons->setObjectName(mForm.micSelector ? QStringLiteral("widgetPushButtonGroup3")
                                                         : QStringLiteral("widgetPushButtonGroup1"));
-        mAutoGain = std::make_unique<AutoGainS1M1>(nullptr, QString());
-        mAutoGain->setWindowModality(Qt::ApplicationModal);
-        mAutoGain->setMovable(false);
-        mAutoGain->setResizable(false);
+        mAutoGain = std::make_unique<AutoGainOnDemand>([](AutoGainS1M1& dialog) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.setMovable(false);
+            dialog.setResizable(false);
+        });
     }
     if (mForm.anti) {
         mSoloButtons = new PushButtonGroupS1M3(mFrame);
@@ -576,7 +578,7 @@ void InputStrip::runAutoGain()
 {
     if (refuses(mMicDial ? mAutoGain.get() : nullptr, "runAutoGain"))
         return;
-    AutoGainRun::run({ this, mAutoGain.get(), mMicDial, mOptionButtons,
+    AutoGainRun::run({ this, &mAutoGain->dialog(), mMicDial, mOptionButtons,
                        [this] { return storedGain(); },
                        [this](float gain) { saveValue("GAIN", gain); },
                        [this](float gain) { in_widgetDial_valueChanged(gain); } });

@@ -14,7 +14,7 @@
 
 #include <memory>
 
-class AutoGainS1M1;
+class AutoGainOnDemand;
 class DialBase;
 class DialS1M5;
 class DialS1M6;
@@ -172,7 +172,7 @@ private:
     HSliderS1M1* mSlider = nullptr;
     VolumeMeterS1M1* mMonoMeter = nullptr;
     VolumeMeterS1M2* mStereoMeter = nullptr;
-    std::unique_ptr<AutoGainS1M1> mAutoGain;
+    std::unique_ptr<AutoGainOnDemand> mAutoGain;
     QFont mFont;
     int mBalanceDefault = 100;
     bool mUnmuteOnGain = false;

@@ -1,6 +1,7 @@
 #include "strips/compact/CompactMicStrip.h"
 
 #include "device/R74Words.h"
+#include "editors/AutoGainS1M1.h"
 #include "strips/AutoGainRun.h"
 #include "strips/StripCloseButton.h"
 #include "strips/StripSend.h"
@@ -19,10 +20,12 @@
 CompactMicStrip::CompactMicStrip(QWidget* parent, const QString& name, const QString& className,
                                  bool withMicSelector)
     : CompactGainStrip(parent, name, { className, QSize(80, 220), "widgetPushButtonGroup2", { "GAIN" }, 0.04 })
+    , mAutoGain([](AutoGainS1M1& dialog) {
+        dialog.setModal(true);
+        dialog.setMovable(false);
+        dialog.setResizable(false);
+    })
 {
-    mAutoGain.setModal(true);
-    mAutoGain.setMovable(false);
-    mAutoGain.setResizable(false);
 
     if (withMicSelector) {
         mMic = new PushButtonGroupS1M9(frame());
@@ -218,7 +221,7 @@ void CompactMicStrip::sendRequest(const QString& button, const QString& gesture)
 
 void CompactMicStrip::runAutoGain()
 {
-    AutoGainRun::run({ this, &mAutoGain, mDial, mButtons, [this] { return gainInWorkspace(); },
+    AutoGainRun::run({ this, &mAutoGain.dialog(), mDial, mButtons, [this] { return gainInWorkspace(); },
                        [this](float gain) { saveValue("GAIN", gain); },
                        [this](float gain) { in_widgetDial_valueChanged(gain); } });
 }

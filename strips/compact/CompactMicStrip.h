@@ -1,10 +1,11 @@
 #pragma once
 
-#include "editors/AutoGainS1M1.h"
+#include "strips/AutoGainOnDemand.h"
 #include "strips/compact/CompactGainStrip.h"
 
 #include <QHash>
 
+class AutoGainS1M1;
 class DialS1M5;
 class PushButtonGroupS1M11;
 class PushButtonGroupS1M9;
@@ -34,7 +35,8 @@ public:
     DialS1M5* dial() const { return mDial; }
     VolumeMeterS1M1* meter() const { return mMeter; }
     PushButtonGroupS1M11* buttons() const { return mButtons; }
-    AutoGainS1M1& autoGainDialog() { return mAutoGain; }
+    // Made on the first call.
+    AutoGainS1M1& autoGainDialog() { return mAutoGain.dialog(); }
 
 protected:
     CompactMicStrip(QWidget* parent, const QString& name, const QString& className, bool withMicSelector);
@@ -66,7 +68,7 @@ private:
     void runAutoGain();
     void sendRequest(const QString& button, const QString& gesture);
 
-    AutoGainS1M1 mAutoGain;
+    AutoGainOnDemand mAutoGain;
     PushButtonGroupS1M9* mMic = nullptr;
     VolumeMeterS1M1* mMeter = nullptr;
     DialS1M5* mDial = nullptr;

@@ -1,4 +1,5 @@
 #include "editors/AutoGainS1M1.h"
+#include "editors/AutoGainS1M1_WidgetBase.h"
 #include "strips/compact/OriginS1M10.h"
 #include "strips/compact/OriginS1M11.h"
 #include "support/ModalAnswers.h"
@@ -13,10 +14,12 @@
 #include "widgets/controls/PushButtonGroupS1M9.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -372,6 +375,38 @@ private slots:
         QCOMPARE(mRecorder.take(), (Triples { { "Input_IN1", "GAIN", "40" } }));
         strip.setStripEnabled(true);
         QCOMPARE(mRecorder.take(), (Triples { { "Input_IN1", "48V", "1" }, { "Input_IN1", "MUTE", "0" } }));
+    }
+
+    // A strip makes its dialog when it is first asked for, and the dialog
+    // shows then what the strip was given before: its font, channel names
+    // and language. Levels before then feed only the meter.
+    void theDialogIsMadeWhenFirstNeededWithWhatTheStripWasGiven()
+    {
+        const auto dialogs = [] {
+            const QWidgetList widgets = QApplication::allWidgets();
+            return std::count_if(widgets.begin(), widgets.end(),
+                [](const QWidget* widget) { return qobject_cast<const AutoGainS1M1*>(widget); });
+        };
+        auto in1 = mobileMicStrip(1);
+        QFont font;
+        font.setPointSize(17);
+        static_cast<OriginS1M10&>(*in1).setFont(font);
+        in1->settingsChanged("Input_IN1", "Language", "Chinese");
+        in1->setLevel(-100);
+        QCOMPARE(dialogs(), 0);
+
+        AutoGainS1M1& dialog = in1->autoGainDialog();
+        QCOMPARE(dialogs(), 1);
+        QCOMPARE(&in1->autoGainDialog(), &dialog);
+        QCOMPARE(dialog.getPage(AutoGainS1M1::DetectingPage)->texts(),
+            (QStringList { "检测输入1电平中......\n请对麦克风演奏", "取消" }));
+        QCOMPARE(dialog.findChild<QPushButton*>("pushButtonStart")->font().pointSize(), 17);
+        QCOMPARE(dialog.readingCount(), 0);
+        saveScreenshot(&dialog, "autogain_made_on_demand_Chinese");
+
+        in1->settingsChanged("Input_IN1", "Language", "English");
+        QCOMPARE(dialog.getPage(AutoGainS1M1::StartPage)->texts().first(), QString("Start"));
+        saveScreenshot(&dialog, "autogain_made_on_demand_English");
     }
 
     void languageReachesOnlyTheDialog()
