@@ -9,6 +9,7 @@
 #include "widgets/display/Chart.h"
 #include "widgets/display/CompressorCurveChart.h"
 #include "widgets/display/HiddenLayout.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 #include "widgets/display/VolumeMeterS1M6.h"
 
@@ -609,15 +610,15 @@ void CompressorS1M1::updateLayout()
     ui->volumeRight->setFont(small);
     ui->compressorChart->setChartMargins(0, 6, 0, 8);
 
-    ui->widget_2->setStyleSheet(QStringLiteral("background:rgba(22, 22, 22, 1);border-radius:%1px").arg(h * 0.035));
-    ui->compressMeter->setStyleSheet(QStringLiteral("QProgressBar {\n"
-                                                    "    margin:%1px 0px %2px 0px;\n"
-                                                    "}\n"
-                                                    "QProgressBar::chunk {\n"
-                                                    "    background-color: rgba(213, 83, 83, 0.94);\n"
-                                                    "}")
-                                         .arg(h * 0.045)
-                                         .arg(h * 0.325));
+    StyleSheet::set(ui->widget_2, QStringLiteral("background:rgba(22, 22, 22, 1);border-radius:%1px").arg(h * 0.035));
+    StyleSheet::set(ui->compressMeter, QStringLiteral("QProgressBar {\n"
+                                                      "    margin:%1px 0px %2px 0px;\n"
+                                                      "}\n"
+                                                      "QProgressBar::chunk {\n"
+                                                      "    background-color: rgba(213, 83, 83, 0.94);\n"
+                                                      "}")
+                                           .arg(h * 0.045)
+                                           .arg(h * 0.325));
 }
 
 void CompressorS1M1::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "editors/EqWidgetIem.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -193,7 +194,7 @@ void EqualizerControllerS1M1::updateLayout()
     mScrollArea->setGeometry(captionWidth, 0, w - captionWidth, h);
     mContent->setFixedHeight(contentHeight);
 
-    mScrollArea->horizontalScrollBar()->setStyleSheet(
+    StyleSheet::set(mScrollArea->horizontalScrollBar(),
         QString("QScrollBar::handle:horizontal {   background: #43CF7C;   min-width: 20px;   border-radius: %1px;}"
                 "QScrollBar::handle:horizontal:hover {   background: #43CF7C;}"
                 "QScrollBar::handle:horizontal:pressed {   background: #43CF7C;}")

@@ -14,6 +14,7 @@
 #include "widgets/controls/DialBase.h"
 #include "widgets/controls/DialS1M1.h"
 #include "widgets/controls/DialS1M5.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS1M7.h"
 
 #include <QEvent>
@@ -702,14 +703,14 @@ void R74_PrivateWidget3::updateStyle()
         button->setFont(buttons);
 
     for (const Send& send : mSends)
-        send.slider->setStyleSheet(sliderSheet(send.slider->width()));
+        StyleSheet::set(send.slider, sliderSheet(send.slider->width()));
 
     const QString darkHead = QStringLiteral("QWidget {   background-color: #161616;   border-radius: 8px;}"
                                             "QLabel{background:transparent}");
     const int noiseReductionWidth = ui->widget2->width();
     for (QWidget* section : { ui->widget2, ui->widget3, ui->widget5 })
-        section->setStyleSheet(EffectPanelStyle::sheetWithHead(darkHead, noiseReductionWidth));
-    ui->widget4->setStyleSheet(QStringLiteral("QWidget {   background-color: transparent;   border-radius: 8px;}")
-                               + EffectPanelStyle::buttonSheet());
-    mCompressor->buttonMore->setStyleSheet(QStringLiteral("background:rgba(60, 60, 60, 1);border-radius:2px"));
+        StyleSheet::set(section, EffectPanelStyle::sheetWithHead(darkHead, noiseReductionWidth));
+    StyleSheet::set(ui->widget4, QStringLiteral("QWidget {   background-color: transparent;   border-radius: 8px;}")
+                                 + EffectPanelStyle::buttonSheet());
+    StyleSheet::set(mCompressor->buttonMore, QStringLiteral("background:rgba(60, 60, 60, 1);border-radius:2px"));
 }

@@ -3,6 +3,7 @@
 #include "widgets/controls/ComboBoxS1M3.h"
 #include "widgets/display/MessageBoxS3M1.h"
 #include "widgets/display/MessageBoxWidget4.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -216,7 +217,7 @@ void R74_PrivateWidget7::layoutRows()
     placeIconRow(7, mReset, fullHeightRect(int(metrics.height * 2.45)));
     placeIconRow(8, mSingle, listRect(0.35));
     placeIconRow(9, mDouble, listRect(0.35));
-    mReset->setStyleSheet(QString("QPushButton{background:rgba(94, 94, 94, 1);border-radius:%1px;}"
-                                  "QPushButton:hover{background:#43CF7C}")
-                              .arg(metrics.width / 100.0));
+    StyleSheet::set(mReset, QString("QPushButton{background:rgba(94, 94, 94, 1);border-radius:%1px;}"
+                                    "QPushButton:hover{background:#43CF7C}")
+                                .arg(metrics.width / 100.0));
 }

@@ -2,6 +2,7 @@
 
 #include "device/R74Words.h"
 #include "widgets/controls/HSliderS2M1.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS2M1.h"
 
 #include <QButtonGroup>
@@ -164,12 +165,12 @@ void InputS2M1::resizeEvent(QResizeEvent* event)
     mics.setPointSize(scaledPointSize(mMicButtons.first()->height(), 0.8));
 
     const double radius = 5.0 * height() / 100.0;
-    muteButton()->setStyleSheet(toggleStyle(radius, "rgb(149, 40, 37)"));
-    mButton48V->setStyleSheet(toggleStyle(radius, "rgb(234, 78, 80)"));
+    StyleSheet::set(muteButton(), toggleStyle(radius, "rgb(149, 40, 37)"));
+    StyleSheet::set(mButton48V, toggleStyle(radius, "rgb(234, 78, 80)"));
     const QString style = micStyle(0.2 * mMicButtons.first()->width());
     for (QPushButton* button : std::as_const(mMicButtons)) {
         button->setFont(mics);
-        button->setStyleSheet(style);
+        StyleSheet::set(button, style);
         button->setIconSize(QSize(int(0.2 * button->width()), int(0.8 * button->height())));
     }
 }

@@ -1,6 +1,7 @@
 #include "strips/compact/InputS2M2.h"
 
 #include "widgets/controls/HSliderS2M1.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/VolumeMeterS2M1.h"
 
 #include <QLineEdit>
@@ -31,5 +32,5 @@ void InputS2M2::resizeEvent(QResizeEvent* event)
     QFont toggle = layoutFont();
     toggle.setPointSize(scaledPointSize(muteButton()->height(), 0.7));
     muteButton()->setFont(toggle);
-    muteButton()->setStyleSheet(toggleStyle(5.0 * height() / 100.0, "rgb(149, 40, 37)"));
+    StyleSheet::set(muteButton(), toggleStyle(5.0 * height() / 100.0, "rgb(149, 40, 37)"));
 }

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 
 HSliderS2M1::HSliderS2M1(QWidget* parent)
     : IntegerFader(parent, Qt::Horizontal, "-0")
@@ -23,13 +24,13 @@ void HSliderS2M1::resizeEvent(QResizeEvent*)
     mLineEdit.setFont(font);
     styleValueBox(width / 5);
     const float tenth = float(slider.height()) / 10.0f;
-    mSlider.setStyleSheet(QString("QSlider {   background-color: transparent;}"
-                                  "QSlider::groove:horizontal {   background: #333333;   border-radius: %1px;"
-                                  "   margin-top: %2px;   margin-bottom: %2px;}"
-                                  "QSlider::sub-page:horizontal {   background: #CCCCCC;   border-radius: %1px;"
-                                  "   margin-top: %2px;   margin-bottom: %2px;}"
-                                  "QSlider::handle:horizontal {   border-image: url(:/Icon/SliderHandle.png);   width: %3px;"
-                                  "   margin: -%2px -0px -%2px -1px;}")
-                              .arg(QString::number(slider.height() / 8), StyleNumber::shortest(tenth * 3.7f),
-                                   StyleNumber::shortest(tenth * 6.0f)));
+    StyleSheet::set(&mSlider, QString("QSlider {   background-color: transparent;}"
+                                      "QSlider::groove:horizontal {   background: #333333;   border-radius: %1px;"
+                                      "   margin-top: %2px;   margin-bottom: %2px;}"
+                                      "QSlider::sub-page:horizontal {   background: #CCCCCC;   border-radius: %1px;"
+                                      "   margin-top: %2px;   margin-bottom: %2px;}"
+                                      "QSlider::handle:horizontal {   border-image: url(:/Icon/SliderHandle.png);   width: %3px;"
+                                      "   margin: -%2px -0px -%2px -1px;}")
+                                  .arg(QString::number(slider.height() / 8), StyleNumber::shortest(tenth * 3.7f),
+                                       StyleNumber::shortest(tenth * 6.0f)));
 }

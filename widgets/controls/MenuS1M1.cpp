@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QButtonGroup>
 #include <QLabel>
@@ -175,19 +176,19 @@ void MenuS1M1::resizeEvent(QResizeEvent*)
         mButtons.at(i)->setGeometry(0, int((i * (e + 1.5) + mTitlePercent) * h / 100), int(w / 100 * 100), int(e * h / 100));
     const int captionHeight = mCaption->height();
     const QString radius = StyleNumber::shortest(captionHeight * 0.2);
-    setStyleSheet(QString("background: %1;border-radius: %2px;").arg(mBackground.name(), radius));
+    StyleSheet::set(this, QString("background: %1;border-radius: %2px;").arg(mBackground.name(), radius));
     QFont captionFont = mCaption->font();
     captionFont.setPixelSize(std::max(1, fonts.getSuitablePixelSize(captionFont, captionHeight * 70 / 100)));
     mCaption->setFont(captionFont);
-    mCaption->setStyleSheet(QString("background: %1;color: %2;border-top-left-radius:%3px;border-top-right-radius:%3px;"
-                                    "border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;")
-                                .arg(mCaptionBackground.name(), mCaptionText.name(), radius));
+    StyleSheet::set(mCaption, QString("background: %1;color: %2;border-top-left-radius:%3px;border-top-right-radius:%3px;"
+                                      "border-bottom-left-radius: 0px;border-bottom-right-radius: 0px;")
+                                  .arg(mCaptionBackground.name(), mCaptionText.name(), radius));
     for (QToolButton* button : mButtons) {
         QFont font = button->font();
         font.setPixelSize(std::max(1, int(fonts.getSuitablePixelSize(font, button->height()) * mFontRatio)));
         button->setFont(font);
-        button->setStyleSheet(QString("QToolButton{color: %1;border: none;background:%2;}QToolButton:pressed{color:rgba(255, "
-                                      "255, 255, 1);}QToolButton:checked{color: rgba(67, 207, 124, 1);}")
-                                  .arg(mButtonText.name(), mBackground.name()));
+        StyleSheet::set(button, QString("QToolButton{color: %1;border: none;background:%2;}QToolButton:pressed{color:rgba(255, "
+                                        "255, 255, 1);}QToolButton:checked{color: rgba(67, 207, 124, 1);}")
+                                    .arg(mButtonText.name(), mBackground.name()));
     }
 }

@@ -1,5 +1,7 @@
 #include "widgets/controls/ToolButtonS1M2.h"
 
+#include "widgets/display/StyleSheet.h"
+
 #include <QPainter>
 #include <QPointer>
 
@@ -63,35 +65,35 @@ void ToolButtonS1M2::resizeEvent(QResizeEvent*)
 {
     const int side = int(std::floor(mIconShare / (mIconShare + mCornerShare) * width()));
     setIconSize(QSize(side, side));
-    mMenu.setStyleSheet(QString("QMenu {\n"
-                                "    background-color: rgb(%1,%2,%3);\n"
-                                "    color: rgb(%4,%5,%6);\n"
-                                "    border: 1px solid rgb(130, 135, 144);\n"
-                                "    border-radius: 3px;\n"
-                                "}\n"
-                                "QMenu::item {\n"
-                                "    padding: 5px 10px 5px 10px;\n"
-                                "}\n"
-                                "QMenu::item:selected {\n"
-                                "    background-color: rgb(%7,%8,%9);\n"
-                                "}\n"
-                                "QMenu::separator {\n"
-                                "    height: 2px;\n"
-                                "    background: rgb(%10, %11, %12);\n"
-                                "    margin: 0px 5px 0px 5px;\n"
-                                "}\n")
-                            .arg(mBackground.red())
-                            .arg(mBackground.green())
-                            .arg(mBackground.blue())
-                            .arg(mText.red())
-                            .arg(mText.green())
-                            .arg(mText.blue())
-                            .arg(mSelected.red())
-                            .arg(mSelected.green())
-                            .arg(mSelected.blue())
-                            .arg(mSeparator.red())
-                            .arg(mSeparator.green())
-                            .arg(mSeparator.blue()));
+    StyleSheet::set(&mMenu, QString("QMenu {\n"
+                                    "    background-color: rgb(%1,%2,%3);\n"
+                                    "    color: rgb(%4,%5,%6);\n"
+                                    "    border: 1px solid rgb(130, 135, 144);\n"
+                                    "    border-radius: 3px;\n"
+                                    "}\n"
+                                    "QMenu::item {\n"
+                                    "    padding: 5px 10px 5px 10px;\n"
+                                    "}\n"
+                                    "QMenu::item:selected {\n"
+                                    "    background-color: rgb(%7,%8,%9);\n"
+                                    "}\n"
+                                    "QMenu::separator {\n"
+                                    "    height: 2px;\n"
+                                    "    background: rgb(%10, %11, %12);\n"
+                                    "    margin: 0px 5px 0px 5px;\n"
+                                    "}\n")
+                                .arg(mBackground.red())
+                                .arg(mBackground.green())
+                                .arg(mBackground.blue())
+                                .arg(mText.red())
+                                .arg(mText.green())
+                                .arg(mText.blue())
+                                .arg(mSelected.red())
+                                .arg(mSelected.green())
+                                .arg(mSelected.blue())
+                                .arg(mSeparator.red())
+                                .arg(mSeparator.green())
+                                .arg(mSeparator.blue()));
 }
 
 void ToolButtonS1M2::paintEvent(QPaintEvent*)

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -58,21 +59,21 @@ void ValueBoxFader::layoutVertically()
     mLineEdit.setFont(font);
     styleValueBox(width / 5);
     const float handleBase = float(sliderWidth);
-    mSlider.setStyleSheet(QString("QSlider {   background-color: transparent;}"
-                                  "QSlider::groove:vertical {   background: #333333;   border-radius: %1px;   width: %2px;}"
-                                  "QSlider::add-page:vertical {   background: #CCCCCC;   border-radius: %1px;   width: %2px;}"
-                                  "QSlider::handle:vertical {   border-image: url(:/Icon/SliderHandle.png);   height: %3px;"
-                                  "   margin: -0px  -%4px -1px -%4px;}")
-                              .arg(StyleNumber::shortest(0.1f * handleBase), StyleNumber::shortest(0.25f * handleBase),
-                                   StyleNumber::shortest(0.7f * handleBase), StyleNumber::shortest(0.225f * handleBase)));
+    StyleSheet::set(&mSlider, QString("QSlider {   background-color: transparent;}"
+                                      "QSlider::groove:vertical {   background: #333333;   border-radius: %1px;   width: %2px;}"
+                                      "QSlider::add-page:vertical {   background: #CCCCCC;   border-radius: %1px;   width: %2px;}"
+                                      "QSlider::handle:vertical {   border-image: url(:/Icon/SliderHandle.png);   height: %3px;"
+                                      "   margin: -0px  -%4px -1px -%4px;}")
+                                  .arg(StyleNumber::shortest(0.1f * handleBase), StyleNumber::shortest(0.25f * handleBase),
+                                       StyleNumber::shortest(0.7f * handleBase), StyleNumber::shortest(0.225f * handleBase)));
 }
 
 void ValueBoxFader::styleValueBox(int radius)
 {
-    mLineEdit.setStyleSheet(QString("QLineEdit {   color: rgb(161, 161, 161);   background-color: transparent;"
-                                    "   border-radius: %1px;   selection-color: rgb(0, 121, 107);"
-                                    "   selection-background-color: rgb(224, 247, 250);}")
-                                .arg(radius));
+    StyleSheet::set(&mLineEdit, QString("QLineEdit {   color: rgb(161, 161, 161);   background-color: transparent;"
+                                        "   border-radius: %1px;   selection-color: rgb(0, 121, 107);"
+                                        "   selection-background-color: rgb(224, 247, 250);}")
+                                    .arg(radius));
 }
 
 bool ValueBoxFader::isSwallowedKey(const QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "app/GlobalFont.h"
 #include "widgets/display/StretchGrid.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -72,7 +73,7 @@ void MessageBoxChoiceContent::resizeEvent(QResizeEvent*)
     const QString style = checkBoxStyle(first->height() * 0.3, first->height() * 0.6);
     for (QCheckBox* box : mCheckBoxes) {
         setFonts({ box }, size);
-        box->setStyleSheet(style);
+        StyleSheet::set(box, style);
     }
     setFonts({ mPushButton1, mPushButton2 }, size);
 }

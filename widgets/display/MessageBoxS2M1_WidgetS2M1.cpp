@@ -1,6 +1,7 @@
 #include "widgets/display/MessageBoxS2M1_WidgetS2M1.h"
 
 #include "app/GlobalFont.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QButtonGroup>
 #include <QColor>
@@ -54,5 +55,5 @@ void MessageBoxS2M1_WidgetS2M1::resizeEvent(QResizeEvent*)
         { mRadioButton1, mRadioButton2, mRadioButton3 });
     const QString style = QString(kIndicatorStyle).arg(indicator).arg(indicator / 2);
     for (QRadioButton* radio : { mRadioButton1, mRadioButton2, mRadioButton3 })
-        radio->setStyleSheet(style);
+        StyleSheet::set(radio, style);
 }

@@ -2,6 +2,7 @@
 
 #include "app/ReadableFontSize.h"
 #include "widgets/display/StretchGrid.h"
+#include "widgets/display/StyleSheet.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -67,7 +68,7 @@ void MessageBoxWidget5::resizeEvent(QResizeEvent*)
     const int size = twelfthHeightPointSize();
     setFonts({ mLabel1, mPushButton1, mPushButton2 }, size);
     setFonts({ mLabel2, mCheckBox }, ReadableFontSize::smaller(size, 4));
-    mCheckBox->setStyleSheet(checkBoxStyle(height() * 0.02, height() * 0.05));
+    StyleSheet::set(mCheckBox, checkBoxStyle(height() * 0.02, height() * 0.05));
     // Its share of the row is too narrow for the English text: the box takes
     // the room its text needs from the space after it.
     mCheckBox->setMinimumWidth(mCheckBox->sizeHint().width());

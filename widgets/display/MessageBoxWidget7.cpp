@@ -5,6 +5,7 @@
 #include "widgets/display/LineEditWidthLimit.h"
 #include "widgets/display/StretchGrid.h"
 #include "widgets/display/StyleNumber.h"
+#include "widgets/display/StyleSheet.h"
 #include "widgets/display/WorkspaceImportValue.h"
 #include "widgets/display/WorkspaceNameValidator.h"
 
@@ -184,6 +185,6 @@ void MessageBoxWidget7::resizeEvent(QResizeEvent*)
     setFonts({ mPushButtonCancel, mPushButtonImport, mLineEditFile, mLineEditName }, size);
     const QString style = QString(kLineEditStyle)
                               .arg(StyleNumber::shortest(mLineEditFile->height() * 0.05), StyleNumber::shortest(mLineEditFile->height() * 0.15));
-    mLineEditFile->setStyleSheet(style);
-    mLineEditName->setStyleSheet(style);
+    StyleSheet::set(mLineEditFile, style);
+    StyleSheet::set(mLineEditName, style);
 }
