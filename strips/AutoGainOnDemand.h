@@ -33,8 +33,6 @@ public:
 
     // The dialog, made on the first call.
     AutoGainS1M1& dialog();
-    // The dialog if it has been made, or nullptr.
-    AutoGainS1M1* made() const { return mDialog.get(); }
 
 private:
     std::function<void(AutoGainS1M1&)> mSetUp;

@@ -26,7 +26,6 @@ CompactMicStrip::CompactMicStrip(QWidget* parent, const QString& name, const QSt
         dialog.setResizable(false);
     })
 {
-
     if (withMicSelector) {
         mMic = new PushButtonGroupS1M9(frame());
         mMic->setObjectName("widgetPushButtonGroup1");
