@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -406,8 +407,15 @@ const LevelMeter::Label& LevelMeter::numberLabelOf(int number)
     return *found;
 }
 
+void LevelMeter::useFittedFont(QPainter& painter)
+{
+    if (!std::exchange(mFontOnPainter, true))
+        painter.setFont(mFittedFont);
+}
+
 void LevelMeter::drawLabel(QPainter& painter, const Label& label, const QPointF& baseline)
 {
+    useFittedFont(painter);
     setAntialiased(painter, true);
     // A static text is placed by its top left corner.
     painter.drawStaticText(QPointF(baseline.x(), baseline.y() - mAscent), label.text);
@@ -473,7 +481,7 @@ void LevelMeter::paintArea(QPainter& painter, const QRegion& region)
     for (const QRect& asked : mPaintRegion)
         painter.fillRect(asked, mBackground);
     painter.setPen(Qt::NoPen);
-    painter.setFont(mFittedFont);
+    mFontOnPainter = false;
     paintMeter(painter);
 }
 

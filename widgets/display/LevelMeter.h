@@ -159,6 +159,9 @@ protected:
     // The label of a peak number, found by the number itself.
     const Label& numberLabelOf(int number);
     void drawLabel(QPainter& painter, const Label& label, const QPointF& baseline);
+    // Gives the painter the meter's fitted font, once a paint: most repaints
+    // of a moving level draw no text.
+    void useFittedFont(QPainter& painter);
     // What a change of the displayed level from before repaints.
     virtual QRect changedArea(const MeterChannel& bar, int before) const;
     // Whether area lies in a part of the meter it does not show (a hidden
@@ -212,6 +215,7 @@ private:
     QColor mBackground { 22, 22, 22 };
     bool mScaleLineHidden = false;
     QRegion mPaintRegion;
+    bool mFontOnPainter = false;
     RoundedEndPicture mEnds;
     struct FillBrush
     {

@@ -123,6 +123,7 @@ void VolumeMeterS2M1::paintHorizontalScale(QPainter& painter)
     const bool labels = needsPaint(scaleRect());
     if (!ticks && !labels)
         return;
+    useFittedFont(painter);
     const int baseline = rounded(scaleRect().top() + (scaleRect().height() + painter.fontMetrics().height()) / 2.0);
     painter.setPen(QColor(161, 161, 161));
     painter.setBrush(Qt::NoBrush);
