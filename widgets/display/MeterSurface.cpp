@@ -7,6 +7,37 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <optional>
+
+namespace {
+
+// The part of region that falls on rect when it is one rectangle, found among
+// the region's rectangles without making a region: a frame asks for one
+// rectangle per meter, and cutting the frame's whole region for each meter
+// made two regions a meter (6 % of a page's frame). The region's rectangles
+// lie in bands from the top, so a part may come as pieces of one column in
+// touching bands, which a region would join. Empty when nothing falls on
+// rect; none when the part is more than one rectangle.
+std::optional<QRect> partOnRect(const QRegion& region, const QRect& rect)
+{
+    QRect part;
+    for (const QRect& piece : region) {
+        if (piece.top() > rect.bottom())
+            break;
+        const QRect onRect = piece & rect;
+        if (onRect.isEmpty())
+            continue;
+        if (part.isEmpty())
+            part = onRect;
+        else if (onRect.left() == part.left() && onRect.right() == part.right() && onRect.top() == part.bottom() + 1)
+            part.setBottom(onRect.bottom());
+        else
+            return std::nullopt;
+    }
+    return part;
+}
+
+} // namespace
 
 MeterSurface::MeterSurface(QWidget* host)
     : QWidget(host)
@@ -195,10 +226,7 @@ void MeterSurface::paintEvent(QPaintEvent* event)
     for (const Covered& covered : mCovered) {
         if (!covered.meter || !asked.intersects(covered.shown.boundingRect()))
             continue;
-        // A meter wholly shown takes the cheaper cut by its one rectangle.
-        const QRegion area = (covered.shown.rectCount() == 1 ? event->region() & covered.shown.boundingRect()
-                                                             : event->region() & covered.shown)
-                                 .translated(-covered.offset);
+        const QRegion area = areaToPaint(event->region(), covered);
         if (area.isEmpty())
             continue;
         // The place and clip a paint of the meter itself would have. The rest
@@ -211,4 +239,16 @@ void MeterSurface::paintEvent(QPaintEvent* event)
             painter.setClipRegion(area);
         covered.meter->paintArea(painter, area);
     }
+}
+
+// The part of the paint's region on a meter, in the meter's coordinates. A
+// meter wholly shown takes the cheaper cut by its one rectangle.
+QRegion MeterSurface::areaToPaint(const QRegion& region, const Covered& covered)
+{
+    if (covered.shown.rectCount() != 1)
+        return (region & covered.shown).translated(-covered.offset);
+    const QRect shown = covered.shown.boundingRect();
+    if (const std::optional<QRect> part = partOnRect(region, shown))
+        return part->translated(-covered.offset);
+    return (region & shown).translated(-covered.offset);
 }

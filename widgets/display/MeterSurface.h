@@ -53,6 +53,7 @@ private:
         bool hidden = false;
     };
 
+    static QRegion areaToPaint(const QRegion& region, const Covered& covered);
     bool hasChanged(const QWidget& widget) const;
     void postRefit();
     void refit();
