@@ -321,10 +321,10 @@ void BM_CompressorDialogMetersMoving(benchmark::State& state)
     measureWhileFeeding(state, counter, intervalMs, true, feedRound, "levels_per_s");
 }
 
-// One frame of a shown main window on the mode page of range 0, stepped as
-// BM_FortyMetersFrame is: a round of every level the device reports (moving
-// as in BM_WindowMetersMoving at a round every 20 ms), each meter's frame of
-// the clock, and the window's repaint. Run it under callgrind to count
+// One frame of a shown main window on the mode page of range 0, as the
+// program takes it: a round of every level the device reports (moving as in
+// BM_WindowMetersMoving at a round every 20 ms), a frame of the meters'
+// clock, and the window's repaint. Run it under callgrind to count
 // instructions per frame.
 void BM_WindowMetersFrame(benchmark::State& state)
 {
@@ -333,7 +333,6 @@ void BM_WindowMetersFrame(benchmark::State& state)
     window.setPage(int(state.range(0)));
     window.show();
     QCoreApplication::processEvents();
-    const QList<LevelMeter*> meters = window.findChildren<LevelMeter*>();
     CALLGRIND_START_INSTRUMENTATION;
     long round = 0;
     for (auto _ : state) {
@@ -341,8 +340,7 @@ void BM_WindowMetersFrame(benchmark::State& state)
         int channel = 0;
         for (int id : r74reports::kLevelIds)
             r74reports::deliver(window, r74reports::received(id, movingLevel(seconds, channel++)));
-        for (LevelMeter* meter : meters)
-            meter->in_mTimerMeter_timeout();
+        MeterClock::instance().frame();
         QCoreApplication::sendPostedEvents();
     }
     CALLGRIND_STOP_INSTRUMENTATION;

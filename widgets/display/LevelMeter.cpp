@@ -130,9 +130,23 @@ void LevelMeter::repaintWherePainted(const Area& area)
         update(area);
         return;
     }
-    mSurface->update(area.translated(mSurfaceOffset));
+    if (MeterClock::isInFrame())
+        gatherOnSurface(area);
+    else
+        mSurface->update(area.translated(mSurfaceOffset));
     if (!mWhollyOnSurface)
         update(area);
+}
+
+void LevelMeter::gatherOnSurface(const QRect& area)
+{
+    mSurface->gather(area.translated(mSurfaceOffset));
+}
+
+void LevelMeter::gatherOnSurface(const QRegion& area)
+{
+    for (const QRect& rect : area)
+        gatherOnSurface(rect);
 }
 
 void LevelMeter::repaintMeter()

@@ -194,6 +194,9 @@ private:
     // A QRect or QRegion of the meter repainted on the surface or by itself.
     template <typename Area>
     void repaintWherePainted(const Area& area);
+    // An area to repaint on the surface when the clock's frame ends.
+    void gatherOnSurface(const QRect& area);
+    void gatherOnSurface(const QRegion& area);
     void joinClock();
     void leaveClock();
     void refitFont();

@@ -1,6 +1,7 @@
 #include "widgets/display/MeterClock.h"
 
 #include "widgets/display/LevelMeter.h"
+#include "widgets/display/MeterSurface.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -61,6 +62,12 @@ void MeterClock::leave(LevelMeter* meter)
         mTimer.stop();
 }
 
+bool MeterClock::isInFrame()
+{
+    const MeterClock* clock = existing();
+    return clock && clock->mInFrame;
+}
+
 int MeterClock::meterCount() const
 {
     return int(std::count_if(mMeters.begin(), mMeters.end(), [](const LevelMeter* meter) { return meter; }));
@@ -76,6 +83,7 @@ void MeterClock::frame()
             meter->in_mTimerMeter_timeout();
     }
     mInFrame = false;
+    MeterSurface::updateGathered();
     mMeters.erase(std::remove(mMeters.begin(), mMeters.end(), nullptr), mMeters.end());
     if (mMeters.empty())
         mTimer.stop();

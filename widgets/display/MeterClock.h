@@ -28,11 +28,15 @@ public:
     void join(LevelMeter* meter);
     void leave(LevelMeter* meter);
     bool isRunning() const { return mTimer.isActive(); }
+    // Whether the meters are taking a frame's step now.
+    static bool isInFrame();
+    // One frame: every meter on the clock takes its step, and the surfaces
+    // ask for the repaint of what changed. The timer calls it every 20 ms.
+    void frame();
     int meterCount() const;
 
 private:
     explicit MeterClock(QObject* parent);
-    void frame();
 
     QTimer mTimer;
     // Entries of meters that leave during a frame are cleared and removed

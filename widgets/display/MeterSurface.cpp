@@ -37,6 +37,13 @@ std::optional<QRect> partOnRect(const QRegion& region, const QRect& rect)
     return part;
 }
 
+// The surfaces with areas gathered in the current frame.
+std::vector<QPointer<MeterSurface>>& gatheringSurfaces()
+{
+    static std::vector<QPointer<MeterSurface>> surfaces;
+    return surfaces;
+}
+
 } // namespace
 
 MeterSurface::MeterSurface(QWidget* host)
@@ -64,6 +71,26 @@ void MeterSurface::cover(const QList<LevelMeter*>& meters)
     for (const QPointer<LevelMeter>& meter : mMeters)
         connect(meter, &QObject::destroyed, this, &MeterSurface::refit, Qt::QueuedConnection);
     refit();
+}
+
+void MeterSurface::gather(const QRect& area)
+{
+    if (mGathered.isEmpty())
+        gatheringSurfaces().push_back(this);
+    mGathered.add(area);
+}
+
+// One update per surface and frame: each of Qt's updates walks up to the
+// window and maps the area there, and joins it to the widget's region one
+// rectangle at a time.
+void MeterSurface::updateGathered()
+{
+    std::vector<QPointer<MeterSurface>> surfaces;
+    surfaces.swap(gatheringSurfaces());
+    for (const QPointer<MeterSurface>& surface : surfaces) {
+        if (surface)
+            surface->update(surface->mGathered.take());
+    }
 }
 
 bool MeterSurface::event(QEvent* event)

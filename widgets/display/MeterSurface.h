@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/display/RectUnion.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QRegion>
@@ -32,6 +34,11 @@ public:
     void cover(const QList<LevelMeter*>& meters);
     // The host's part that the surface paints, in the host's coordinates.
     QRegion coveredRegion() const { return mMaskRegion; }
+    // An area of the surface to repaint with the others of the same clock
+    // frame, in one update when the frame ends (updateGathered).
+    void gather(const QRect& area);
+    // Asks every surface that gathered areas for one repaint of them all.
+    static void updateGathered();
 
 protected:
     bool event(QEvent* event) override;
@@ -68,6 +75,7 @@ private:
     // (a null pointer) is free for a new widget at that address.
     QHash<QWidget*, Watched> mWatched;
     QRegion mMaskRegion;
+    RectUnion mGathered;
     bool mRefitPosted = false;
     bool mRaiseWanted = false;
 };

@@ -1,5 +1,6 @@
 #include "support/ImageDifference.h"
 #include "support/PaintRecorder.h"
+#include "widgets/display/MeterClock.h"
 #include "widgets/display/MeterSurface.h"
 #include "widgets/display/VolumeMeterS1M1.h"
 
@@ -152,7 +153,8 @@ private slots:
         QCOMPARE(largestDifference(painted.window.grab().toImage().convertToFormat(QImage::Format_RGB32), expected), 0);
     }
 
-    // A frame of moving levels paints the surface once and no meter.
+    // A frame of the meters' clock with moving levels paints the surface once
+    // and no meter, and leaves the window as a fresh paint of it.
     void levelsRepaintTheSurfaceOnly()
     {
         Row row(true);
@@ -162,8 +164,7 @@ private slots:
             onMeters.push_back(std::make_unique<PaintRecorder>(meter));
         for (VolumeMeterS1M1* meter : std::as_const(row.meters))
             meter->setVolume(meter->bar(0).displayed() * 10 + 30);
-        for (VolumeMeterS1M1* meter : std::as_const(row.meters))
-            meter->in_mTimerMeter_timeout();
+        MeterClock::instance().frame();
         QCoreApplication::sendPostedEvents();
         QCOMPARE(onSurface.paints, 1);
         for (const auto& recorder : onMeters)
@@ -175,6 +176,14 @@ private slots:
         const QSize meter = row.meters[0]->size();
         QVERIFY2(paintedPixels < row.meters.size() * meter.width() * meter.height() / 2,
                  qPrintable(QString::number(paintedPixels)));
+        // Falling, rising and at rest, a frame at a time.
+        for (int frame = 0; frame < 60; ++frame) {
+            if (frame % 20 == 0)
+                row.meters[frame / 20]->setVolume(-10 * frame);
+            MeterClock::instance().frame();
+            QCoreApplication::sendPostedEvents();
+        }
+        QCOMPARE(largestDifference(row.shown(), row.window.grab().toImage().convertToFormat(QImage::Format_RGB32)), 0);
     }
 
     // The surface covers only what shows of its meters, and none of a meter
