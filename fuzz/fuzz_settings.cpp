@@ -8,7 +8,10 @@
 #include "FuzzWindow.h"
 
 #include "app/StoredScaleFactor.h"
+#include "app/WorkspaceFiles.h"
+#include "app/WorkspaceSubject.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QWidget>
 
@@ -36,6 +39,22 @@ void placeSettings(const QByteArray& content)
     FUZZ_REQUIRE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
 }
 
+// The workspaces an input's pages made go before the next input, all but
+// the one open: a settings file that remembers none makes a new one on every
+// page it opens, and kept, they made each page's list one longer an input,
+// and every input slower and larger than the last.
+void removeMadeWorkspaces()
+{
+    const QString open = QFileInfo(WorkspaceSubject::instance().currentFile()).absoluteFilePath();
+    QDirIterator files(fuzz::folder().filePath(QStringLiteral("Workspace")), { QStringLiteral("*.ini") }, QDir::Files,
+                       QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = QFileInfo(files.next()).absoluteFilePath();
+        if (file != open)
+            WorkspaceFiles::remove(file);
+    }
+}
+
 void requireShownWindowsFit()
 {
     for (const QWidget* widget : QApplication::topLevelWidgets()) {
@@ -61,6 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QCoreApplication::processEvents();
     requireShownWindowsFit();
     window.takeSent();
+    removeMadeWorkspaces();
     FuzzWindow::deleteDeferred();
     return 0;
 }
