@@ -102,6 +102,22 @@ private:
     std::unique_ptr<MainWindow_R74> mWindow;
 };
 
+#ifdef QUORVIX_LIBFUZZER
+// An allocation keeps two frames of its call stack (AddressSanitizer's
+// option, overridden by ASAN_OPTIONS). Qt is built without frame pointers,
+// so deeper frames are whatever the stack holds, and nearly every allocation
+// through Qt made a new stack record: a run replaying one input again and
+// again grew by some 90 KB an input, and a long run ended at its memory
+// limit (the records took a sixth of fuzz_settings' time). Replay a finding
+// with ASAN_OPTIONS=malloc_context_size=30 (or in the test build) for whole
+// stacks.
+extern "C" const char* __asan_default_options();
+extern "C" const char* __asan_default_options()
+{
+    return "malloc_context_size=2";
+}
+#endif
+
 // A target that includes this header starts with the application and the
 // window (each target is one source file).
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
