@@ -3,6 +3,7 @@
 #include "app/AppSettingsSubject.h"
 #include "app/GlobalFont.h"
 #include "app/StoredSetting.h"
+#include "app/StoredSplitterState.h"
 #include "app/ShownScaleFactor.h"
 #include "app/WorkspaceSubject.h"
 #include "driver/USBAudioAPI.h"
@@ -685,7 +686,14 @@ void MainWindow_R74::layoutPage(const PageLayout& layout)
             splitter->setSizes({ split.first, split.second });
             settings.setValue(split.key, splitter->saveState());
         }
-        splitter->restoreState(settings.value(split.key).toByteArray());
+        const QByteArray state = settings.value(split.key).toByteArray();
+        if (StoredSplitterState::holdsItsSizes(state)) {
+            splitter->restoreState(state);
+        } else {
+            qWarning().noquote() << "MainWindow_R74::layoutPage //splitter state lists more sizes than it holds, refused:"
+                                 << split.key;
+            splitter->setSizes({ split.first, split.second });
+        }
     }
     if (!settings.contains(layout.widthKey))
         settings.setValue(layout.widthKey, scale * layout.minimumWidth);

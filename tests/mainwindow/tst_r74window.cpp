@@ -95,7 +95,7 @@ private:
     {
         static const QList<QByteArray> own { "firstShowOfAPageWritesItsDefaultLayout",
             "factoryPageHasAFixedSizeWithoutStatusBar", "splitterMoveIsRememberedAtOnceAndRestored",
-            "resizeRemembersOnlyTheShownPagesWidth", "resizeScalesTheStatusBarAndTheSpacings",
+            "aDamagedSplitterStateIsRefused", "resizeRemembersOnlyTheShownPagesWidth", "resizeScalesTheStatusBarAndTheSpacings",
             "firstScaleChangeKeepsTheLayoutAndLaterOnesReset" };
         return own.contains(QByteArray(function));
     }
@@ -802,6 +802,25 @@ private slots:
         splitter->setSizes({ 10, 10 });
         mWindow->setPage(MainWindow_R74::PageLive);
         QCOMPARE(splitter->sizes(), moved);
+    }
+
+    // A damaged state that announces billions of sizes (Qt would make room
+    // for them all) is refused, and the splitter takes its first sizes.
+    void aDamagedSplitterStateIsRefused()
+    {
+        QByteArray state;
+        QDataStream stream(&state, QIODevice::WriteOnly);
+        stream << qint32(0xff) << qint32(1) << quint32(0x7fffffff) << qint32(300);
+        QSettings().setValue("R74/PageLiveFactor1", state);
+        QTest::ignoreMessage(QtWarningMsg,
+                             "MainWindow_R74::layoutPage //splitter state lists more sizes than it holds, refused: "
+                             "R74/PageLiveFactor1");
+        mWindow->setPage(MainWindow_R74::PageLive);
+        auto* splitter = child<QSplitter>("PageLiveSplitterIE_MLO");
+        QCOMPARE(splitter->sizes().size(), 2);
+        QVERIFY(splitter->sizes().first() > 0);
+        QCOMPARE(QSettings().value("R74/PageLiveFactor1").toByteArray(), state);
+        QSettings().remove("R74/PageLiveFactor1");
     }
 
     void resizeRemembersOnlyTheShownPagesWidth()
